@@ -1,0 +1,31 @@
+#pragma once
+// Whole-file reads and safe whole-file writes.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tevrin {
+
+// ok, or a short plain reason such as "file not found" for the user.
+struct FileResult {
+    bool ok = true;
+    std::string error;
+};
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+// Writes to a temporary file in the same folder, flushes it to disk, then
+// renames it over the target: the old file stays intact if any step fails.
+FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// A plain copy, for the one-time backups.
+FileResult copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The folder holding the running program (/proc/self/exe).
+std::filesystem::path programFolder();
+
+} // namespace tevrin

@@ -1,0 +1,21 @@
+#pragma once
+// Where each field of the save record lies in a save file of either edition,
+// and the conversion between the file's bytes and the record.
+
+#include "save/save_record.h"
+
+#include <optional>
+#include <span>
+
+namespace tevrin {
+
+// Disk when ".13" stands at 60; CD when "CD04" stands at 60 and "V CD1.02 D" at 65.
+std::optional<SaveEdition> detectEdition(std::span<const std::uint8_t> file);
+
+// Reads every field at the edition's offsets. Bytes past the end read as 0.
+Sav decodeSave(std::span<const std::uint8_t> file, SaveEdition edition);
+
+// Writes every field back in place. Nothing is inserted; writes past the end are cut.
+void encodeSave(SaveBuffer& file, const Sav& sav, SaveEdition edition);
+
+} // namespace tevrin

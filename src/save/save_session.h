@@ -1,0 +1,30 @@
+#pragma once
+// The open save: the record, the slot it came from and the edition it is
+// written back at.
+
+#include "save/save_record.h"
+
+#include <cstdint>
+
+namespace tevrin {
+
+// Bits of `specialItems`; compass and scroll are exchanged between the editions.
+struct SpecialItemMasks {
+    std::uint8_t lantern;
+    std::uint8_t atlas;
+    std::uint8_t compass;
+    std::uint8_t scroll;
+};
+
+constexpr SpecialItemMasks masksFor(SaveEdition edition) {
+    return edition == SaveEdition::CD ? SpecialItemMasks{8, 16, 64, 32} : SpecialItemMasks{8, 16, 32, 64};
+}
+
+struct SaveSession {
+    Sav sav;
+    int slot = 0; // 0..999, names _SAVEnnn.DAT
+    SaveEdition edition = SaveEdition::Disk;
+    SpecialItemMasks masks = masksFor(SaveEdition::Disk);
+};
+
+} // namespace tevrin
