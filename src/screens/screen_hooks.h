@@ -8,6 +8,10 @@ namespace tevrin {
 
 struct App;
 
+// Fills App::screenPasses with the pass function of every screen
+// (src/screens/register_screens.cpp: each screen adds its own line).
+void registerScreenPasses(App& app);
+
 // Party board and character panels.
 void enterBoard(App& app);  // after a save was opened: full redraw, arrow pointer
 void redrawBoard(App& app); // full redraw; closes any open panel
