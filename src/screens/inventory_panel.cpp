@@ -57,8 +57,6 @@ constexpr std::array<EquipmentPlace, 11> kEquipmentPlaces = {{
 constexpr int kTwoWeaponPicture = 6;
 constexpr int kBarefootPicture = 5;
 
-int inventoryPicture(int id) { return id >= 1 && id <= 9 ? character(id).inventoryPicture : 0; }
-
 void drawSkill(App& app, const Skill& skill, unsigned level) {
     app.canvas.drawImage("INVBAR", skill.x - 1, 67, 18, 116);
     app.canvas.fillRect(skill.x, skillBarTop(level), skill.x + 17, 183, kAccentRed);
@@ -146,7 +144,7 @@ void openInventoryPanel(App& app, int slot) {
     closePanel(app);
     app.panel = PanelState::InventoryPanel;
     app.panelSlot = slot;
-    const int picture = inventoryPicture(sav.chrCharacter[slot]);
+    const int picture = character(sav.chrCharacter[slot]).inventoryPicture;
     canvas.drawImage("INV" + std::to_string(picture), 224, 0, 352, 240);
     canvas.drawText(sav.chrName[slot], 500 - canvas.textWidth(sav.chrName[slot]) / 2, 8, kWhite);
     selectPartySlot(app, slot);

@@ -1,10 +1,15 @@
 #include "screens/screen_hooks.h"
 
+#include "screens/party_board.h"
+#include "ui/app.h"
+#include "ui/dump_chord.h"
+
 namespace tevrin {
 
-void registerScreenPasses(App&) {
-    // Each screen registers its pass function here, e.g.
-    // app.screenPasses[screenIndex(Screen::Board)] = &runBoardPass;
+void registerScreenPasses(App& app) {
+    app.screenPasses[screenIndex(Screen::Board)] = &runBoardPass;
+    app.screenPasses[screenIndex(Screen::SaveConfirm)] = &runSaveConfirmPass;
+    app.onDumpChord = &writeDumpAndOpen;
 }
 
 } // namespace tevrin
