@@ -30,8 +30,12 @@ void page(App& app, const Paging& paging) {
     pause(app, left ? kLeftPauseMs : kRightPauseMs);
 }
 
-void pagePrevious(App& app, int) { page(app, kPrevious); }
-void pageNext(App& app, int) { page(app, kNext); }
+void pagePrevious(App& app, int) {
+    page(app, kPrevious);
+}
+void pageNext(App& app, int) {
+    page(app, kNext);
+}
 
 int slotUnderPointer(const App& app) {
     return stripIndex(app.session.sav.backpackFirst, stripColumnAt(app.input.x));
@@ -67,7 +71,9 @@ constexpr Hotspot kBackpackHotspots[] = {
 
 } // namespace
 
-std::span<const Hotspot> backpackHotspots() { return kBackpackHotspots; }
+std::span<const Hotspot> backpackHotspots() {
+    return kBackpackHotspots;
+}
 
 void drawBackpackStrip(App& app) {
     const Sav& sav = app.session.sav;

@@ -8,7 +8,9 @@ namespace tevrin {
 
 namespace {
 
-void clickSave(App& app, int) { openSaveConfirmation(app); }
+void clickSave(App& app, int) {
+    openSaveConfirmation(app);
+}
 
 void clickMap(App& app, int) {
     // The press that opened the map must not move the party at once.
@@ -28,24 +30,18 @@ bool runTable(App& app) {
 
 using ChainStep = bool (*)(App&);
 constexpr ChainStep kBoardChain[] = {
-    runTable<scrollHotspots>,
-    runTable<specialItemHotspots>,
-    runTable<purseHotspots>,
-    runTable<backpackHotspots>,
-    runSpareSlotAndWellHotspots,
-    runTable<partySlotHotspots>,
-    runTable<saveAndMapHotspots>,
-    runTable<companionHotspots>,
-    runTable<pointsPanelHotspots>,
-    runTable<inventoryHotspots>,
-    runEquipmentHotspots,
-    runItemPickerHotspots,
+    runTable<scrollHotspots>,     runTable<specialItemHotspots>, runTable<purseHotspots>,
+    runTable<backpackHotspots>,   runSpareSlotAndWellHotspots,   runTable<partySlotHotspots>,
+    runTable<saveAndMapHotspots>, runTable<companionHotspots>,   runTable<pointsPanelHotspots>,
+    runTable<inventoryHotspots>,  runEquipmentHotspots,          runItemPickerHotspots,
     runMapOverviewHotspots,
 };
 
 } // namespace
 
-std::span<const Hotspot> saveAndMapHotspots() { return kSaveAndMapHotspots; }
+std::span<const Hotspot> saveAndMapHotspots() {
+    return kSaveAndMapHotspots;
+}
 
 void runBoardPass(App& app) {
     for (const ChainStep step : kBoardChain)

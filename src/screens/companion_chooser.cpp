@@ -42,6 +42,8 @@ constexpr Hotspot kCompanionHotspots[] = {
 
 } // namespace
 
-std::span<const Hotspot> companionHotspots() { return kCompanionHotspots; }
+std::span<const Hotspot> companionHotspots() {
+    return kCompanionHotspots;
+}
 
 } // namespace tevrin

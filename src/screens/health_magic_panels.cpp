@@ -35,11 +35,29 @@ struct PointsPanel {
 };
 
 constexpr std::array<PointsPanel, 2> kPanels = {{
-    {PanelState::HealthPanel, "'s Health Points", 64, 127, &Sav::chrHPcur, &Sav::chrHPmax, {4, 117, 24},
-     {65, 195, 40}, &ExeOptions::invincible, 192, {"Make all characters invincible", ""},
+    {PanelState::HealthPanel,
+     "'s Health Points",
+     64,
+     127,
+     &Sav::chrHPcur,
+     &Sav::chrHPmax,
+     {4, 117, 24},
+     {65, 195, 40},
+     &ExeOptions::invincible,
+     192,
+     {"Make all characters invincible", ""},
      "Unable to provide invincibility."},
-    {PanelState::MagicPanel, "'s Magic Points", 36, 255, &Sav::chrMPcur, &Sav::chrMPmax, {32, 40, 203},
-     {81, 138, 255}, &ExeOptions::infinimagi, 196, {"Make all characters have", "infinite magic"},
+    {PanelState::MagicPanel,
+     "'s Magic Points",
+     36,
+     255,
+     &Sav::chrMPcur,
+     &Sav::chrMPmax,
+     {32, 40, 203},
+     {81, 138, 255},
+     &ExeOptions::infinimagi,
+     196,
+     {"Make all characters have", "infinite magic"},
      "Unable to provide infinite magic."},
 }};
 constexpr int kHealth = 0;
@@ -180,9 +198,15 @@ constexpr Hotspot kPointsHotspots[] = {
 
 } // namespace
 
-std::span<const Hotspot> pointsPanelHotspots() { return kPointsHotspots; }
+std::span<const Hotspot> pointsPanelHotspots() {
+    return kPointsHotspots;
+}
 
-void openHealthPanel(App& app, int slot) { openPointsPanel(app, slot, kPanels[kHealth]); }
-void openMagicPanel(App& app, int slot) { openPointsPanel(app, slot, kPanels[kMagic]); }
+void openHealthPanel(App& app, int slot) {
+    openPointsPanel(app, slot, kPanels[kHealth]);
+}
+void openMagicPanel(App& app, int slot) {
+    openPointsPanel(app, slot, kPanels[kMagic]);
+}
 
 } // namespace tevrin

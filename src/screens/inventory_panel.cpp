@@ -112,7 +112,7 @@ void toggleState(App& app, int index) {
 // Names ending in "#" carry the panel's slot for the help line.
 template <int Prefix>
 std::string withSlot(const App& app, int) {
-    constexpr std::array<std::string_view, 7> kPrefixes = {"FIGHTER #", "ROGUE #", "MAGE #", "POISON #",
+    constexpr std::array<std::string_view, 7> kPrefixes = {"FIGHTER #", "ROGUE #",  "MAGE #", "POISON #",
                                                            "STONED #",  "ASLEEP #", "KO #"};
     return std::string(kPrefixes[Prefix]) + std::to_string(app.panelSlot);
 }
@@ -136,7 +136,9 @@ constexpr Hotspot kInventoryHotspots[] = {
 
 } // namespace
 
-std::span<const Hotspot> inventoryHotspots() { return kInventoryHotspots; }
+std::span<const Hotspot> inventoryHotspots() {
+    return kInventoryHotspots;
+}
 
 void openInventoryPanel(App& app, int slot) {
     Canvas& canvas = app.canvas;
@@ -149,8 +151,7 @@ void openInventoryPanel(App& app, int slot) {
     canvas.drawText(sav.chrName[slot], 500 - canvas.textWidth(sav.chrName[slot]) / 2, 8, kWhite);
     selectPartySlot(app, slot);
     for (const StateIcon& icon : kStateIcons)
-        if (sav.chrStatus[slot] & icon.flag)
-            canvas.drawImage(icon.picture, icon.x, icon.y, icon.width, icon.height);
+        if (sav.chrStatus[slot] & icon.flag) canvas.drawImage(icon.picture, icon.x, icon.y, icon.width, icon.height);
     for (const Skill& skill : kSkills) drawSkill(app, skill, (sav.*skill.member)[slot]);
     drawEquipment(app, slot, picture);
     present(app);

@@ -10,7 +10,9 @@ namespace tevrin {
 
 namespace {
 
-constexpr int slotLeft(int slot) { return 184 + 150 * slot; }
+constexpr int slotLeft(int slot) {
+    return 184 + 150 * slot;
+}
 
 void drawEditionLabel(App& app) {
     const char* label = app.editionInUse == SaveEdition::CD ? "V CD1.02 D" : "DISK V.";

@@ -16,15 +16,15 @@ void drawSpecialItems(App& app);
 void drawSelectionFrame(App& app, int slot);
 
 // Hotspot tables, each in its test order.
-std::span<const Hotspot> scrollHotspots();       // scroll, spells, spell chooser
-std::span<const Hotspot> specialItemHotspots();  // compass, atlas, lantern
-std::span<const Hotspot> purseHotspots();        // purse toggle and bar
-std::span<const Hotspot> backpackHotspots();     // paging and the strip
-std::span<const Hotspot> partySlotHotspots();    // add, health, magic, inventory of slots 0..2
-std::span<const Hotspot> saveAndMapHotspots();   // "SAVE", "MAP"
-std::span<const Hotspot> companionHotspots();    // the companion chooser
-std::span<const Hotspot> pointsPanelHotspots();  // health and magic panels
-std::span<const Hotspot> inventoryHotspots();    // inventory panel without the equipment slots
+std::span<const Hotspot> scrollHotspots();      // scroll, spells, spell chooser
+std::span<const Hotspot> specialItemHotspots(); // compass, atlas, lantern
+std::span<const Hotspot> purseHotspots();       // purse toggle and bar
+std::span<const Hotspot> backpackHotspots();    // paging and the strip
+std::span<const Hotspot> partySlotHotspots();   // add, health, magic, inventory of slots 0..2
+std::span<const Hotspot> saveAndMapHotspots();  // "SAVE", "MAP"
+std::span<const Hotspot> companionHotspots();   // the companion chooser
+std::span<const Hotspot> pointsPanelHotspots(); // health and magic panels
+std::span<const Hotspot> inventoryHotspots();   // inventory panel without the equipment slots
 
 // Opening the panels of a party slot (after closePanel).
 void openHealthPanel(App& app, int slot);

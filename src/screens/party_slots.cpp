@@ -8,8 +8,12 @@ namespace tevrin {
 
 namespace {
 
-bool slotEmpty(const App& app, int slot) { return app.session.sav.chrStatus[slot] == 0; }
-bool slotTaken(const App& app, int slot) { return app.session.sav.chrStatus[slot] != 0; }
+bool slotEmpty(const App& app, int slot) {
+    return app.session.sav.chrStatus[slot] == 0;
+}
+bool slotTaken(const App& app, int slot) {
+    return app.session.sav.chrStatus[slot] != 0;
+}
 
 void openCompanionChooser(App& app, int slot) {
     app.panelSlot = slot;
@@ -53,6 +57,8 @@ constexpr Hotspot kPartySlotHotspots[] = {
 
 } // namespace
 
-std::span<const Hotspot> partySlotHotspots() { return kPartySlotHotspots; }
+std::span<const Hotspot> partySlotHotspots() {
+    return kPartySlotHotspots;
+}
 
 } // namespace tevrin

@@ -47,7 +47,9 @@ constexpr Hotspot kPurseHotspots[] = {
 
 } // namespace
 
-std::span<const Hotspot> purseHotspots() { return kPurseHotspots; }
+std::span<const Hotspot> purseHotspots() {
+    return kPurseHotspots;
+}
 
 void drawPurseFigure(App& app) {
     const std::string figure = std::to_string(app.session.sav.money);

@@ -1,6 +1,5 @@
-#include "screens/screen_hooks.h"
-
 #include "screens/party_board.h"
+#include "screens/screen_hooks.h"
 #include "ui/app.h"
 #include "ui/dump_chord.h"
 

@@ -58,6 +58,8 @@ void openSaveConfirmation(App& app) {
     present(app);
 }
 
-void runSaveConfirmPass(App& app) { runHotspotChain(app, kQuestionHotspots); }
+void runSaveConfirmPass(App& app) {
+    runHotspotChain(app, kQuestionHotspots);
+}
 
 } // namespace tevrin

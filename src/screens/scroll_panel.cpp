@@ -15,11 +15,19 @@ namespace {
 constexpr Rgb kDarkRed{139, 0, 0};
 constexpr std::uint8_t kGuardian = 96; // the chooser's last entry, stored under the game's own code
 
-bool scrollPresent(const App& app) { return (app.session.sav.specialItems & app.session.masks.scroll) != 0; }
-bool scrollMissing(const App& app, int) { return !scrollPresent(app); }
-bool scrollShown(const App& app, int) { return scrollPresent(app); }
+bool scrollPresent(const App& app) {
+    return (app.session.sav.specialItems & app.session.masks.scroll) != 0;
+}
+bool scrollMissing(const App& app, int) {
+    return !scrollPresent(app);
+}
+bool scrollShown(const App& app, int) {
+    return scrollPresent(app);
+}
 
-int spellLineAt(int y, int top) { return (y - top) / 20; }
+int spellLineAt(int y, int top) {
+    return (y - top) / 20;
+}
 
 void addScroll(App& app, int) {
     app.session.sav.specialItems += app.session.masks.scroll;
@@ -59,7 +67,9 @@ void addOrRemoveSpell(App& app, int) {
     app.hoveredHotspot = showHelp(app, "");
 }
 
-std::string selectName(const App& app, int) { return "SELECT SPELL #" + std::to_string(spellLineAt(app.input.y, 32)); }
+std::string selectName(const App& app, int) {
+    return "SELECT SPELL #" + std::to_string(spellLineAt(app.input.y, 32));
+}
 
 void selectSpell(App& app, int) {
     const int line = spellLineAt(app.input.y, 32);
@@ -104,7 +114,9 @@ constexpr Hotspot kScrollHotspots[] = {
 
 } // namespace
 
-std::span<const Hotspot> scrollHotspots() { return kScrollHotspots; }
+std::span<const Hotspot> scrollHotspots() {
+    return kScrollHotspots;
+}
 
 void drawScrollPanel(App& app) {
     const Sav& sav = app.session.sav;

@@ -54,7 +54,9 @@ constexpr Hotspot kSpecialItemHotspots[] = {
 
 } // namespace
 
-std::span<const Hotspot> specialItemHotspots() { return kSpecialItemHotspots; }
+std::span<const Hotspot> specialItemHotspots() {
+    return kSpecialItemHotspots;
+}
 
 void drawSpecialItems(App& app) {
     for (const SpecialItem& item : kSpecialItems)

@@ -47,7 +47,7 @@ TEST_F(BoardTest, PagingRedrawsOnlyTheStripAndPresentsOnce) {
     sav().backpackItems[2] = 5;
     sav().ODL[4] = {0xFF, 0x07, 0x01, 0x00, 0x00};
     redrawBoard(app);
-    platform.move(kNextX, kStripY);
+    platform.move(kNextX, kStripY).wait(1);
     run();
     const std::vector<std::uint32_t> before = platform.lastFrame;
     const int presents = platform.presents;
@@ -77,7 +77,7 @@ TEST_F(BoardTest, StripSlotsAreNamedByTheirReference) {
     const Hover hovers[] = {{0, "ADD ITEM"}, {1, "ITEM #263"}, {2, "ITEM #-398"}};
     for (const Hover& hover : hovers) {
         platform.open = true;
-        platform.move(215 + 42 * hover.column, kStripY);
+        platform.move(215 + 42 * hover.column, kStripY).wait(1);
         run();
         EXPECT_EQ(app.hoveredHotspot, hover.name);
     }

@@ -1,14 +1,19 @@
 #include "board_fixture.h"
-
 #include "ui/canvas.h"
 
 namespace tevrin {
 namespace {
 
 // Points inside the party-slot hotspots.
-constexpr int healthX(int slot) { return 195 + 150 * slot; }
-constexpr int inventoryX(int slot) { return 245 + 150 * slot; }
-constexpr int magicX(int slot) { return 295 + 150 * slot; }
+constexpr int healthX(int slot) {
+    return 195 + 150 * slot;
+}
+constexpr int inventoryX(int slot) {
+    return 245 + 150 * slot;
+}
+constexpr int magicX(int slot) {
+    return 295 + 150 * slot;
+}
 constexpr int kSlotY = 330;
 
 class BoardPartyTest : public BoardTest {
@@ -90,8 +95,8 @@ TEST_F(BoardPartyTest, BaccatasInventoryShowsTwoWeaponsAndNoRings) {
 
 TEST_F(BoardPartyTest, PointsBarDragsRaiseTheMaximumAndLowerTheCurrent) {
     struct Drag {
-        int panelX;         // party-slot hotspot that opens the panel
-        int barX;           // current (507) or maximum (541) bar
+        int panelX; // party-slot hotspot that opens the panel
+        int barX;   // current (507) or maximum (541) bar
         int y;
         std::uint16_t cur, max; // before
         std::uint16_t wantCur, wantMax;
@@ -160,7 +165,7 @@ TEST_F(BoardPartyTest, StateTogglesFlipOnlyTheirFlag) {
         std::uint16_t want;
     };
     const Toggle toggles[] = {
-        {390, 220, 1, 1, 129},       // poison on a plain character
+        {390, 220, 1, 1, 129},         // poison on a plain character
         {450, 215, 1 | 64, 2, 1 | 64}, // asleep twice restores the status exactly
         {420, 220, 1 | 128, 1, 1 | 128 | 64},
         {480, 215, 1 | 4096 | 256, 1, 1 | 4096},

@@ -1,5 +1,4 @@
 #include "board_fixture.h"
-
 #include "save/save_layout.h"
 
 namespace tevrin {
@@ -43,17 +42,21 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
 
     addCompassAndSave(kYesX, kYesY);
     EXPECT_EQ(app.screen, Screen::Board);
-    const std::vector<std::uint8_t> saved = fileBytes();
-    EXPECT_EQ(differingBytes(saved, onDisk), 1u);
-    EXPECT_EQ(decodeSave(saved, SaveEdition::Disk).specialItems, 32);
+    const std::vector<std::uint8_t> first = fileBytes();
+    EXPECT_EQ(first[0], 'Z');
+    EXPECT_EQ(decodeSave(first, SaveEdition::Disk).specialItems, 32);
     EXPECT_EQ(fileBytes(".BAK"), onDisk);
     EXPECT_EQ(platform.pointers.back(), 0);
     EXPECT_NE(std::find(platform.pointers.begin(), platform.pointers.end(), kBusyIcon), platform.pointers.end());
 
-    // A second save leaves the backup alone; without the backup the next save makes it again.
+    // Once the file is in the editor's own form, a one-field edit changes one byte; the backup stays.
     addCompassAndSave(kYesX, kYesY);
-    EXPECT_EQ(fileBytes(".BAK"), onDisk);
     const std::vector<std::uint8_t> second = fileBytes();
+    EXPECT_EQ(differingBytes(second, first), 1u);
+    EXPECT_EQ(decodeSave(second, SaveEdition::Disk).specialItems, 0);
+    EXPECT_EQ(fileBytes(".BAK"), onDisk);
+
+    // Without the backup the next save makes it again, from the file as it is then.
     std::filesystem::remove(savePath(".BAK"));
     addCompassAndSave(kYesX, kYesY);
     EXPECT_EQ(fileBytes(".BAK"), second);

@@ -3,8 +3,10 @@
 namespace tevrin {
 namespace {
 
-constexpr int kMinusX = 181;                               // the add/remove column of the scroll
-constexpr int lineY(int line) { return 34 + 20 * line + 5; } // inside scroll position `line`
+constexpr int kMinusX = 181; // the add/remove column of the scroll
+constexpr int lineY(int line) {
+    return 34 + 20 * line + 5;
+} // inside scroll position `line`
 
 class BoardScrollTest : public BoardTest {
 protected:
@@ -23,7 +25,7 @@ TEST_F(BoardScrollTest, EveryChooserEntryStoresItsSpellInThePendingPosition) {
         std::uint8_t stored;
     };
     // One point inside each chooser entry; the last entry is the game's code 96, not 9.
-    const Entry entries[] = {{280, 80, 0},  {250, 140, 1}, {530, 210, 2}, {470, 70, 3}, {390, 210, 4},
+    const Entry entries[] = {{280, 80, 0},  {250, 140, 1}, {530, 210, 2}, {470, 70, 3},  {390, 210, 4},
                              {530, 140, 5}, {380, 70, 6},  {550, 20, 7},  {260, 210, 8}, {380, 140, 96}};
     for (const Entry& entry : entries) {
         sav().magSpells[2] = kNoSpell;
@@ -82,11 +84,11 @@ TEST_F(BoardScrollTest, RemovingTheScrollClosesTheChooserAndKeepsTheSpells) {
 }
 
 TEST_F(BoardScrollTest, HoverNamesTheScrollPosition) {
-    platform.move(kMinusX, lineY(3));
+    platform.move(kMinusX, lineY(3)).wait(1);
     run();
     EXPECT_EQ(app.hoveredHotspot, "ADD/REMOVE SPELL #3");
     platform.open = true;
-    platform.move(60, lineY(0));
+    platform.move(60, lineY(0)).wait(1);
     run();
     EXPECT_EQ(app.hoveredHotspot, "SELECT SPELL #0");
 }

@@ -1,5 +1,4 @@
 #include "board_fixture.h"
-
 #include "ui/canvas.h"
 
 namespace tevrin {
@@ -7,10 +6,10 @@ namespace {
 
 struct SpecialCase {
     const char* resource;
-    int x, y;           // inside the item's hotspot
-    std::uint8_t bit;   // what the click adds to specialItems
+    int x, y;         // inside the item's hotspot
+    std::uint8_t bit; // what the click adds to specialItems
     const char* picture;
-    int top, height;    // where the picture is drawn (x 578, width 62)
+    int top, height; // where the picture is drawn (x 578, width 62)
 };
 
 class BoardSpecialItemsTest : public BoardTest, public ::testing::WithParamInterface<SpecialCase> {};
@@ -43,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Editions, BoardSpecialItemsTest,
 
 TEST_F(BoardTest, SpecialItemHoverNameFollowsTheBit) {
     sav().specialItems = app.session.masks.atlas;
-    platform.move(600, 90).move(600, 20);
+    platform.move(600, 90).move(600, 20).wait(1);
     run();
     EXPECT_EQ(app.hoveredHotspot, "ADD COMPASS");
     platform.open = true;
-    platform.move(600, 90);
+    platform.move(600, 90).wait(1);
     run();
     EXPECT_EQ(app.hoveredHotspot, "REMOVE ATLAS");
 }
