@@ -1,8 +1,8 @@
 #include "gamedata/program_info.h"
+#include "save/file_io.h"
+#include "ui/startup.h"
 
-#include <cstdio>
-
-int main() {
-    std::printf("Tevrin %s\n", tevrin::kProgramVersion.data());
-    return 0;
+int main(int argc, char**) {
+    if (argc <= 1) return tevrin::runTevrin({tevrin::programFolder(), 1});
+    return 2;
 }
