@@ -18,7 +18,7 @@ _CATWALK = {"wall": (100, 96, 110), "floor": (86, 80, 96), "cave": (86, 80, 96),
             "ground": CAVE}
 _MINE = {"rough": True, "wall": (96, 78, 62), "floor": (138, 116, 86), "cave": (132, 110, 82), "rock": (44, 34, 28),
          "ground": CAVE}
-_YARD = {"wall": (122, 96, 70), "floor": (112, 96, 76), "rock": (84, 74, 66), "ground": PLANKS,
+_YARD = {"rough": True, "wall": (118, 108, 96), "floor": (112, 96, 76), "rock": (84, 74, 66), "ground": PLANKS,
          "grass": (82, 100, 52)}
 _TOWN = {"wall": (140, 132, 120), "floor": (110, 102, 92), "rock": (40, 36, 34), "ground": COBBLE,
          "grass": (72, 102, 48)}

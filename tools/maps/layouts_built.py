@@ -3,7 +3,7 @@
 import math
 
 from grid import (BUSH, CARPET, CHEST, COBBLE, DOOR, FLOOR, FOUNTAIN, GRASS, PATH, PILLAR, PLANKS, RAIL, ROCK,
-                  ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid)
+                  ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid, value_noise)
 
 
 def _place_rooms(rng, g, count, min_size, max_size, bounds, fill=FLOOR):
@@ -111,6 +111,37 @@ def castle(rng, rooms=6, carpet_chance=0.5):
     return g
 
 
+def _partition(rng, g, c0, r0, c1, r1, min_size, floors, rooms):
+    """Splits the inside of the walled rectangle c0..c1, r0..r1 into rooms with one door in each dividing wall."""
+    w, h = c1 - c0 - 1, r1 - r0 - 1
+    split_cols = w >= 2 * min_size + 1 and (w >= h or h < 2 * min_size + 1)
+    if not split_cols and h < 2 * min_size + 1 or (w * h < 30 and rng.random() < 0.4):
+        fill_rect(g, c0 + 1, r0 + 1, c1 - 1, r1 - 1, rng.choice(floors))
+        rooms.append((c0 + 1, r0 + 1, w, h))
+        return
+    if split_cols:
+        k = rng.randint(c0 + min_size + 1, c1 - min_size - 1)
+        _partition(rng, g, c0, r0, k, r1, min_size, floors, rooms)
+        _partition(rng, g, k, r0, c1, r1, min_size, floors, rooms)
+        fill_rect(g, k, r0 + 1, k, r1 - 1, WALL)
+        g[rng.randint(r0 + 1, r1 - 1)][k] = DOOR
+    else:
+        k = rng.randint(r0 + min_size + 1, r1 - min_size - 1)
+        _partition(rng, g, c0, r0, c1, k, min_size, floors, rooms)
+        _partition(rng, g, c0, k, c1, r1, min_size, floors, rooms)
+        fill_rect(g, c0 + 1, k, c1 - 1, k, WALL)
+        g[k][rng.randint(c0 + 1, c1 - 1)] = DOOR
+
+
+def building(rng, g, c0, r0, c1, r1, min_size=3, floors=(FLOOR,)):
+    """A walled building whose inside is divided into rooms; returns the rooms."""
+    fill_rect(g, c0, r0, c1, r1, WALL)
+    rooms = []
+    _partition(rng, g, c0, r0, c1, r1, min_size, floors, rooms)
+    _furnish(rng, g, rooms)
+    return rooms
+
+
 def keep(rng):
     """A curtain wall with corner towers around a grassy bailey and a keep of rooms in the middle."""
     g = new_grid(GRASS)
@@ -123,17 +154,17 @@ def keep(rng):
     gate = SIZE // 2
     fill_rect(g, gate - 1, SIZE - 3, gate, SIZE - 1, PATH)
     g[SIZE - 3][gate - 1] = g[SIZE - 3][gate] = DOOR
-    fill_rect(g, 9, 6, SIZE - 10, SIZE - 10, WALL)
-    rms = _place_rooms(rng, g, 6, 3, 5, (10, 7, SIZE - 10, SIZE - 10))
-    _connect(rng, g, rms)
-    _furnish(rng, g, rms, carpet_chance=0.5)
-    carve_line(g, gate, SIZE - 4, gate, SIZE - 10, PATH, over={GRASS})
-    g[SIZE - 10][gate] = DOOR
+    building(rng, g, 8, 6, SIZE - 9, SIZE - 11, floors=(FLOOR, FLOOR, CARPET))
+    carve_line(g, gate, SIZE - 4, gate, SIZE - 11, PATH, over={GRASS})
+    g[SIZE - 11][gate] = DOOR
+    building(rng, g, 4, 19, 9, 25, floors=(PLANKS,))  # the stables
+    building(rng, g, SIZE - 10, 20, SIZE - 5, 25, floors=(PLANKS,))  # the smithy
+    g[22][9] = DOOR
+    g[22][SIZE - 10] = DOOR
     for _ in range(18):
         c, r = rng.randint(3, SIZE - 4), rng.randint(3, SIZE - 4)
         if g[r][c] == GRASS:
             g[r][c] = rng.choice((TREE, BUSH))
-    fill_rect(g, 4, 20, 7, 23, PLANKS)  # stables
     return g
 
 
@@ -142,14 +173,11 @@ def manor(rng):
     g = new_grid(GRASS)
     fill_rect(g, 0, 0, SIZE - 1, SIZE - 1, WALL)
     fill_rect(g, 1, 1, SIZE - 2, SIZE - 2, GRASS)
-    fill_rect(g, 5, 4, SIZE - 6, 21, WALL)
-    rms = _place_rooms(rng, g, 8, 3, 6, (6, 5, SIZE - 6, 21), fill=PLANKS)
-    _connect(rng, g, rms, corridor=CARPET)
-    _furnish(rng, g, rms, carpet_chance=0.3)
+    building(rng, g, 4, 3, SIZE - 5, 21, floors=(PLANKS, PLANKS, CARPET, FLOOR))
     entrance = SIZE // 2
-    carve_line(g, entrance, SIZE - 2, entrance, 21, PATH, over={GRASS, WALL})
+    carve_line(g, entrance, SIZE - 2, entrance, 22, PATH, over={GRASS})
     g[21][entrance] = DOOR
-    carve_line(g, entrance, 21, _centre(rms[0])[0], _centre(rms[0])[1], CARPET, over={WALL})
+    g[SIZE - 1][entrance] = DOOR
     for r in range(24, SIZE - 2, 2):
         for c in range(3, SIZE - 3, 3):
             if g[r][c] == GRASS and abs(c - entrance) > 2:
@@ -251,6 +279,11 @@ def mining_yard(rng):
     for c in range(SIZE):
         depth = 9 + int(2 * math.sin(c / 3.0) + rng.random() * 2)
         fill_rect(g, c, 0, c, depth, ROCK)
+    crags = value_noise(rng, step=3)
+    for r in range(SIZE):
+        for c in range(SIZE):
+            if g[r][c] == ROCK and crags[r][c] > 0.55:
+                g[r][c] = WALL  # bare crags of the mountain side
     fill_rect(g, 3, 12, SIZE - 4, SIZE - 4, PATH)
     for c0, r0, c1, r1 in ((4, 14, 10, 19), (20, 13, 27, 18), (4, 22, 9, 26), (13, 23, 19, 26), (22, 22, 27, 26)):
         fill_rect(g, c0, r0, c1, r1, WALL)
@@ -262,10 +295,10 @@ def mining_yard(rng):
     carve_line(g, 12, 20, 17, 20, RAIL, over={PATH})
     fill_rect(g, 11, 3, 18, 4, FLOOR)
     g[3][14] = g[3][15] = STAIRS
-    for _ in range(25):
-        c, r = rng.randint(0, SIZE - 1), rng.randint(12, SIZE - 1)
+    for _ in range(60):
+        c, r = rng.randint(0, SIZE - 1), rng.randint(10, SIZE - 1)
         if g[r][c] == GRASS:
-            g[r][c] = rng.choice((TREE, BUSH, BUSH))
+            g[r][c] = rng.choice((TREE, TREE, BUSH))
     fill_rect(g, 0, SIZE - 2, SIZE - 1, SIZE - 1, GRASS)
     carve_line(g, 14, SIZE - 1, 14, SIZE - 4, PATH, over={GRASS})
     return g
