@@ -5,6 +5,7 @@ namespace tevrin {
 namespace {
 
 struct SpecialCase {
+    const char* label;
     const char* resource;
     int x, y;         // inside the item's hotspot
     std::uint8_t bit; // what the click adds to specialItems
@@ -35,10 +36,11 @@ TEST_P(BoardSpecialItemsTest, ClickAddsThenRemovesTheEditionsBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BoardSpecialItemsTest,
-                         ::testing::Values(SpecialCase{"NEWSAVDI", 600, 20, 32, "COMPASS", 0, 54},
-                                           SpecialCase{"NEWSAVCD", 600, 20, 64, "COMPASS", 0, 54},
-                                           SpecialCase{"NEWSAVDI", 600, 90, 16, "ATLAS", 62, 42},
-                                           SpecialCase{"NEWSAVCD", 600, 140, 8, "LANTERN", 110, 50}));
+                         ::testing::Values(SpecialCase{"DiskCompass", "NEWSAVDI", 600, 20, 32, "COMPASS", 0, 54},
+                                           SpecialCase{"CdCompass", "NEWSAVCD", 600, 20, 64, "COMPASS", 0, 54},
+                                           SpecialCase{"DiskAtlas", "NEWSAVDI", 600, 90, 16, "ATLAS", 62, 42},
+                                           SpecialCase{"CdLantern", "NEWSAVCD", 600, 140, 8, "LANTERN", 110, 50}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BoardTest, SpecialItemHoverNameFollowsTheBit) {
     sav().specialItems = app.session.masks.atlas;
