@@ -59,9 +59,12 @@ std::vector<AboutPiece> tableFields(std::string_view row) {
 
 int wordColour(char mark) {
     switch (mark) {
-    case '@': return kTextGreen;
-    case '%': return kTextCyan;
-    default: return kTextBlack;
+    case '@':
+        return kTextGreen;
+    case '%':
+        return kTextCyan;
+    default:
+        return kTextBlack;
     }
 }
 
@@ -88,8 +91,7 @@ std::vector<AboutPiece> bodyPieces(std::string_view text, int bodyColour) {
             const std::size_t close = text.find(c, i + 1);
             if (close != std::string_view::npos) {
                 flushPlain();
-                add(text.substr(i + 1, close - i - 1), c == '*' ? Font::MonoBold : Font::MonoUnderline,
-                    bodyColour);
+                add(text.substr(i + 1, close - i - 1), c == '*' ? Font::MonoBold : Font::MonoUnderline, bodyColour);
                 i = close + 1;
                 continue;
             }
@@ -164,8 +166,7 @@ std::string aboutPlainText(std::string_view document, std::string_view authorEma
     if (!lostAddress.empty() && lostAddress != authorEmail) {
         std::string restored;
         std::size_t from = 0;
-        for (std::size_t at = plain.find(lostAddress); at != std::string::npos;
-             at = plain.find(lostAddress, from)) {
+        for (std::size_t at = plain.find(lostAddress); at != std::string::npos; at = plain.find(lostAddress, from)) {
             restored.append(plain, from, at - from).append(authorEmail);
             from = at + lostAddress.size();
         }

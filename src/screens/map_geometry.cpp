@@ -4,11 +4,16 @@ namespace tevrin {
 
 std::optional<ArrowPath> arrowPath(MapPoint p, int direction) {
     switch (direction) {
-    case 0: return ArrowPath{{{p.x + 4, p.y + 8}, {p.x + 4, p.y}, {p.x, p.y + 3}, {p.x + 8, p.y + 3}, {p.x + 4, p.y}}};
-    case 1: return ArrowPath{{{p.x, p.y + 4}, {p.x + 8, p.y + 4}, {p.x + 5, p.y}, {p.x + 5, p.y + 8}, {p.x + 8, p.y + 4}}};
-    case 2: return ArrowPath{{{p.x + 4, p.y}, {p.x + 4, p.y + 8}, {p.x, p.y + 5}, {p.x + 8, p.y + 5}, {p.x + 4, p.y + 8}}};
-    case 3: return ArrowPath{{{p.x + 8, p.y + 4}, {p.x, p.y + 4}, {p.x + 3, p.y}, {p.x + 3, p.y + 8}, {p.x, p.y + 4}}};
-    default: return std::nullopt;
+    case 0:
+        return ArrowPath{{{p.x + 4, p.y + 8}, {p.x + 4, p.y}, {p.x, p.y + 3}, {p.x + 8, p.y + 3}, {p.x + 4, p.y}}};
+    case 1:
+        return ArrowPath{{{p.x, p.y + 4}, {p.x + 8, p.y + 4}, {p.x + 5, p.y}, {p.x + 5, p.y + 8}, {p.x + 8, p.y + 4}}};
+    case 2:
+        return ArrowPath{{{p.x + 4, p.y}, {p.x + 4, p.y + 8}, {p.x, p.y + 5}, {p.x + 8, p.y + 5}, {p.x + 4, p.y + 8}}};
+    case 3:
+        return ArrowPath{{{p.x + 8, p.y + 4}, {p.x, p.y + 4}, {p.x + 3, p.y}, {p.x + 3, p.y + 8}, {p.x, p.y + 4}}};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -37,10 +42,14 @@ namespace {
 // Where in the cycle a colour stands, 0..1019 (0 = black, rising red).
 int cyclePosition(ArrowColour c) {
     switch (c.phase) {
-    case 0: return c.red;
-    case 1: return 255 + c.green;
-    case 2: return 765 - c.green;
-    default: return (kArrowCycleSteps - c.red) % kArrowCycleSteps;
+    case 0:
+        return c.red;
+    case 1:
+        return 255 + c.green;
+    case 2:
+        return 765 - c.green;
+    default:
+        return (kArrowCycleSteps - c.red) % kArrowCycleSteps;
     }
 }
 

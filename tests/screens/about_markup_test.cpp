@@ -1,7 +1,6 @@
-#include "screens/about_markup.h"
-
 #include "gamedata/embedded_resources.h"
 #include "gamedata/program_info.h"
+#include "screens/about_markup.h"
 #include "ui/prompts.h"
 
 #include <string>
@@ -78,7 +77,9 @@ TEST(AboutMarkup, LinesBecomePieces) {
          {body("65 ", kTextGreen), body("Word ", kTextCyan), body("Character #1 Status ", kTextWhite),
           body("0/1 +64/128/256/4096", kTextBlack)}},
         // a row cut short leaves the missing fields empty
-        {"| @12", AboutLineKind::TableRow, false,
+        {"| @12",
+         AboutLineKind::TableRow,
+         false,
          {body("12", kTextGreen), body("", kTextCyan), body("", kTextWhite), body("", kTextBlack)}},
         {"", AboutLineKind::Body, false, {}},
     };
@@ -121,8 +122,8 @@ TEST(AboutMarkup, PiecesArePlacedOnTheRow) {
 
 TEST(AboutMarkup, TableRowHasFourCellsAndAddressLineTheLogo) {
     const AboutRowLayout row = layoutAboutLine(parseAboutLine("| @0 | %Byte | X | >1", kEmail), 100, fakeWidth);
-    const std::vector<CellOutline> cells = {{8, 98, 60, 116}, {60, 98, 190, 116}, {190, 98, 424, 116},
-                                            {424, 98, 632, 116}};
+    const std::vector<CellOutline> cells = {
+        {8, 98, 60, 116}, {60, 98, 190, 116}, {190, 98, 424, 116}, {424, 98, 632, 116}};
     EXPECT_EQ(row.cells, cells);
     EXPECT_TRUE(row.logo.empty());
 
