@@ -3,7 +3,8 @@
 import math
 
 from grid import (BUSH, CARPET, CHEST, COBBLE, DOOR, FLOOR, FOUNTAIN, GRASS, PATH, PILLAR, PLANKS, RAIL, ROCK,
-                  ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid, value_noise)
+                  ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid,
+                  value_noise)
 
 
 def _place_rooms(rng, g, count, min_size, max_size, bounds, fill=FLOOR):
