@@ -55,8 +55,8 @@ def tevrin_logo():
             d = math.hypot((x - 88) / 88, (y - 56) / 60)
             px[x, y] = shade(px[x, y], max(0.35, 1.15 - d * 0.8))
     d = ImageDraw.Draw(img)
-    _sword(d, 34, 98, 138, 14)
-    _sword(d, 142, 98, 38, 14)
+    _sword(d, 138, 14, 40, 96)
+    _sword(d, 38, 14, 136, 96)
     # Shield behind the title.
     d.polygon([(70, 20), (106, 20), (106, 48), (88, 62), (70, 48)], fill=(120, 24, 24), outline=(40, 10, 8))
     d.polygon([(72, 22), (104, 22), (104, 47), (88, 59), (72, 47)], outline=GOLD)

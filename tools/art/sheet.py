@@ -58,7 +58,9 @@ def contact_sheet():
                 sheet.paste(checker.crop((0, 0, min(8, x + img.width - cx), min(8, y + img.height - cy))), (cx, cy))
         sheet.alpha_composite(img, (x, y))
         pixfont.draw_text(sheet, x, y + img.height + 3, name, (255, 255, 255, 255), pixfont.TINY)
-    sheet.convert("RGB").save(os.path.join(OUT, "contact_sheet.png"))
+    # 256 colours keep the committed sheet small; it is for looking, not for measuring.
+    sheet.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE).save(
+        os.path.join(OUT, "contact_sheet.png"), optimize=True)
 
 
 def _window(name):
