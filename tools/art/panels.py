@@ -134,8 +134,8 @@ def _guardian(d, b):
     d.rectangle((cx + 11, cy - 6, cx + 15, cy + 8), fill=stone, outline=dark)
     d.rectangle((cx - 8, cy + 6, cx - 2, cy + 14), fill=stone, outline=dark)
     d.rectangle((cx + 2, cy + 6, cx + 8, cy + 14), fill=stone, outline=dark)
-    d.polygon([(cx - 7, cy - 3), (cx + 7, cy - 3), (cx + 7, cy + 5), (cx, cy + 11), (cx - 7, cy + 5)], fill=(70, 90, 150),
-              outline=light)
+    shield = [(cx - 7, cy - 3), (cx + 7, cy - 3), (cx + 7, cy + 5), (cx, cy + 11), (cx - 7, cy + 5)]
+    d.polygon(shield, fill=(70, 90, 150), outline=light)
     d.line((cx, cy - 2, cx, cy + 9), fill=(250, 210, 80))
     d.line((cx - 6, cy + 1, cx + 6, cy + 1), fill=(250, 210, 80))
 
