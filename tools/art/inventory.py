@@ -74,15 +74,15 @@ def _giant(d):
     """Baccata: a huge four-armed body with a small head; the upper fists raised, the lower hanging."""
     cx = 52
     d.ellipse((cx - 6, 3, cx + 6, 15), fill=SIL)
-    d.ellipse((cx - 18, 13, cx + 18, 31), fill=SIL)
-    d.polygon([(cx - 15, 20), (cx + 15, 20), (cx + 11, 70), (cx - 11, 70)], fill=SIL)
+    d.ellipse((cx - 15, 13, cx + 15, 31), fill=SIL)
+    d.polygon([(cx - 13, 20), (cx + 13, 20), (cx + 10, 70), (cx - 10, 70)], fill=SIL)
     for side in (-1, 1):
         def at(x, y):
             return (cx + side * (cx - x), y)
-        d.line([at(37, 20), at(28, 27), at(30, 12)], fill=SIL, width=6, joint="curve")
-        d.ellipse(_fist(at(31, 9)), fill=SIL)
-        d.line([at(37, 34), at(30, 48), at(32, 64)], fill=SIL, width=6, joint="curve")
-        d.ellipse(_fist(at(32, 67)), fill=SIL)
+        d.line([at(36, 19), at(29, 25), at(30, 11)], fill=SIL, width=5, joint="curve")
+        d.ellipse(_fist(at(30, 8)), fill=SIL)
+        d.line([at(37, 34), at(31, 48), at(31, 63)], fill=SIL, width=5, joint="curve")
+        d.ellipse(_fist(at(31, 66)), fill=SIL)
     for x in (cx - 12, cx + 2):
         d.rectangle((x, 70, x + 10, 108), fill=SIL)
         d.rectangle((x - 1, 108, x + 11, 114), fill=SIL)
