@@ -87,10 +87,11 @@ def draw_overview(maps):
     sheet = Image.new("RGB", (352, 240))
     rng = random.Random(2929)
     chrome.stone_background(sheet, rng)
-    w, h = 55, 46
+    h = 46
     for n in range(1, 31):
         x = 2 + 59 * ((n - 1) % 6)
         y = 2 + 48 * ((n - 1) // 6)
+        w = min(57, sheet.width - x)  # the program's frame is 57 wide; the last column meets the edge first
         if n <= len(maps):
             thumb = maps[n - 1].crop(SURFACE).resize((w, h), Image.LANCZOS)
             sheet.paste(thumb, (x, y))
