@@ -1,3 +1,4 @@
+#include "screens/map_screen.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
@@ -8,6 +9,8 @@ namespace tevrin {
 void registerScreenPasses(App& app) {
     app.screenPasses[screenIndex(Screen::Board)] = &runBoardPass;
     app.screenPasses[screenIndex(Screen::SaveConfirm)] = &runSaveConfirmPass;
+    app.screenPasses[screenIndex(Screen::Map)] = &runMapPass;
+    app.screenPasses[screenIndex(Screen::MapHelp)] = &runMapHelpPass;
     app.onDumpChord = &writeDumpAndOpen;
 }
 
