@@ -12,7 +12,6 @@ from paint import GOLD, bevel, fill_noise, hash01, inset, rect, shade, slot_rece
 BRONZE = (132, 104, 78)
 
 SIL = 255  # silhouettes are drawn into a mask, then shaded like a bronze figure
-SIL_RIM = None
 LEADER = (150, 110, 60)
 
 
@@ -25,7 +24,8 @@ def _human(d, female=False, slim=False):
     d.polygon(torso, fill=SIL)
     for side in (-1, 1):
         x0 = cx + side * sh
-        d.polygon([(x0, 26), (x0 + side * 6, 30), (x0 + side * 8, 62), (x0 + side * 3, 62), (x0 - side * 1, 34)], fill=SIL)
+        arm = [(x0, 26), (x0 + side * 6, 30), (x0 + side * 8, 62), (x0 + side * 3, 62), (x0 - side * 1, 34)]
+        d.polygon(arm, fill=SIL)
         d.ellipse((x0 + side * 5 - 3, 61, x0 + side * 5 + 3, 68), fill=SIL)
     if female:
         d.polygon([(cx - 10, 58), (cx + 10, 58), (cx + 18, 104), (cx - 18, 104)], fill=SIL)
@@ -65,7 +65,8 @@ def _feline(d):
     # Digitigrade legs ending in paws: no sandals for these feet.
     for side in (-1, 1):
         x = cx + side * 6
-        d.polygon([(x - 4, 60), (x + 4, 60), (x + side * 4, 84), (x + 2, 106), (x - 2, 106), (x - side * 2, 84)], fill=SIL)
+        leg = [(x - 4, 60), (x + 4, 60), (x + side * 4, 84), (x + 2, 106), (x - 2, 106), (x - side * 2, 84)]
+        d.polygon(leg, fill=SIL)
         d.ellipse((x - 4, 104, x + 4, 110), fill=SIL)
     d.line([(cx + 8, 58), (cx + 20, 70), (cx + 24, 88), (cx + 20, 100)], fill=SIL, width=3)
 
@@ -74,15 +75,15 @@ def _giant(d):
     """Baccata: a huge four-armed body with a small head; the upper fists raised, the lower hanging."""
     cx = 52
     d.ellipse((cx - 6, 3, cx + 6, 15), fill=SIL)
-    d.ellipse((cx - 18, 13, cx + 18, 31), fill=SIL)
-    d.polygon([(cx - 15, 20), (cx + 15, 20), (cx + 11, 70), (cx - 11, 70)], fill=SIL)
+    d.ellipse((cx - 15, 13, cx + 15, 31), fill=SIL)
+    d.polygon([(cx - 13, 20), (cx + 13, 20), (cx + 10, 70), (cx - 10, 70)], fill=SIL)
     for side in (-1, 1):
         def at(x, y):
             return (cx + side * (cx - x), y)
-        d.line([at(37, 20), at(28, 27), at(30, 12)], fill=SIL, width=6, joint="curve")
-        d.ellipse(_fist(at(31, 9)), fill=SIL)
-        d.line([at(37, 34), at(30, 48), at(32, 64)], fill=SIL, width=6, joint="curve")
-        d.ellipse(_fist(at(32, 67)), fill=SIL)
+        d.line([at(36, 19), at(29, 25), at(30, 11)], fill=SIL, width=5, joint="curve")
+        d.ellipse(_fist(at(30, 8)), fill=SIL)
+        d.line([at(37, 34), at(31, 48), at(31, 63)], fill=SIL, width=5, joint="curve")
+        d.ellipse(_fist(at(31, 66)), fill=SIL)
     for x in (cx - 12, cx + 2):
         d.rectangle((x, 70, x + 10, 108), fill=SIL)
         d.rectangle((x - 1, 108, x + 11, 114), fill=SIL)
@@ -139,12 +140,15 @@ def _skills(img):
 
 
 def _figure(img, picture):
-    """The body as a dark bronze figure lit from the top left, with a dark outline."""
+    """The body as a bronze figure lit from the top left, with a dark outline."""
     mask = Image.new("L", img.size, 0)
     SILHOUETTES[picture](ImageDraw.Draw(mask))
     m, px = mask.load(), img.load()
     w, h = img.size
-    inside = lambda x, y: 0 <= x < w and 0 <= y < h and m[x, y]  # noqa: E731
+
+    def inside(x, y):
+        return 0 <= x < w and 0 <= y < h and m[x, y]
+
     for y in range(h):
         for x in range(w):
             if inside(x, y):

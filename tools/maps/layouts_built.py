@@ -3,7 +3,8 @@
 import math
 
 from grid import (BUSH, CARPET, CHEST, COBBLE, DOOR, FLOOR, FOUNTAIN, GRASS, PATH, PILLAR, PLANKS, RAIL, ROCK,
-                  ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid, value_noise)
+                  ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid,
+                  value_noise)
 
 
 def _place_rooms(rng, g, count, min_size, max_size, bounds, fill=FLOOR):
@@ -90,23 +91,42 @@ def dungeon(rng, rooms=11, min_size=3, max_size=7, carpet_chance=0.0, floor=FLOO
     return g
 
 
-def castle(rng, rooms=6, carpet_chance=0.5):
-    """A symmetric floor: rooms on the west side mirrored to the east around a central hall."""
+def castle(rng, rooms=6, carpet_chance=0.5, centre="hall"):
+    """A symmetric floor: rooms on the west side mirrored to the east around a central hall,
+    an open courtyard or a throne room."""
     g = new_grid(ROCK)
-    hall_top, hall_bottom = rng.randint(2, 6), rng.randint(24, 29)
-    fill_rect(g, 13, hall_top, 18, hall_bottom, FLOOR)
-    fill_rect(g, 14, hall_top + 1, 17, hall_bottom - 1, CARPET)
-    for r in range(hall_top + 2, hall_bottom - 1, 4):
-        g[r][13] = g[r][18] = PILLAR
-    rms = _place_rooms(rng, g, rooms, 3, 6, (1, 1, 12, SIZE - 1))
-    rms.append((13, hall_top, 3, hall_bottom - hall_top + 1))
+    top, bottom = rng.randint(2, 6), rng.randint(24, 29)
+    left = 13 if centre == "hall" else 11
+    fill_rect(g, left, top, SIZE - 1 - left, bottom, FLOOR)
+    if centre == "hall":
+        fill_rect(g, 14, top + 1, 17, bottom - 1, CARPET)
+        for r in range(top + 2, bottom - 1, 4):
+            g[r][13] = g[r][18] = PILLAR
+    elif centre == "court":
+        fill_rect(g, left + 1, top + 1, SIZE - 2 - left, bottom - 1, GRASS)
+        mid = (top + bottom) // 2
+        fill_rect(g, 14, mid - 1, 17, mid + 1, FOUNTAIN)
+        fill_rect(g, 15, top + 1, 16, bottom - 1, PATH)
+        fill_rect(g, 14, mid - 1, 17, mid + 1, FOUNTAIN)
+        for r in range(top + 2, bottom - 1, 3):
+            g[r][left + 1] = g[r][SIZE - 2 - left] = TREE
+    else:  # the throne room: a runner up to a raised dais
+        fill_rect(g, 15, top + 3, 16, bottom, CARPET)
+        fill_rect(g, left + 1, top + 1, SIZE - 2 - left, top + 2, STAIRS)
+        g[top + 1][15] = g[top + 1][16] = CHEST
+        for r in range(top + 4, bottom - 1, 3):
+            g[r][left + 1] = g[r][SIZE - 2 - left] = PILLAR
+            g[r][left + 2] = g[r][SIZE - 3 - left] = TORCH if r % 2 else FLOOR
+    rms = _place_rooms(rng, g, rooms, 3, 6, (1, 1, left - 1, SIZE - 1))
+    rms.append((left, top, 3, bottom - top + 1))
     _connect(rng, g, rms)
     _furnish(rng, g, rms[:-1], carpet_chance)
     for r in range(SIZE):
         for c in range(16):
             g[r][SIZE - 1 - c] = g[r][c]
-    g[hall_bottom][15] = g[hall_bottom][16] = STAIRS
-    g[hall_top][15] = g[hall_top][16] = TORCH
+    if centre != "throne":
+        g[bottom][15] = g[bottom][16] = STAIRS
+        g[top][15] = g[top][16] = TORCH
     _wall_in(g)
     return g
 
