@@ -1,3 +1,4 @@
+#include "screens/about_viewer.h"
 #include "screens/map_screen.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
@@ -11,6 +12,7 @@ void registerScreenPasses(App& app) {
     app.screenPasses[screenIndex(Screen::SaveConfirm)] = &runSaveConfirmPass;
     app.screenPasses[screenIndex(Screen::Map)] = &runMapPass;
     app.screenPasses[screenIndex(Screen::MapHelp)] = &runMapHelpPass;
+    app.screenPasses[screenIndex(Screen::About)] = &runAboutPass;
     app.onDumpChord = &writeDumpAndOpen;
 }
 
