@@ -67,10 +67,10 @@ click 505 45             # Baccata
 xdotool type --delay 50 "Bob"
 xdotool key Return
 sleep 0.5
+shot board
 click 345 330            # "CHR1 HP": the health panel of slot 1
 drag 541 200 541 38      # maximum to the top
 drag 507 200 507 140     # current to the middle
-shot board
 click 380 330            # "CHR1 IN": the inventory panel
 shot inventory
 
@@ -90,7 +90,9 @@ fi
 # The backup is the file as it was; the save carries the edits.
 cmp -s "$work/_SAVE001.BAK" "$work/original.dat" || fail "the backup is not the original save"
 cmp -s "$work/_SAVE001.DAT" "$work/original.dat" && fail "the save was not written"
-dump=$("$work/tevrin" --dump "$work/_SAVE001.DAT")
+cmp -s -n 40 "$work/_SAVE001.DAT" "$work/original.dat" || fail "the description changed"
+[ "$(stat -c %s "$work/_SAVE001.DAT")" = "$(stat -c %s "$work/original.dat")" ] || fail "the save changed its length"
+dump=$("$work/tevrin" --dump "$work/_SAVE001.DAT" | tr -d '\r')
 expect() { # pattern what
     grep -Eq "$1" <<<"$dump" || fail "$2: no line matches '$1'"
 }
