@@ -3,6 +3,7 @@
 #include "screens/board_values.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
+#include "screens/slot_names.h"
 #include "ui/event_loop.h"
 #include "ui/help_line.h"
 
@@ -43,7 +44,7 @@ int slotUnderPointer(const App& app) {
 
 std::string stripSlotName(const App& app, int) {
     const Sav& sav = app.session.sav;
-    return slotItemName(sav, sav.backpackItems[slotUnderPointer(app)]);
+    return itemSlotName(sav, sav.backpackItems[slotUnderPointer(app)], "ADD ITEM");
 }
 
 void clickStripSlot(App& app, int) {

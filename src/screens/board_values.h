@@ -6,8 +6,6 @@
 
 #include "save/save_record.h"
 
-#include <string>
-
 namespace tevrin {
 
 inline constexpr int kPurseMax = 32767;
@@ -52,8 +50,5 @@ constexpr int stripColumnAt(int x) {
 constexpr int stripIndex(int first, int column) {
     return (first + column) % kBackpackSlots;
 }
-
-// The hover name of a backpack or equipment slot holding ref.
-std::string slotItemName(const Sav& sav, OdlRef ref);
 
 } // namespace tevrin

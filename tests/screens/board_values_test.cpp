@@ -39,13 +39,5 @@ TEST(BoardValues, BarAndPagingArithmetic) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
-TEST(BoardValues, SlotItemNames) {
-    Sav sav;
-    sav.ODL[4] = {0xFF, 0x07, 0x01, 0x00, 0x00}; // entry 5 holds code 263
-    EXPECT_EQ(slotItemName(sav, 0), "ADD ITEM");
-    EXPECT_EQ(slotItemName(sav, 5), "ITEM #263");
-    EXPECT_EQ(slotItemName(sav, 399), "ITEM #-398"); // the help line turns it back into address 399
-}
-
 } // namespace
 } // namespace tevrin
