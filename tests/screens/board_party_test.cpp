@@ -107,6 +107,7 @@ TEST_F(BoardPartyTest, PointsBarDragsRaiseTheMaximumAndLowerTheCurrent) {
         {healthX(0), 507, 140, 20, 100, 64, 100}, // current below the maximum: maximum stays
         {magicX(0), 507, 140, 20, 100, 128, 128}, // magic scale 255
         {magicX(0), 541, 38, 20, 100, 20, 255},   // magic maximum to the top
+        {healthX(0), 541, 244, 300, 65535, 0, 0}, // a loaded value far above the bar's range
     };
     for (const Drag& drag : drags) {
         const bool magic = drag.panelX == magicX(0);
