@@ -13,17 +13,9 @@ void selectPartySlot(App&, int) {}
 void drawPartySlot(App&, int) {}
 void openInventoryPanel(App&, int) {}
 
-CarryResult carryAndDrop(App&, OdlRef&) { return CarryResult::Unchanged; }
-void setPointerToHand(App&) {}
-void drawItemPicture(App&, ItemCode, int, int) {}
-bool runSpareSlotAndWellHotspots(App&) { return false; }
-bool runEquipmentHotspots(App&) { return false; }
-bool runItemPickerHotspots(App&) { return false; }
-void drawSpareSlots(App&) {}
-void buildItemList(App&) {}
-void openItemPicker(App&, bool) {}
-
 void enterMapScreen(App&) {}
-bool runMapOverviewHotspots(App&) { return false; }
+bool runMapOverviewHotspots(App&) {
+    return false;
+}
 
 } // namespace tevrin

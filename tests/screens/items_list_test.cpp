@@ -66,7 +66,7 @@ TEST(ItemsList, MaxFirstIsTheLastPageStart) {
         int maxFirst;
     };
     const Case cases[] = {
-        {kEmptyListLast, 0}, // empty list: nothing to page
+        {kEmptyList, 0}, // empty list: nothing to page
         {0, 0},              // one item
         {24, 0},             // 25 items fit the four rows
         {25, 8},             // 26 items: one step shows rows 1 to 4
