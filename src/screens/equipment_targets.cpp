@@ -36,16 +36,11 @@ void clickTarget(App& app, int target) {
     }
 }
 
-int inventoryPictureOf(const App& app) {
-    const int id = app.session.sav.chrCharacter[app.panelSlot];
-    return id >= 1 && id <= 9 ? character(id).inventoryPicture : 0;
-}
-
 } // namespace
 
 bool runEquipmentHotspots(App& app) {
     if (app.panel != PanelState::InventoryPanel) return false;
-    const int picture = inventoryPictureOf(app);
+    const int picture = character(app.session.sav.chrCharacter[app.panelSlot]).inventoryPicture;
     std::array<Hotspot, kEquipmentTargets.size()> hotspots{};
     for (std::size_t i = 0; i < kEquipmentTargets.size(); ++i) {
         const auto rect = equipmentRect(kEquipmentTargets[i], picture);
