@@ -13,9 +13,4 @@ void selectPartySlot(App&, int) {}
 void drawPartySlot(App&, int) {}
 void openInventoryPanel(App&, int) {}
 
-void enterMapScreen(App&) {}
-bool runMapOverviewHotspots(App&) {
-    return false;
-}
-
 } // namespace tevrin
