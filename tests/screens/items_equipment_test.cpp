@@ -1,7 +1,7 @@
 // Equipment slots of the inventory panel as drop targets.
+#include "board_fixture.h"
 #include "save/odl.h"
 #include "screens/screen_hooks.h"
-#include "test_app.h"
 #include "ui/help_line.h"
 
 #include <string>
@@ -11,31 +11,28 @@
 namespace tevrin {
 namespace {
 
-using testing::TestApp;
-
 constexpr int kMichael = 1;
 constexpr int kBaccata = 3; // inventory picture 6
 constexpr int kKieran = 8;  // inventory picture 5
 
-struct EquipmentTest : ::testing::Test {
-    TestApp t;
-    Sav& sav = t.app.session.sav;
+struct EquipmentTest : BoardTest {
+    Sav& sav = app.session.sav;
 
     void SetUp() override {
-        t.app.catalogue = loadCatalogue();
-        t.app.screen = Screen::Board;
-        t.app.panel = PanelState::InventoryPanel;
-        t.app.panelSlot = 1;
+        BoardTest::SetUp();
+        app.panel = PanelState::InventoryPanel;
+        app.panelSlot = 1;
         sav.chrStatus[1] = 1;
         sav.ODL.fill({0x01, 0x12, 0x00, 0x00, 0x00}); // code 18 everywhere
         sav.ODL[99] = kFreeEntry;                     // entry 100, the only free one
+        platform.pointers.clear();                    // the board set the arrow
     }
     // One pass over the equipment targets with the pointer at (x, y).
     bool at(int x, int y, int click = 0) {
-        t.app.input.x = x;
-        t.app.input.y = y;
-        t.app.input.click = click;
-        return runEquipmentHotspots(t.app);
+        app.input.x = x;
+        app.input.y = y;
+        app.input.click = click;
+        return runEquipmentHotspots(app);
     }
 };
 
@@ -64,9 +61,9 @@ TEST_F(EquipmentTest, TargetsFollowTheInventoryPicture) {
     };
     for (const Case& c : cases) {
         sav.chrCharacter[1] = static_cast<std::uint8_t>(c.character);
-        t.app.hoveredHotspot = "?";
+        app.hoveredHotspot = "?";
         const bool hit = at(c.x, c.y);
-        EXPECT_EQ(hit ? t.app.hoveredHotspot : std::string(), c.name)
+        EXPECT_EQ(hit ? app.hoveredHotspot : std::string(), c.name)
             << "character " << c.character << " at " << c.x << "," << c.y;
     }
 }
@@ -83,55 +80,55 @@ TEST_F(EquipmentTest, HoverNamesTellWhatTheSlotHolds) {
     for (const Case& c : cases) {
         sav.chrHelmet[1] = c.helmet;
         ASSERT_TRUE(at(250, 30));
-        EXPECT_EQ(t.app.hoveredHotspot, c.name);
+        EXPECT_EQ(app.hoveredHotspot, c.name);
     }
     sav.chrHelmet[0] = 5; // another party slot's helmet plays no part
     sav.chrHelmet[1] = 0;
     at(250, 30);
-    EXPECT_EQ(t.app.hoveredHotspot, "HELMET");
+    EXPECT_EQ(app.hoveredHotspot, "HELMET");
 }
 
 TEST_F(EquipmentTest, AClickCarriesBetweenHandAndSlot) {
     sav.chrCharacter[1] = kBaccata;
-    t.app.itemInHand = 44;
+    app.itemInHand = 44;
     ASSERT_TRUE(at(250, 170, 1)); // put down into the second sword
     EXPECT_EQ(sav.chrSword2[1], 100);
     EXPECT_EQ(sav.chrSword2[0], 0);
     EXPECT_EQ(sav.ODL[99], (OdlEntry{0xFF, 44, 0, 0, 0}));
-    EXPECT_EQ(t.app.itemInHand, 0);
-    EXPECT_EQ(t.platform.pointers.back(), 0) << "the arrow again";
+    EXPECT_EQ(app.itemInHand, 0);
+    EXPECT_EQ(platform.pointers.back(), 0) << "the arrow again";
 
     at(250, 170, 1); // and up again
     EXPECT_EQ(sav.chrSword2[1], 0);
-    EXPECT_EQ(t.app.itemInHand, 44);
+    EXPECT_EQ(app.itemInHand, 44);
     EXPECT_TRUE(isFreeEntry(sav.ODL[99]));
-    EXPECT_EQ(t.platform.pointers.back(), t.app.catalogue[44].icon);
+    EXPECT_EQ(platform.pointers.back(), app.catalogue[44].icon);
 }
 
 TEST_F(EquipmentTest, AFullListChangesNothingAndSaysSo) {
     sav.chrCharacter[1] = kMichael;
     sav.ODL[99] = sav.ODL[0];
     const Sav before = sav;
-    t.app.itemInHand = 44;
+    app.itemInHand = 44;
     at(250, 30); // hover first, as a user does
     at(250, 30, 1);
     EXPECT_EQ(sav.chrHelmet[1], 0);
     EXPECT_EQ(sav.ODL, before.ODL);
-    EXPECT_EQ(t.app.itemInHand, 44);
-    EXPECT_TRUE(t.platform.pointers.empty());
-    EXPECT_EQ(t.app.lastHelpText, helpText(t.app, "ODL FULL"));
+    EXPECT_EQ(app.itemInHand, 44);
+    EXPECT_TRUE(platform.pointers.empty());
+    EXPECT_EQ(app.lastHelpText, helpText(app, "ODL FULL"));
     at(250, 30);
-    EXPECT_EQ(t.app.lastHelpText, helpText(t.app, "ODL FULL")) << "stays while the pointer rests on the slot";
+    EXPECT_EQ(app.lastHelpText, helpText(app, "ODL FULL")) << "stays while the pointer rests on the slot";
 }
 
 TEST_F(EquipmentTest, NothingIsRedrawnAfterAClickThatChangedNothing) {
     sav.chrCharacter[1] = kMichael;
     at(250, 30);
-    const int presents = t.platform.presents;
+    const int presents = platform.presents;
     at(250, 30, 1); // empty helmet, nothing in hand
-    EXPECT_EQ(t.platform.presents, presents);
-    EXPECT_TRUE(t.platform.pointers.empty());
-    t.app.panel = PanelState::HealthPanel;
+    EXPECT_EQ(platform.presents, presents);
+    EXPECT_TRUE(platform.pointers.empty());
+    app.panel = PanelState::HealthPanel;
     EXPECT_FALSE(at(250, 30)) << "targets exist only on the inventory panel";
 }
 

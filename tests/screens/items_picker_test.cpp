@@ -1,6 +1,6 @@
 // The item picker: hotspots, paging, tabs, sort boxes, the filter and drawing.
+#include "board_fixture.h"
 #include "screens/screen_hooks.h"
-#include "test_app.h"
 
 #include <string>
 #include <vector>
@@ -10,18 +10,14 @@
 namespace tevrin {
 namespace {
 
-using testing::TestApp;
-
 constexpr Rgb kThumb{195, 134, 32};
 
-struct PickerTest : ::testing::Test {
-    TestApp t;
-    App& app = t.app;
+struct PickerTest : BoardTest {
     void SetUp() override {
-        app.catalogue = loadCatalogue();
-        app.screen = Screen::Board;
+        BoardTest::SetUp();
         buildItemList(app);
         openItemPicker(app, false);
+        platform.pointers.clear(); // the board set the arrow
     }
     bool at(int x, int y, int click = 0) {
         app.input.x = x;
@@ -43,7 +39,7 @@ struct PickerTest : ::testing::Test {
     }
     void clickTab(int x, int y) { at(x, y, 1); }
     // Pauses take virtual time only while the scripted window is open.
-    void keepWindowOpen() { t.platform.wait(60000); }
+    void keepWindowOpen() { platform.wait(60000); }
 };
 
 TEST_F(PickerTest, GridNamesTheItemUnderThePointer) {
@@ -59,15 +55,16 @@ TEST_F(PickerTest, GridNamesTheItemUnderThePointer) {
 }
 
 TEST_F(PickerTest, AClickOnTheGridPutsTheItemInHand) {
+    const Sav before = app.session.sav;
     clickTab(300, 40); // Heal
     at(230, 60, 1);
     EXPECT_EQ(app.itemInHand, 216);
     at(230 + 42, 60, 1); // another choice replaces it
     EXPECT_EQ(app.itemInHand, 217);
-    EXPECT_EQ(t.platform.pointers, (std::vector<int>{app.catalogue[216].icon, app.catalogue[217].icon}));
+    EXPECT_EQ(platform.pointers, (std::vector<int>{app.catalogue[216].icon, app.catalogue[217].icon}));
     at(230 + 42 * 7, 60, 1); // beyond the list
     EXPECT_EQ(app.itemInHand, 217);
-    EXPECT_EQ(app.session.sav.ODL, Sav{}.ODL) << "the picker never touches the save";
+    EXPECT_EQ(app.session.sav.ODL, before.ODL) << "the picker never touches the save";
 }
 
 TEST_F(PickerTest, ArrowsPageWhileHeld) {
@@ -88,25 +85,25 @@ TEST_F(PickerTest, ArrowsPageWhileHeld) {
     keepWindowOpen();
     for (const Case& c : cases) {
         app.listFirst = static_cast<std::uint16_t>(c.startFirst);
-        const std::uint64_t clock = t.platform.clock;
+        const std::uint64_t clock = platform.clock;
         EXPECT_EQ(hold(c.x, c.y, c.button, static_cast<int>(c.firsts.size())), c.firsts) << c.what;
-        EXPECT_EQ(t.platform.clock - clock, c.pauseMs) << c.what;
+        EXPECT_EQ(platform.clock - clock, c.pauseMs) << c.what;
     }
 }
 
 TEST_F(PickerTest, ShortListsDoNotPage) {
     clickTab(300, 40); // Heal: maxFirst 0
     at(565, 210);      // the help line shows the arrow's text first
-    int presents = t.platform.presents;
+    int presents = platform.presents;
     hold(565, 210, MouseButton::Left, 2);
     hold(565, 210, MouseButton::Right, 2);
-    EXPECT_EQ(t.platform.presents, presents);
+    EXPECT_EQ(platform.presents, presents);
     at(300, 100);
-    presents = t.platform.presents;
+    presents = platform.presents;
     app.input.wheel = -1;
     at(300, 100);
     EXPECT_EQ(app.input.wheel, 0) << "the turn is consumed";
-    EXPECT_EQ(t.platform.presents, presents);
+    EXPECT_EQ(platform.presents, presents);
     EXPECT_EQ(app.listFirst, 0);
 }
 
@@ -116,7 +113,7 @@ TEST_F(PickerTest, AWheelTurnMovesThreeRows) {
     at(300, 100);
     EXPECT_EQ(app.listFirst, 24);
     EXPECT_EQ(app.input.wheel, 0);
-    EXPECT_EQ(t.platform.clock, 150u);
+    EXPECT_EQ(platform.clock, 150u);
     app.input.wheel = 1;
     at(300, 100);
     EXPECT_EQ(app.listFirst, 0);
@@ -136,9 +133,9 @@ TEST_F(PickerTest, TabsRebuildTheListFromTheTop) {
     EXPECT_EQ(app.itemList, (std::vector<ItemCode>{216, 217, 218, 225, 228, 246, 262}));
     EXPECT_EQ(app.listLast, 6);
     EXPECT_EQ(app.listFirst, 0);
-    const int presents = t.platform.presents;
+    const int presents = platform.presents;
     clickTab(300, 40); // the selected tab again: nothing
-    EXPECT_EQ(t.platform.presents, presents);
+    EXPECT_EQ(platform.presents, presents);
     EXPECT_EQ(app.hoveredHotspot, "CATEGORY");
 }
 
@@ -161,7 +158,7 @@ TEST_F(PickerTest, SortBoxesCycleAndClearTheHelpLine) {
 }
 
 TEST_F(PickerTest, FilterAsksForTextAndASecondClickRemovesIt) {
-    t.platform.type("SwOrD").key(Key::Enter);
+    platform.type("SwOrD").key(Key::Enter);
     at(540, 230, 1);
     EXPECT_EQ(app.pickerFilter, "SwOrD");
     EXPECT_EQ(app.itemList.size(), 14u);
@@ -169,7 +166,7 @@ TEST_F(PickerTest, FilterAsksForTextAndASecondClickRemovesIt) {
     at(540, 230, 1);
     EXPECT_EQ(app.pickerFilter, "");
     EXPECT_EQ(app.listLast, 278);
-    t.platform.type("zzzzzzzzzzzz").key(Key::Enter);
+    platform.type("zzzzzzzzzzzz").key(Key::Enter);
     at(540, 230, 1);
     EXPECT_EQ(app.pickerFilter, "zzzzzzzzzz") << "kept to 10 characters";
     EXPECT_EQ(app.listLast, kEmptyList);
@@ -195,8 +192,8 @@ TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
         buildItemList(app);
         app.listFirst = static_cast<std::uint16_t>(c.first);
         openItemPicker(app, false);
-        EXPECT_EQ(t.platform.presentedPixel(569, 2 * c.top + 3), kThumb) << c.category << " " << c.first;
-        EXPECT_NE(t.platform.presentedPixel(569, 2 * c.top - 4), kThumb) << c.category << " " << c.first;
+        EXPECT_EQ(platform.presentedPixel(569, 2 * c.top + 3), kThumb) << c.category << " " << c.first;
+        EXPECT_NE(platform.presentedPixel(569, 2 * c.top - 4), kThumb) << c.category << " " << c.first;
     }
 }
 

@@ -1,6 +1,6 @@
 // The spare slots and the well on the party board.
+#include "board_fixture.h"
 #include "screens/screen_hooks.h"
-#include "test_app.h"
 
 #include <string>
 
@@ -9,22 +9,19 @@
 namespace tevrin {
 namespace {
 
-using testing::TestApp;
-
-struct SpareTest : ::testing::Test {
-    TestApp t;
+struct SpareTest : BoardTest {
     void SetUp() override {
-        t.app.catalogue = loadCatalogue();
-        t.app.screen = Screen::Board;
-        buildItemList(t.app);
+        BoardTest::SetUp();
+        buildItemList(app);
+        platform.pointers.clear(); // the board set the arrow
     }
     bool at(int x, int y, int click = 0) {
-        t.app.input.x = x;
-        t.app.input.y = y;
-        t.app.input.click = click;
-        return runSpareSlotAndWellHotspots(t.app);
+        app.input.x = x;
+        app.input.y = y;
+        app.input.click = click;
+        return runSpareSlotAndWellHotspots(app);
     }
-    ItemCode& spare(int column, int row) { return t.app.spareSlots[row][column]; }
+    ItemCode& spare(int column, int row) { return app.spareSlots[row][column]; }
 };
 
 TEST_F(SpareTest, TheWellTakesTheLastCell) {
@@ -44,64 +41,66 @@ TEST_F(SpareTest, TheWellTakesTheLastCell) {
         {50, 223, ""},          // above it
     };
     for (const Case& c : cases) {
-        t.app.hoveredHotspot = "?";
+        app.hoveredHotspot = "?";
         const bool hit = at(c.x, c.y);
-        EXPECT_EQ(hit ? t.app.hoveredHotspot : std::string(), c.name) << c.x << "," << c.y;
+        EXPECT_EQ(hit ? app.hoveredHotspot : std::string(), c.name) << c.x << "," << c.y;
     }
 }
 
 TEST_F(SpareTest, TheWellDestroysTheItemInHand) {
-    t.app.itemInHand = 44;
+    app.itemInHand = 44;
     at(170, 330, 1); // beside the well: nothing
-    EXPECT_EQ(t.app.itemInHand, 44);
+    EXPECT_EQ(app.itemInHand, 44);
     at(150, 330, 1);
-    EXPECT_EQ(t.app.itemInHand, 0);
-    EXPECT_EQ(t.platform.pointers, std::vector<int>{0});
+    EXPECT_EQ(app.itemInHand, 0);
+    EXPECT_EQ(platform.pointers, std::vector<int>{0});
     at(150, 330, 1); // empty hand: nothing, not even the pointer
-    EXPECT_EQ(t.platform.pointers.size(), 1u);
+    EXPECT_EQ(platform.pointers.size(), 1u);
 }
 
 TEST_F(SpareTest, ASpareSlotExchangesCodesWithTheHand) {
-    const Sav before = t.app.session.sav;
-    t.app.itemInHand = 44;
+    const Sav before = app.session.sav;
+    app.itemInHand = 44;
     at(10, 230, 1); // cell (0, 0)
     EXPECT_EQ(spare(0, 0), 44);
-    EXPECT_EQ(t.app.itemInHand, 0);
-    t.app.itemInHand = 18;
+    EXPECT_EQ(app.itemInHand, 0);
+    app.itemInHand = 18;
     at(10, 230, 1);
     EXPECT_EQ(spare(0, 0), 18);
-    EXPECT_EQ(t.app.itemInHand, 44);
-    EXPECT_EQ(t.platform.pointers, (std::vector<int>{0, t.app.catalogue[44].icon}));
-    EXPECT_EQ(t.app.session.sav.ODL, before.ODL) << "spare slots hold codes, no entries";
-    EXPECT_EQ(t.app.panel, PanelState::None);
+    EXPECT_EQ(app.itemInHand, 44);
+    EXPECT_EQ(platform.pointers, (std::vector<int>{0, app.catalogue[44].icon}));
+    EXPECT_EQ(app.session.sav.ODL, before.ODL) << "spare slots hold codes, no entries";
+    EXPECT_EQ(app.panel, PanelState::None);
 }
 
 TEST_F(SpareTest, AnEmptySpareSlotWithAnEmptyHandOpensTheRebuiltPicker) {
-    t.app.pickerSort = 1; // changed since the last build: the list is still the unsorted one
-    t.app.listFirst = 16;
+    app.pickerSort = 1; // changed since the last build: the list is still the unsorted one
+    app.listFirst = 16;
     at(60, 270, 1);
-    EXPECT_EQ(t.app.panel, PanelState::ItemPicker);
-    EXPECT_EQ(t.app.itemList.front(), 239) << "rebuilt A-Z: (crash) Vortex scroll first";
-    EXPECT_EQ(t.app.listFirst, 0);
+    EXPECT_EQ(app.panel, PanelState::ItemPicker);
+    EXPECT_EQ(app.itemList.front(), 239) << "rebuilt A-Z: (crash) Vortex scroll first";
+    EXPECT_EQ(app.listFirst, 0);
     EXPECT_EQ(spare(1, 1), 0);
-    EXPECT_TRUE(t.platform.pointers.empty());
+    EXPECT_TRUE(platform.pointers.empty());
 }
 
 TEST_F(SpareTest, FilledSlotsShowTheirItemsAndEmptyOnesAPlus) {
     spare(0, 0) = 18;
-    spare(1, 0) = 300; // an illegal object shows icon 0
-    drawSpareSlots(t.app);
-    Canvas reference(t.app.images, t.app.fonts);
+    spare(1, 0) = 300;             // an illegal object shows icon 0
+    Canvas reference = app.canvas; // the board as it was
+    drawSpareSlots(app);
     reference.drawImage("ITEMSLOT", 6, 216, 44, 44);
-    reference.drawIcon(t.app.catalogue[18].icon, 6, 216);
+    reference.drawIcon(app.catalogue[18].icon, 6, 216);
     reference.drawImage("ITEMSLOT", 48, 216, 44, 44);
     reference.drawIcon(0, 48, 216);
     reference.drawImage("ITEMSLOT", 90, 216, 44, 44);
     reference.drawImage("PLUS", 100, 226, 20, 20);
     for (int y = 216; y < 258; y += 3) {
-        for (int x = 6; x < 132; x += 3) ASSERT_EQ(t.app.canvas.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+        for (int x = 6; x < 132; x += 3) ASSERT_EQ(app.canvas.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
     }
-    EXPECT_EQ(t.app.canvas.pixel(150, 330), kBlack) << "nothing drawn in the well's cell";
+    for (int x = 134; x < 172; x += 3) {
+        ASSERT_EQ(app.canvas.pixel(x, 330), reference.pixel(x, 330)) << "nothing drawn in the well's cell";
+    }
 }
 
 } // namespace
