@@ -13,11 +13,19 @@ namespace {
 constexpr std::string_view kExeName = "MAIN.EXE";
 constexpr std::string_view kBackupName = "MAIN.BAK";
 
-std::optional<std::vector<std::uint8_t>> readPristineCopy(const std::filesystem::path& folder) {
-    const std::filesystem::path backup = fileInFolder(folder, kBackupName);
+std::filesystem::path backupPath(const std::filesystem::path& folder) {
+    return fileInFolder(folder, kBackupName);
+}
+
+bool backupExists(const std::filesystem::path& folder) {
     std::error_code error;
-    if (!std::filesystem::exists(backup, error)) return std::nullopt;
-    return readWholeFile(backup);
+    return std::filesystem::exists(backupPath(folder), error);
+}
+
+// MAIN.BAK as made before our first change; nullopt when absent or unreadable.
+std::optional<std::vector<std::uint8_t>> readPristineCopy(const std::filesystem::path& folder) {
+    if (!backupExists(folder)) return std::nullopt;
+    return readWholeFile(backupPath(folder));
 }
 
 PatchSites sitesOf(std::span<const std::uint8_t> exe, const std::optional<std::vector<std::uint8_t>>& pristine) {
@@ -60,8 +68,11 @@ FileResult applyExecutablePatches(const std::filesystem::path& folder, const Exe
     const auto original = readWholeFile(exePath, &reason);
     if (!original) return {false, "MAIN.EXE could not be read (" + reason + ")"};
 
-    auto pristine = readPristineCopy(folder);
-    if (!pristine) {
+    // An existing MAIN.BAK is never touched, even when it cannot be read.
+    std::optional<std::vector<std::uint8_t>> pristine;
+    if (backupExists(folder)) {
+        pristine = readPristineCopy(folder);
+    } else {
         const FileResult backup = writeFileAtomically(folder / kBackupName, *original);
         if (!backup.ok) return {false, "MAIN.BAK could not be written (" + backup.error + ")"};
         pristine = original;
