@@ -1,3 +1,4 @@
+#include "screens/about_viewer.h"
 #include "screens/map_screen.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
@@ -7,6 +8,7 @@ namespace tevrin {
 void registerScreenPasses(App& app) {
     app.screenPasses[screenIndex(Screen::Map)] = &runMapPass;
     app.screenPasses[screenIndex(Screen::MapHelp)] = &runMapHelpPass;
+    app.screenPasses[screenIndex(Screen::About)] = &runAboutPass;
 }
 
 } // namespace tevrin
