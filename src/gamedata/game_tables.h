@@ -18,13 +18,13 @@ struct Character {
     int inventoryPicture; // INV1..INV6
 };
 
-// Id 1..9.
+// Id 1..9; any other id gives an entry with an empty name.
 const Character& character(int id);
 
-// Index 0..9; 9 is the empty name (all categories).
+// Index 0..9; 9 is the empty name (all categories). Others give "".
 std::string_view categoryName(int index);
 
-// Map 1..29.
+// Map 1..29; others give "".
 std::string_view mapName(int map);
 
 inline constexpr int kMapCount = 29;

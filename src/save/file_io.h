@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tevrin {
@@ -24,6 +25,10 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 
 // A plain copy, for the one-time backups.
 FileResult copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The file `name` of the folder; when no file has exactly that name, one whose
+// name differs only in letter case (games copied from DOS media vary).
+std::filesystem::path fileInFolder(const std::filesystem::path& folder, std::string_view name);
 
 // The folder holding the running program (/proc/self/exe).
 std::filesystem::path programFolder();

@@ -4,10 +4,19 @@
 
 #include "save/save_record.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace tevrin {
+
+// The edition markers of the header, also written by a repair.
+inline constexpr std::size_t kEditionMarkerOffset = 60;
+inline constexpr std::string_view kDiskMarker = ".13";
+inline constexpr std::string_view kCdMarker = "CD04";
+inline constexpr std::size_t kCdVersionOffset = 65;
+inline constexpr std::string_view kCdVersion = "V CD1.02 D";
 
 // Disk when ".13" stands at 60; CD when "CD04" stands at 60 and "V CD1.02 D" at 65.
 std::optional<SaveEdition> detectEdition(std::span<const std::uint8_t> file);

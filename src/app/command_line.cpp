@@ -1,0 +1,86 @@
+#include "app/command_line.h"
+
+#include "gamedata/item_catalogue.h"
+#include "gamedata/program_info.h"
+#include "save/exe_patcher.h"
+#include "save/file_io.h"
+#include "save/save_layout.h"
+#include "save/text_dump.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace tevrin {
+
+CommandLine parseCommandLine(std::span<char* const> arguments) {
+    CommandLine result;
+    auto invalid = [&](std::string message) {
+        result.action = CommandAction::Invalid;
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--help" || argument == "-h") {
+            result.action = CommandAction::Help;
+            return result;
+        }
+        if (argument == "--version") {
+            result.action = CommandAction::Version;
+            return result;
+        }
+        if (argument == "--dump" || argument == "--folder") {
+            if (!hasValue) return invalid(std::string(argument) + " needs a path");
+            const std::filesystem::path value = arguments[++i];
+            if (argument == "--dump") {
+                result.action = CommandAction::Dump;
+                result.dumpPath = value;
+            } else {
+                result.folder = value;
+            }
+            continue;
+        }
+        return invalid("unknown option " + std::string(argument));
+    }
+    return result;
+}
+
+std::string usageText() {
+    return "Usage: tevrin [--folder DIR]\n"
+           "       tevrin --dump SAVEFILE\n"
+           "\n"
+           "Editor and trainer for the saved games of Lands of Lore.\n"
+           "\n"
+           "  --folder DIR     use DIR as the game folder (default: the program's folder)\n"
+           "  --dump SAVEFILE  write the text dump of SAVEFILE to standard output\n"
+           "  --help           show this help\n"
+           "  --version        show the version\n";
+}
+
+std::filesystem::path gameFolder(const CommandLine& commandLine) {
+    return commandLine.folder ? *commandLine.folder : programFolder();
+}
+
+int dumpToStream(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
+    std::string reason;
+    const auto file = readWholeFile(path, &reason);
+    if (!file) {
+        err << "tevrin: cannot dump " << path.string() << ": " << reason << "\n";
+        return 2;
+    }
+    const auto edition = detectEdition(*file);
+    if (!edition) {
+        err << "tevrin: cannot dump " << path.string() << ": the save file format is unknown (not Disk nor CD)\n";
+        return 2;
+    }
+    ExeOptions options;
+    SaveEdition editionInUse = *edition; // the probe's edition does not matter for a dump
+    probeGameExecutable(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), options,
+                        editionInUse);
+    out << textDump(decodeSave(*file, *edition), loadCatalogue(), options);
+    out.flush();
+    return 0;
+}
+
+} // namespace tevrin

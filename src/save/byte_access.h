@@ -1,0 +1,34 @@
+#pragma once
+// Little-endian access to a save or executable held in memory. Reads past the
+// end give 0 (a short file reads as zeros); writes past the end are cut, so a
+// buffer never grows.
+
+#include "save/save_record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace tevrin {
+
+constexpr std::uint8_t readByte(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return offset < bytes.size() ? bytes[offset] : 0;
+}
+
+constexpr std::uint16_t readWord(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint16_t>(readByte(bytes, offset) | readByte(bytes, offset + 1) << 8);
+}
+
+constexpr void writeByte(SaveBuffer& bytes, std::size_t offset, std::uint8_t value) {
+    if (offset < bytes.size()) bytes[offset] = value;
+}
+
+constexpr void writeWord(SaveBuffer& bytes, std::size_t offset, std::uint16_t value) {
+    writeByte(bytes, offset, static_cast<std::uint8_t>(value & 0xFF));
+    writeByte(bytes, offset + 1, static_cast<std::uint8_t>(value >> 8));
+}
+
+// True when `pattern` stands at `offset` in full.
+bool bytesAt(std::span<const std::uint8_t> bytes, std::size_t offset, std::span<const std::uint8_t> pattern);
+
+} // namespace tevrin

@@ -1,0 +1,47 @@
+#pragma once
+// Where the cheat patches of MAIN.EXE lie. The patched bytes of the
+// invincibility site and of the second magic site are identical, so a site
+// is known by where its unpatched bytes stand (now, or in the pristine copy
+// MAIN.BAK), never by its patched bytes alone.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace tevrin {
+
+enum class PatchRow { Invincible, MagicFirst, MagicSecond };
+
+struct PatchPattern {
+    PatchRow row;
+    std::string_view unpatched;
+    std::string_view patched;
+};
+
+inline constexpr std::array<PatchPattern, 3> kPatchPatterns{{
+    {PatchRow::Invincible, "5E FC 26 89 7F 39 26 83", "5E FC 90 90 90 90 26 83"},
+    {PatchRow::MagicFirst, "5E FC 26 89 7F 3D EB 12", "5E FC 90 90 90 90 EB 12"},
+    {PatchRow::MagicSecond, "5E FC 26 01 47 3D 26 83", "5E FC 90 90 90 90 26 83"},
+}};
+
+// Offsets of each row's sites, indexed like kPatchPatterns.
+using PatchSites = std::array<std::vector<std::size_t>, kPatchPatterns.size()>;
+
+// Non-overlapping occurrences of `pattern`, scanning from the start.
+std::vector<std::size_t> findOccurrences(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> pattern);
+
+// A row's sites: where its unpatched bytes stand in `exe`, or stood in
+// `pristine` (when the executable now holds that row's bytes there), plus its
+// patched bytes where they are unambiguous. A patched site that could belong
+// to either look-alike row is given to the one whose unpatched site is missing
+// when exactly one of them has a known site; otherwise it is left alone.
+PatchSites locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std::span<const std::uint8_t>> pristine);
+
+// Whether any site of the row holds the row's patched bytes.
+bool rowPatched(std::span<const std::uint8_t> exe, const PatchSites& sites, PatchRow row);
+
+} // namespace tevrin

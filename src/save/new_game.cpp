@@ -1,0 +1,80 @@
+// New games from a template, and the repair of an unknown edition marker.
+#include "save/byte_access.h"
+#include "save/save_layout.h"
+#include "save/save_set.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
+namespace tevrin {
+namespace {
+
+// The description field is 40 bytes: 39 characters and the NUL. A longer name
+// would run over the edition marker at 60 and make the save unreadable.
+constexpr std::size_t kLongestName = 39;
+
+void putText(SaveBuffer& file, std::size_t offset, std::string_view text) {
+    if (file.size() < offset + text.size()) file.resize(offset + text.size(), 0);
+    std::copy(text.begin(), text.end(), file.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+// Renames without ever replacing an existing file.
+FileResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno == EEXIST) return {false, to.filename().string() + " already exists"};
+    if (errno != EINVAL && errno != ENOSYS) return {false, std::string("the file could not be renamed")};
+    // File systems without the no-replace rename: check, then rename.
+    std::error_code error;
+    if (std::filesystem::exists(to, error)) return {false, to.filename().string() + " already exists"};
+    std::filesystem::rename(from, to, error);
+    if (error) return {false, error.message()};
+    return {};
+}
+
+} // namespace
+
+FileResult writeNewGameTemplate(const std::filesystem::path& folder, int slot, std::span<const std::uint8_t> bytes) {
+    return writeFileAtomically(folder / slotFileName(slot, ".TMP"), bytes);
+}
+
+FileResult finishNewGame(const std::filesystem::path& folder, int slot, std::string_view name) {
+    const std::filesystem::path temp = folder / slotFileName(slot, ".TMP");
+    const std::filesystem::path target = folder / slotFileName(slot, ".DAT");
+    std::string reason;
+    auto file = readWholeFile(temp, &reason);
+    if (!file) return {false, reason};
+
+    // The name and its NUL over the template's description; the bytes after
+    // the NUL stay as the template has them.
+    const std::string_view kept = name.substr(0, kLongestName);
+    putText(*file, 0, kept);
+    putText(*file, kept.size(), std::string_view("\0", 1));
+    if (FileResult written = writeFileAtomically(temp, *file); !written.ok) return written;
+
+    FileResult renamed = renameNoReplace(temp, target);
+    if (!renamed.ok) cancelNewGame(folder, slot);
+    return renamed;
+}
+
+void cancelNewGame(const std::filesystem::path& folder, int slot) {
+    std::error_code error;
+    std::filesystem::remove(folder / slotFileName(slot, ".TMP"), error);
+}
+
+FileResult repairEdition(const std::filesystem::path& folder, int slot, SaveEdition edition) {
+    const std::filesystem::path path = fileInFolder(folder, slotFileName(slot, ".DAT"));
+    std::string reason;
+    auto file = readWholeFile(path, &reason);
+    if (!file) return {false, reason};
+    if (edition == SaveEdition::Disk) {
+        putText(*file, kEditionMarkerOffset, kDiskMarker);
+    } else {
+        putText(*file, kEditionMarkerOffset, kCdMarker);
+        putText(*file, kCdVersionOffset, kCdVersion);
+    }
+    return writeFileAtomically(path, *file);
+}
+
+} // namespace tevrin

@@ -1,0 +1,185 @@
+#include "save/text_dump.h"
+
+#include "save/hex_text.h"
+#include "save/odl.h"
+#include "save/save_set.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace tevrin {
+namespace {
+
+const std::string kSeparator(100, '-');
+constexpr std::size_t kOdlGroup = 4;
+constexpr std::size_t kOdlColumn = 24;
+constexpr std::size_t kOdlLead = 10;
+constexpr std::size_t kDumpNameLength = 20;
+constexpr std::size_t kBackpackPerLine = 12;
+constexpr std::size_t kBackpackIndent = 20;
+
+// Collects the lines; every line ends with CR LF.
+class Lines {
+public:
+    void add(std::string_view line) {
+        text_.append(line);
+        text_.append("\r\n");
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string trimmedRight(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+template <typename Values>
+std::string joined(const Values& values) {
+    std::string text;
+    for (const auto& value : values) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(value);
+    }
+    return text;
+}
+
+std::string threeDigits(std::size_t number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03zu", number);
+    return digits;
+}
+
+// One column of the character table: the cells of party slot `slot`.
+std::vector<std::string> characterCells(const Sav& sav, std::size_t slot) {
+    auto number = [](auto value) { return std::to_string(value); };
+    std::vector<std::string> cells = {
+        "CHARACTER #" + number(slot) + " INFO:",
+        "SAV.chrStatus     = " + number(sav.chrStatus[slot]),
+        "SAV.chrName       = " + trimmed(sav.chrName[slot].substr(0, sav.chrName[slot].find('\0'))),
+        "SAV.chrBodyType   = " + number(sav.chrBodyType[slot]),
+        "SAV.chrCharacter  = " + number(sav.chrCharacter[slot]),
+        "SAV.chrVoice      = " + number(sav.chrVoice[slot]),
+        "SAV.chrHPcur      = " + number(sav.chrHPcur[slot]),
+        "SAV.chrHPmax      = " + number(sav.chrHPmax[slot]),
+        "SAV.chrMPcur      = " + number(sav.chrMPcur[slot]),
+        "SAV.chrMPmax      = " + number(sav.chrMPmax[slot]),
+    };
+    constexpr std::array<std::string_view, 11> kEquipmentKeys = {
+        "SAV.chrSword      = ", "SAV.chrShield     = ", "SAV.chrSword2     = ", "SAV.chrShield2    = ",
+        "SAV.chrHelmet     = ", "SAV.chrArmor      = ", "SAV.chrNecklace   = ", "SAV.chrBracer     = ",
+        "SAV.chrSandals    = ", "SAV.chrRightRing  = ", "SAV.chrLeftRing   = "};
+    static_assert(kEquipmentKeys.size() == kEquipmentMembers.size());
+    for (std::size_t i = 0; i < kEquipmentMembers.size(); ++i)
+        cells.push_back(std::string(kEquipmentKeys[i]) + number((sav.*kEquipmentMembers[i])[slot]));
+    cells.push_back("SAV.chrFighter    = " + number(sav.chrFighter[slot]));
+    cells.push_back("SAV.chrRogue      = " + number(sav.chrRogue[slot]));
+    cells.push_back("SAV.chrMage       = " + number(sav.chrMage[slot]));
+    return cells;
+}
+
+void addCharacterTable(Lines& lines, const Sav& sav) {
+    std::array<std::vector<std::string>, kPartySlots> columns;
+    std::size_t longest = 0;
+    for (std::size_t slot = 0; slot < columns.size(); ++slot) {
+        columns[slot] = characterCells(sav, slot);
+        for (const auto& cell : columns[slot]) longest = std::max(longest, cell.size());
+    }
+    const std::size_t width = longest + 4;
+    for (std::size_t row = 0; row < columns[0].size(); ++row)
+        lines.add(padded(columns[0][row], width) + padded(columns[1][row], width) + columns[2][row]);
+}
+
+void addBackpack(Lines& lines, const Sav& sav) {
+    for (std::size_t first = 0; first < sav.backpackItems.size(); first += kBackpackPerLine) {
+        const auto row = std::span(sav.backpackItems).subspan(first, kBackpackPerLine);
+        const std::string lead = first == 0 ? "SAV.backpackItems = " : std::string(kBackpackIndent, ' ');
+        lines.add(lead + joined(row));
+    }
+    // The block ends with its indentation less the width of one ", ".
+    lines.add(std::string(kBackpackIndent - 2, ' '));
+}
+
+std::string dumpName(const OdlEntry& entry, const ItemCatalogue& catalogue) {
+    if (isFreeEntry(entry)) return "-Empty-";
+    const ItemCode code = static_cast<ItemCode>(entry[1] | entry[2] << 8);
+    if (code > kLastCatalogueCode) return "<Illegal object>";
+    return catalogue[code].name.substr(0, kDumpNameLength);
+}
+
+void addObjectList(Lines& lines, const Sav& sav, const ItemCatalogue& catalogue) {
+    for (std::size_t first = 0; first < sav.ODL.size(); first += kOdlGroup) {
+        std::string entries = first == 0 ? "SAV.ODL = " : std::string(kOdlLead, ' ');
+        std::string names(kOdlLead, ' ');
+        for (std::size_t i = first; i < std::min(first + kOdlGroup, sav.ODL.size()); ++i) {
+            entries += padded("#" + threeDigits(i + 1) + ": " + bytesToHex(sav.ODL[i]), kOdlColumn);
+            names += padded(dumpName(sav.ODL[i], catalogue), kOdlColumn);
+        }
+        lines.add(trimmedRight(entries));
+        lines.add(trimmedRight(names));
+        lines.add("");
+    }
+}
+
+} // namespace
+
+std::string textDump(const Sav& sav, const ItemCatalogue& catalogue, const ExeOptions& options) {
+    auto number = [](auto value) { return std::to_string(value); };
+    Lines lines;
+    lines.add(kSeparator);
+    lines.add("SAV.chrSelected = " + number(sav.chrSelected));
+    addCharacterTable(lines, sav);
+
+    lines.add(kSeparator);
+    lines.add("PARTY's LOCATION:");
+    lines.add("SAV.locMap       = " + number(sav.locMap));
+    lines.add("SAV.locX         = " + number(sav.locX));
+    lines.add("SAV.locY         = " + number(sav.locY));
+    lines.add("SAV.locDirection = " + number(sav.locDirection));
+
+    lines.add(kSeparator);
+    lines.add("PARTY's MAGIC SPELLS:");
+    lines.add("SAV.magCurSpell = " + number(sav.magCurSpell));
+    lines.add("SAV.magSpells   = " + joined(sav.magSpells));
+
+    lines.add(kSeparator);
+    lines.add("PARTY's BELONGINGS:");
+    lines.add("SAV.specialItems  = " + number(sav.specialItems));
+    lines.add("SAV.money         = " + number(sav.money));
+    lines.add("SAV.backpackFirst = " + number(sav.backpackFirst));
+    addBackpack(lines, sav);
+
+    lines.add(kSeparator);
+    lines.add("OBJECTS DESCRIPTION LIST:");
+    addObjectList(lines, sav, catalogue);
+
+    lines.add(kSeparator);
+    lines.add("INVINCIBLE = " + number(options.invincible));
+    lines.add("INFINIMAGI = " + number(options.infinimagi));
+    return lines.take();
+}
+
+std::filesystem::path writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
+                                    const ItemCatalogue& catalogue, const ExeOptions& options) {
+    const std::filesystem::path path = folder / slotFileName(session.slot, ".TXT");
+    const std::string text = textDump(session.sav, catalogue, options);
+    // A failed write is not reported: the editor is opened on the path regardless.
+    writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return path;
+}
+
+} // namespace tevrin
