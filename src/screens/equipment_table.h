@@ -1,0 +1,44 @@
+#pragma once
+// Where a character's equipment can be dropped on the inventory panel. The
+// slots and their places depend on the character's inventory picture: picture
+// 6 has two swords and two shields and no rings, its other slots moved by k;
+// picture 5 has no sandals.
+
+#include "save/save_record.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace tevrin {
+
+enum class Presence { All, PictureSixOnly, NotPictureFive, NotPictureSix };
+
+struct EquipmentTarget {
+    std::string_view name; // hotspot name, shown when the slot is empty
+    PerSlot<OdlRef> Sav::*member;
+    Presence presence;
+    int x1, x2;
+    int y1, y2; // for k = 0
+    int yShift; // added k times to y1 and y2
+};
+
+// In the order the targets are tested.
+inline constexpr std::array<EquipmentTarget, 11> kEquipmentTargets = {{
+    {"HELMET", &Sav::chrHelmet, Presence::All, 231, 272, 16, 55, -6},
+    {"NECKLACE", &Sav::chrNecklace, Presence::All, 382, 423, 14, 58, -6},
+    {"ARMOR", &Sav::chrArmor, Presence::All, 231, 272, 65, 107, 42},
+    {"BRACERS", &Sav::chrBracer, Presence::All, 382, 423, 64, 104, 42},
+    {"SWORD", &Sav::chrSword, Presence::All, 231, 272, 111, 153, -54},
+    {"SHIELD", &Sav::chrShield, Presence::All, 383, 423, 111, 153, -54},
+    {"SWORD2", &Sav::chrSword2, Presence::PictureSixOnly, 231, 272, 155, 193, 0},
+    {"SHIELD2", &Sav::chrShield2, Presence::PictureSixOnly, 383, 423, 155, 193, 0},
+    {"SANDALS", &Sav::chrSandals, Presence::NotPictureFive, 231, 272, 195, 234, 8},
+    {"RIGHT RING", &Sav::chrRightRing, Presence::NotPictureSix, 251, 275, 164, 184, 0},
+    {"LEFT RING", &Sav::chrLeftRing, Presence::NotPictureSix, 381, 405, 163, 184, 0},
+}};
+
+// The first target of the character's inventory picture under (x, y).
+std::optional<EquipmentTarget> equipmentTargetAt(int inventoryPicture, int x, int y);
+
+} // namespace tevrin
