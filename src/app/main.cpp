@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "gamedata/program_info.h"
+#include "ui/startup.h"
 
 #include <iostream>
 
@@ -19,9 +20,7 @@ int main(int argc, char** argv) {
     case CommandAction::Dump:
         return dumpToStream(commandLine.dumpPath, std::cout, std::cerr);
     case CommandAction::Window:
-        // The window is started here, in the game folder gameFolder(commandLine).
-        std::cout << usageText();
-        return 0;
+        return runTevrin({gameFolder(commandLine), 1});
     }
     return 2;
 }

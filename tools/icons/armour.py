@@ -109,13 +109,18 @@ def cloak(cloth):
 
 def boots(leather=LEATHER, toe=None):
     ic = Icon()
-    for dx in (0, 8):
-        ic.poly(leather, [(2 + dx, 2), (7 + dx, 2), (7 + dx, 12), (10 + dx, 14), (10 + dx, 17), (2 + dx, 17)])
-        ic.rect(DARK_LEATHER, (2 + dx, 16, 10 + dx, 17))
-        ic.rect(DARK_LEATHER, (2 + dx, 2, 7 + dx, 3))
+    for dx, dy in ((7, -1), (0, 1)):  # the far boot first, the near one over it
+        ic.poly(leather, [(2 + dx, 1 + dy), (7 + dx, 1 + dy), (7 + dx, 10 + dy), (9 + dx, 11.5 + dy),
+                          (11 + dx, 12.5 + dy), (11.5 + dx, 15 + dy), (2 + dx, 15 + dy)])
+        ic.rect(DARK_LEATHER, (2 + dx, 15 + dy, 11 + dx, 16 + dy))
+        ic.rect(ramp_lighter(leather), (1 + dx, 1 + dy, 8 + dx, 2 + dy))
         if toe:
-            ic.rect(toe, (7 + dx, 13, 10 + dx, 15))
+            ic.poly(toe, [(8 + dx, 11 + dy), (11 + dx, 12.5 + dy), (11.5 + dx, 15 + dy), (8 + dx, 15 + dy)])
     return ic
+
+
+def ramp_lighter(r):
+    return tuple(tuple(min(255, int(v * 1.2)) for v in c) for c in r)
 
 
 def sandals(leather):

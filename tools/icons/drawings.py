@@ -99,7 +99,7 @@ ICONS = {
     81: ("key", lambda: tr.key(BLACK)),
     82: ("key", lambda: tr.key(GREEN)),
     83: ("key", lambda: tr.key(IVORY)),
-    84: ("key", lambda: tr.key(DARK_STEEL, bit="large")),
+    84: ("key", lambda: tr.key(DARK_STEEL, bow="square", bit="large")),
     85: ("key", lambda: tr.key(SILVER, bow="rune")),
     86: ("key", lambda: tr.key(COPPER, bow="rune")),
     87: ("key", lambda: tr.key(COBALT, bow="rune")),

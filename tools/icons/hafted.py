@@ -9,15 +9,13 @@ def axe(head=STEEL, haft=WOOD, double=False, edge=None, long=False):
     top = (14, 3) if not long else (15.5, 2)
     ic.bar(haft, (3, 18) if long else (4.5, 17.5), top, 2.2)
     # the blade: a fan opening to the upper left of the haft's head
-    ic.poly(head, [(12, 5), (7, 1), (4.5, 4.5), (6, 9), (11, 8)])
+    ic.poly(head, [(12, 4.5), (8, 0.5), (3, 1.5), (1.5, 7), (4.5, 11), (11, 8.5)])
     if double:
-        ic.poly(head, [(13.5, 7), (18.5, 8.5), (17.5, 13), (14, 14), (12, 9.5)])
-    if edge:
-        ic.line((edge[0],) * 3, [(7, 1.5), (4.5, 5), (6, 9)], shaded=False)
-        if double:
-            ic.line((edge[0],) * 3, [(18.5, 8.5), (17.5, 13), (14, 14)], shaded=False)
-    else:
-        ic.line(((238, 240, 246),) * 3, [(7, 2), (5, 5)], shaded=False)
+        ic.poly(head, [(13.5, 7), (18.5, 4.5), (19, 11), (16, 15), (12.5, 9.5)])
+    bright = (edge[0],) * 3 if edge else ((238, 240, 246),) * 3
+    ic.line(bright, [(8, 1), (3, 2), (2, 7), (4, 10)], shaded=False)
+    if double:
+        ic.line(bright, [(18, 5), (18, 11), (16, 14)], shaded=False)
     ic.ellipse(head, (11, 4, 14, 8))
     return ic
 

@@ -1,8 +1,8 @@
 """Scrolls, notes, bottles, herbs, wands, bones, stones, pouches, the lantern and the two pointers."""
 
 from canvas import Icon
-from palette import (BONE, BRASS, DARK_LEATHER, EBONY, GLASS, GLINT, GREEN, INK, IRON, LEATHER, PARCHMENT, RED,
-                     WOOD, YELLOW)
+from palette import (BONE, BRASS, DARK_LEATHER, EBONY, GLASS, GLINT, GREEN, INK, IRON, LEATHER, ORANGE, PARCHMENT,
+                     RED, WOOD, YELLOW)
 
 
 def scroll(paper=PARCHMENT, seal=None, ribbon=None, burnt=False):
@@ -13,14 +13,19 @@ def scroll(paper=PARCHMENT, seal=None, ribbon=None, burnt=False):
     ic.ellipse(paper, (12, 1, 18, 7))
     ic.ring(((150, 120, 80),) * 3, (2, 13, 6, 17), 1, shaded=False)
     ic.ring(((150, 120, 80),) * 3, (13, 2, 17, 6), 1, shaded=False)
-    if burnt:
-        ic.dots((30, 22, 18), [(7, 6), (6, 7), (8, 5), (12, 14), (13, 13), (11, 15), (14, 12), (5, 8)])
-        ic.dots((70, 50, 36), [(8, 7), (7, 8), (12, 12), (11, 13), (9, 5)])
+    if burnt:  # charred ends and holes eaten through the sheet
+        burn = lambda pts: ic.dots((34, 24, 20), pts)  # noqa: E731
+        burn([(x, y) for y in range(20) for x in range(20) if ic.px[y][x] and (x - y > 9 or y - x > 9)])
+        ic.clear([(14, 7), (15, 8), (13, 6), (5, 13), (6, 14), (9, 9), (10, 10)])
+        ic.dots(ORANGE[1], [(13, 5), (16, 8), (4, 12), (7, 15), (8, 9), (11, 10)])
+        ic.dots((90, 64, 44), [(12, 6), (12, 8), (10, 8), (8, 11), (7, 12)])
     if ribbon:
         ic.bar(ribbon, (7, 7), (12, 12), 2.4)
     if seal:
-        ic.ellipse(seal, (7, 7, 12, 12))
-        ic.dots(seal[0], [(9, 8)])
+        ic.bar(seal, (6, 12), (13, 13), 1.6)  # ribbon tails under the seal
+        ic.ellipse(seal, (6, 6, 13, 13))
+        ic.ring((seal[2],) * 3, (7, 7, 12, 12), 1, shaded=False)
+        ic.dots(seal[0], [(9, 8), (8, 9)])
     return ic
 
 
@@ -65,9 +70,10 @@ def jar(body, cloth=RED, bees=False):
     ic.rect(cloth, (3, 2, 16, 5))
     ic.line(((230, 220, 190),) * 3, [(3, 5), (16, 5)], shaded=False)
     if bees:
-        for x, y in ((6, 9), (12, 11), (8, 15), (14, 16), (5, 13)):
-            ic.dots(YELLOW[0], [(x, y)])
-            ic.dots((20, 16, 10), [(x + 1, y)])
+        for x, y in ((5, 8), (11, 9), (7, 13), (13, 15), (4, 16), (14, 11)):
+            ic.dots(YELLOW[1], [(x, y), (x + 2, y)])
+            ic.dots((20, 16, 10), [(x + 1, y), (x + 3, y)])
+            ic.dots((230, 240, 255), [(x + 1, y - 1)])
     else:
         ic.dots(GLINT, [(5, 8), (5, 9)])
     return ic

@@ -25,19 +25,22 @@ def key(metal=BRASS, bow="ring", bit="plain", small=False, tag=None):
     ox, oy = (3, 3) if small else (0, 0)
     bx, by = ox + 5 * s, oy + 5 * s  # centre of the bow
     ic.bar(metal, (bx + 2, by + 2), (ox + 16 * s, oy + 16 * s), 2.2)
-    if bit == "large":
-        ic.poly(metal, [(12, 15), (15, 12), (19, 16), (16, 19)])
-        ic.clear([(16, 16)])
+    if bit == "large":  # a heavy comb of a bit, for the mine doors
+        ic.poly(metal, [(9, 14), (14, 9), (19, 14), (14, 19)])
+        ic.clear([(12, 16), (13, 17), (15, 15), (16, 16), (14, 18)])
     else:
         ic.poly(metal, [(ox + 12 * s, oy + 15 * s), (ox + 14 * s, oy + 13 * s), (ox + 17 * s, oy + 16 * s),
                         (ox + 15 * s, oy + 18 * s)])
         ic.poly(metal, [(ox + 9 * s, oy + 12 * s), (ox + 11 * s, oy + 10 * s), (ox + 13 * s, oy + 12 * s),
                         (ox + 11 * s, oy + 14 * s)])
     r = 4.5 * s
-    if bow == "ornate":
-        for dx, dy in ((-2.5, 0), (0, -2.5), (2.5, 0), (0, 2.5)):
-            ic.ellipse(metal, (bx + dx - 2.5, by + dy - 2.5, bx + dx + 2.5, by + dy + 2.5))
-        ic.dots(INK, [(int(bx), int(by))])
+    if bow == "ornate":  # a ring with three knobs
+        for kx, ky in ((bx, by - r - 0.5), (bx - r - 0.5, by), (bx - 3.6, by - 3.6)):
+            ic.ellipse(metal, (kx - 1.6, ky - 1.6, kx + 1.6, ky + 1.6))
+        ic.ring(metal, (bx - r + 1, by - r + 1, bx + r - 1, by + r - 1), 2)
+    elif bow == "square":
+        ic.rect(metal, (bx - r, by - r, bx + r, by + r))
+        ic.rect(((24, 16, 14),) * 3, (bx - 1.5, by - 1.5, bx + 1.5, by + 1.5), shaded=False)
     elif bow == "rune":
         ic.poly(metal, [(bx, by - r - 1), (bx + r + 1, by), (bx, by + r + 1), (bx - r - 1, by)])
         ic.poly(((250, 250, 255), (200, 230, 255), (120, 160, 220)), [(bx, by - 2), (bx + 2, by), (bx, by + 2),

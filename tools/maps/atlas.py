@@ -16,7 +16,7 @@ _CASTLE = {"wall": (132, 128, 126), "floor": (94, 90, 88), "rock": (30, 28, 30),
 _CAVE = {"wall": (104, 98, 96), "floor": (96, 88, 82), "cave": (96, 88, 82), "rock": (46, 42, 50), "ground": CAVE}
 _CATWALK = {"wall": (100, 96, 110), "floor": (86, 80, 96), "cave": (86, 80, 96), "rock": (44, 40, 58),
             "ground": CAVE}
-_MINE = {"wall": (122, 100, 78), "floor": (112, 92, 70), "cave": (108, 90, 68), "rock": (60, 46, 36),
+_MINE = {"rough": True, "wall": (96, 78, 62), "floor": (138, 116, 86), "cave": (132, 110, 82), "rock": (44, 34, 28),
          "ground": CAVE}
 _YARD = {"wall": (122, 96, 70), "floor": (112, 96, 76), "rock": (84, 74, 66), "ground": PLANKS,
          "grass": (82, 100, 52)}
@@ -41,7 +41,7 @@ MAPS = [
     ("Northland forest", *_forest((66, 98, 44), (38, 88, 42))),
     ("Southland Forest", *_forest((88, 102, 44), (70, 96, 34), density=0.45)),
     ("Roland's Manor", _MANOR, built.manor),
-    ("Thugs Hideout", _HIDEOUT, lambda rng: built.dungeon(rng, rooms=9, min_size=3, max_size=6)),
+    ("Thugs Hideout", _HIDEOUT, lambda rng: built.dungeon(rng, rooms=9, min_size=3, max_size=6, floor=PLANKS)),
     ("Caves Level 1", _CAVE, natural.caves),
     ("Caves Level 2", _CAVE, lambda rng: natural.caves(rng, fill=0.44)),
     ("Caves Level 3", _CAVE, lambda rng: natural.caves(rng, fill=0.48)),
@@ -63,9 +63,9 @@ MAPS = [
     ("Yvel Woods", *_forest((70, 94, 54), (42, 84, 62), density=0.5)),
     ("Catwalk Caves 2", _CATWALK, natural.catwalk_caves),
     ("the Dungeons", _DUNGEON, lambda rng: built.dungeon(rng, rooms=13, min_size=3, max_size=5)),
-    ("Castle Level 1", _CASTLE, lambda rng: built.dungeon(rng, rooms=9, min_size=4, max_size=8, carpet_chance=0.4)),
-    ("Castle Level 2", _CASTLE, lambda rng: built.dungeon(rng, rooms=10, min_size=4, max_size=7, carpet_chance=0.4)),
-    ("Castle Level 3", _CASTLE, lambda rng: built.dungeon(rng, rooms=8, min_size=4, max_size=9, carpet_chance=0.5)),
+    ("Castle Level 1", _CASTLE, lambda rng: built.castle(rng, rooms=6)),
+    ("Castle Level 2", _CASTLE, lambda rng: built.castle(rng, rooms=7, carpet_chance=0.3)),
+    ("Castle Level 3", _CASTLE, lambda rng: built.castle(rng, rooms=5, carpet_chance=0.7)),
 ]
 
 assert len(MAPS) == 29

@@ -70,11 +70,44 @@ def _furnish(rng, g, rooms, carpet_chance=0.0):
     g[last[1] + last[3] // 2][last[0] + last[2] - 1] = STAIRS
 
 
-def dungeon(rng, rooms=11, min_size=3, max_size=7, carpet_chance=0.0):
-    g = new_grid(WALL)
-    rms = _place_rooms(rng, g, rooms, min_size, max_size, (1, 1, SIZE - 1, SIZE - 1))
+def _wall_in(g):
+    """Bare rock that touches open ground becomes built wall, so rooms and corridors get a wall rim."""
+    for r in range(SIZE):
+        for c in range(SIZE):
+            if g[r][c] != ROCK:
+                continue
+            if any(inside(c + dc, r + dr) and g[r + dr][c + dc] not in (ROCK, WALL)
+                   for dc in (-1, 0, 1) for dr in (-1, 0, 1)):
+                g[r][c] = WALL
+
+
+def dungeon(rng, rooms=11, min_size=3, max_size=7, carpet_chance=0.0, floor=FLOOR):
+    g = new_grid(ROCK)
+    rms = _place_rooms(rng, g, rooms, min_size, max_size, (1, 1, SIZE - 1, SIZE - 1), fill=floor)
     _connect(rng, g, rms)
     _furnish(rng, g, rms, carpet_chance)
+    _wall_in(g)
+    return g
+
+
+def castle(rng, rooms=6, carpet_chance=0.5):
+    """A symmetric floor: rooms on the west side mirrored to the east around a central hall."""
+    g = new_grid(ROCK)
+    hall_top, hall_bottom = rng.randint(2, 6), rng.randint(24, 29)
+    fill_rect(g, 13, hall_top, 18, hall_bottom, FLOOR)
+    fill_rect(g, 14, hall_top + 1, 17, hall_bottom - 1, CARPET)
+    for r in range(hall_top + 2, hall_bottom - 1, 4):
+        g[r][13] = g[r][18] = PILLAR
+    rms = _place_rooms(rng, g, rooms, 3, 6, (1, 1, 12, SIZE - 1))
+    rms.append((13, hall_top, 3, hall_bottom - hall_top + 1))
+    _connect(rng, g, rms)
+    _furnish(rng, g, rms[:-1], carpet_chance)
+    for r in range(SIZE):
+        for c in range(16):
+            g[r][SIZE - 1 - c] = g[r][c]
+    g[hall_bottom][15] = g[hall_bottom][16] = STAIRS
+    g[hall_top][15] = g[hall_top][16] = TORCH
+    _wall_in(g)
     return g
 
 
@@ -129,12 +162,19 @@ def tower(rng, level):
     """A round tower floor: outer wall ring, rooms cut by radial walls, stairs near the middle."""
     g = new_grid(ROCK)
     mid = (SIZE - 1) / 2
-    outer = 14.5 - (level % 2)
+    outer = 14.5 if level != 3 else 12.5
+
+    def dist(c, r):
+        dx, dy = abs(c - mid), abs(r - mid)
+        return max(dx, dy, (dx + dy) / 1.35) if level == 2 else math.hypot(dx, dy)
+
     for r in range(SIZE):
         for c in range(SIZE):
-            d = math.hypot(c - mid, r - mid)
+            d = dist(c, r)
             if d <= outer:
                 g[r][c] = WALL if d > outer - 1.3 else FLOOR
+            elif level == 3 and d <= 15.2:  # the open battlement walk around the top floor
+                g[r][c] = PATH if d < 14.2 else (WALL if (c + r) % 3 else ROCK)
             if 4.5 < d < 5.6:
                 g[r][c] = WALL
     spokes = rng.choice((4, 5, 6))
@@ -158,6 +198,12 @@ def tower(rng, level):
             g[r][c] = rng.choice((CHEST, TORCH, PILLAR))
     fill_rect(g, 15, 15, 16, 16, STAIRS)
     g[14][15] = PILLAR
+    if level == 3:
+        for a in range(0, 360, 45):  # doors out to the battlements
+            c = int(round(mid + outer * 0.99 * math.cos(math.radians(a + 22))))
+            r = int(round(mid + outer * 0.99 * math.sin(math.radians(a + 22))))
+            if g[r][c] == WALL and a % 90 == 0:
+                g[r][c] = DOOR
     return g
 
 

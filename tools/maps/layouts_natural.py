@@ -146,34 +146,35 @@ def catwalk_caves(rng):
 
 
 def mine(rng, level):
-    """Straight galleries with rails and timbering, side chambers and ore in the rock."""
+    """Galleries with rails and timbering, side chambers and shafts, ore showing in the rock faces."""
     g = new_grid(ROCK)
-    mains = sorted(rng.sample(range(3, SIZE - 3, 2), 3))
+    mains = sorted(rng.sample(range(3, SIZE - 4, 3), 3))
     for r in mains:
-        carve_line(g, 1, r, SIZE - 2, r, RAIL)
-    cross = sorted(rng.sample(range(3, SIZE - 3, 2), 3 + level % 2))
+        start, end = rng.randint(1, 5), rng.randint(SIZE - 6, SIZE - 2)
+        fill_rect(g, start, r, end, r + 1, FLOOR)
+        carve_line(g, start, r + 1, end, r + 1, RAIL)
+    cross = sorted(rng.sample(range(3, SIZE - 3, 3), 3 + level % 2))
     for c in cross:
-        carve_line(g, c, mains[0], c, mains[-1] + rng.randint(0, 4), FLOOR, over={ROCK})
-    for _ in range(6):
-        w, h = rng.randint(3, 5), rng.randint(3, 4)
-        c, r = rng.randint(1, SIZE - w - 1), rng.randint(1, SIZE - h - 1)
+        top, bottom = rng.choice(mains), rng.choice(mains)
+        carve_line(g, c, min(top, bottom), c, max(top, bottom) + rng.randint(2, 5), FLOOR, over={ROCK})
+    for _ in range(5 + level % 3):
+        w, h = rng.randint(3, 6), rng.randint(3, 5)
+        c, r = rng.randint(2, SIZE - w - 2), rng.randint(2, SIZE - h - 2)
         fill_rect(g, c, r, c + w - 1, r + h - 1, CAVE)
-        carve_line(g, c + w // 2, r + h // 2, c + w // 2, min(mains, key=lambda m: abs(m - r)), FLOOR,
-                   over={ROCK})
+        near = min(mains, key=lambda m: abs(m - r))
+        carve_line(g, c + w // 2, r + h // 2, c + w // 2, near, FLOOR, over={ROCK})
     for r in range(SIZE):
         for c in range(SIZE):
-            if g[r][c] in (RAIL, FLOOR) and c % 4 == level % 4 and r not in mains:
+            if g[r][c] == FLOOR and (c + r) % 4 == level % 4 and g[r][c - 1] == ROCK and g[r][c + 1] == ROCK:
                 g[r][c] = BEAM
-            elif g[r][c] == ROCK and count_around(g, c, r, {ROCK, ORE}) < 8 and rng.random() < 0.12:
-                g[r][c] = ORE
+    for r in range(SIZE):
+        for c in range(SIZE):
+            if g[r][c] == ROCK and count_around(g, c, r, {ROCK, WALL, ORE}) < 8:
+                g[r][c] = ORE if rng.random() < 0.18 else WALL
     open_cells = [(c, r) for r in range(SIZE) for c in range(SIZE) if g[r][c] in (CAVE, FLOOR)]
-    for _ in range(5):
+    for _ in range(6):
         c, r = rng.choice(open_cells)
-        g[r][c] = rng.choice((CHEST, TORCH, BOULDER))
-    g[mains[0]][1] = STAIRS
-    g[mains[-1]][SIZE - 2] = STAIRS
-    for c in (0, SIZE - 1):
-        for r in range(SIZE):
-            if g[r][c] == RAIL:
-                g[r][c] = WALL
+        g[r][c] = rng.choice((CHEST, TORCH, BOULDER, TORCH))
+    g[mains[0]][rng.randint(6, 20)] = STAIRS
+    g[mains[-1]][rng.randint(8, 24)] = STAIRS
     return g

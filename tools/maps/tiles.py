@@ -73,7 +73,9 @@ def _rock(cell):
 def _wall(cell):
     base = cell.theme["wall"]
     mortar = shade(base, 0.55)
-    for dy in range(CELL_H):
+    if cell.theme.get("rough"):  # hewn rock faces instead of masonry
+        cell.fill(base, jitter=0.3)
+    for dy in range(CELL_H if not cell.theme.get("rough") else 0):
         for dx in range(CELL_W):
             gx, gy = cell.x0 + dx, cell.y0 + dy
             brick_row = gy // 3
@@ -81,16 +83,17 @@ def _wall(cell):
             f = 1.0 + (cell.rng.random() - 0.5) * 0.14
             cell.put(dx, dy, mortar if edge else shade(base, f))
     light, dark = shade(base, 1.45), shade(base, 0.4)
-    if cell.near(0, -1) not in (WALL, None):
+    solid = (WALL, ORE, ROCK, None) if cell.theme.get("rough") else (WALL, None)
+    if cell.near(0, -1) not in solid:
         for dx in range(CELL_W):
             cell.put(dx, 0, light)
-    if cell.near(-1, 0) not in (WALL, None):
+    if cell.near(-1, 0) not in solid:
         for dy in range(CELL_H):
             cell.put(0, dy, light)
-    if cell.near(0, 1) not in (WALL, None):
+    if cell.near(0, 1) not in solid:
         for dx in range(CELL_W):
             cell.put(dx, CELL_H - 1, dark)
-    if cell.near(1, 0) not in (WALL, None):
+    if cell.near(1, 0) not in solid:
         for dy in range(CELL_H):
             cell.put(CELL_W - 1, dy, dark)
 

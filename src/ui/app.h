@@ -1,0 +1,129 @@
+#pragma once
+// The whole program state: one value created at start-up and passed by
+// reference to every screen. Nothing lives in globals, so every test starts
+// from a fresh App.
+
+#include "gamedata/item_catalogue.h"
+#include "save/exe_patcher.h"
+#include "save/save_record.h"
+#include "save/save_session.h"
+#include "ui/canvas.h"
+#include "ui/fonts.h"
+#include "ui/image_store.h"
+#include "ui/input.h"
+#include "ui/platform.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tevrin {
+
+enum class Screen {
+    Welcome = 1,
+    Chooser,
+    Board,
+    SaveConfirm,
+    Map,
+    MapHelp,
+    About,
+    ErrorPanel,
+    EditionNewGame,
+    EditionRepair,
+};
+inline constexpr std::size_t kScreenCount = 10;
+
+constexpr std::size_t screenIndex(Screen screen) {
+    return static_cast<std::size_t>(screen);
+}
+
+enum class PanelState {
+    None,
+    SpellChooser,
+    Purse,
+    CompanionChooser,
+    HealthPanel,
+    MagicPanel,
+    InventoryPanel,
+    ItemPicker,
+    MapOverview,
+};
+
+inline constexpr std::uint16_t kEmptyList = 65535; // listLast of an empty picker list
+inline constexpr int kSpareRows = 3;
+inline constexpr int kSpareColumns = 4;
+
+// One pass of a screen: run its hotspot chain once.
+using ScreenPass = void (*)(App& app);
+
+struct App {
+    App(Platform& platform, const ImageStore& images, const Fonts& fonts);
+
+    Platform& platform;
+    const ImageStore& images;
+    const Fonts& fonts;
+    Canvas canvas;
+    std::filesystem::path gameFolder;
+
+    InputState input;
+    Screen screen = Screen::Welcome;
+    std::array<ScreenPass, kScreenCount + 1> screenPasses{}; // indexed by screenIndex; nullptr = nothing
+    // A screen that animates sets this in each pass: the loop wakes it after so
+    // many ms even without input. -1: wait for input.
+    int wakeAfterMs = -1;
+    // The last start-up step: the welcome screen draws itself (the front
+    // screens set it with their passes). nullptr: only the welcome picture.
+    void (*enterStartScreen)(App& app) = nullptr;
+    // Escape held + right press, on every screen and inside modal waits.
+    void (*onDumpChord)(App& app) = nullptr;
+
+    // The open save and the program-wide edition.
+    SaveSession session;
+    SaveEdition editionInUse = SaveEdition::Disk;
+    ExeOptions options;
+    std::vector<std::string> saveList; // "nnn|description", sorted
+    int currentEntry = -1;
+    ItemCatalogue catalogue{};
+
+    // Front screens.
+    int highlightedEntry = 0; // main menu 0..4
+    int highlightedItem = 0;  // chooser 0..5
+    int chooserOffset = 0;
+
+    // Party board.
+    PanelState panel = PanelState::None;
+    int panelSlot = 0;
+    int pendingScrollSlot = -1;
+    std::string hoveredHotspot;
+    std::string lastHelpText; // the text the help line shows now
+
+    // Items.
+    ItemCode itemInHand = 0;
+    std::array<std::array<ItemCode, kSpareColumns>, kSpareRows> spareSlots{};
+    int pickerCategory = 9;
+    int pickerSort = 0;
+    std::string pickerFilter; // code page 1252
+    std::vector<ItemCode> itemList;
+    std::uint16_t listLast = kEmptyList;
+    std::uint16_t listFirst = 0;
+
+    // Map screen.
+    bool mapHelpShown = false;
+    std::uint8_t arrowRed = 0;
+    std::uint8_t arrowGreen = 0;
+    std::uint8_t arrowBlue = 0;
+    int arrowPhase = 0;
+
+    // About viewer.
+    int aboutTopLine = 1;
+};
+
+// Shows the pointer picture and remembers nothing else: screens keep their own state.
+void setPointer(App& app, int icon);
+// Presents the canvas.
+void present(App& app);
+
+} // namespace tevrin

@@ -1,0 +1,12 @@
+#pragma once
+// Escape held + right button: the text dump of the open save, opened in the
+// desktop's text viewer.
+
+namespace tevrin {
+
+struct App;
+
+// Writes _SAVEnnn.TXT of the open slot into the game folder and opens it.
+void writeDumpAndOpen(App& app);
+
+} // namespace tevrin

@@ -1,0 +1,29 @@
+#include "ui/hotspot.h"
+
+#include "ui/app.h"
+#include "ui/help_line.h"
+
+namespace tevrin {
+
+std::string hotspotName(const App& app, const Hotspot& hotspot) {
+    return hotspot.nameOf ? hotspot.nameOf(app, hotspot.arg) : std::string(hotspot.name);
+}
+
+const Hotspot* runHotspotChain(App& app, std::span<const Hotspot> hotspots, HoverHelp help) {
+    const InputState& in = app.input;
+    for (const Hotspot& hotspot : hotspots) {
+        if (!hotspot.rect.contains(in.x, in.y)) continue;
+        if (hotspot.condition && !hotspot.condition(app, hotspot.arg)) continue;
+        if (help == HoverHelp::Show) {
+            const std::string name = hotspotName(app, hotspot);
+            if (name != app.hoveredHotspot) app.hoveredHotspot = showHelp(app, name);
+        }
+        if (hotspot.onHover) hotspot.onHover(app, hotspot.arg);
+        if ((in.click == 1 || in.click == 2) && hotspot.onClick) hotspot.onClick(app, hotspot.arg);
+        if (hotspot.onHeld) hotspot.onHeld(app, hotspot.arg);
+        return &hotspot;
+    }
+    return nullptr;
+}
+
+} // namespace tevrin

@@ -1,0 +1,49 @@
+#pragma once
+// Hotspots: named rectangles tested in a fixed order, the first match acting.
+// A screen keeps its hotspots as a constant table and runs the chain once per pass.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tevrin {
+
+struct App;
+
+// Inclusive on all four sides.
+struct Rect {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    constexpr bool contains(int x, int y) const { return x >= x1 && y >= y1 && x <= x2 && y <= y2; }
+};
+
+using HotspotCondition = bool (*)(const App& app, int arg);
+using HotspotAction = void (*)(App& app, int arg);
+using HotspotNamer = std::string (*)(const App& app, int arg);
+
+struct Hotspot {
+    std::string_view name{}; // also the key of its help text
+    Rect rect{};
+    int arg = 0;                          // handed to every function below (an entry, a slot, ...)
+    HotspotCondition condition = nullptr; // nullptr: always
+    HotspotAction onClick = nullptr;      // click 1 or 2 (a double-click action tests input.click == 2)
+    HotspotAction onHeld = nullptr;       // every pass while the pointer is inside; reads the held flags
+    HotspotAction onHover = nullptr;      // every pass while the pointer is inside, before the click
+    HotspotNamer nameOf = nullptr;        // for names that depend on the state or the pointer
+};
+
+// The name of a hotspot now: nameOf when given, else name.
+std::string hotspotName(const App& app, const Hotspot& hotspot);
+
+enum class HoverHelp { None, Show };
+
+// Tests the hotspots in order against the pass's pointer; the first whose
+// rectangle holds the pointer and whose condition holds acts: with HoverHelp::Show
+// the help line shows its name when that differs from hoveredHotspot; then
+// onHover, the click action (click 1 or 2), the held action. Returns the match
+// or nullptr; the fallback is the caller's.
+const Hotspot* runHotspotChain(App& app, std::span<const Hotspot> hotspots, HoverHelp help = HoverHelp::None);
+
+} // namespace tevrin

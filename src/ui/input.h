@@ -1,0 +1,44 @@
+#pragma once
+// The input values the screens read in each pass of the loop, and the pump
+// that moves platform events into them.
+
+#include "ui/platform.h"
+
+#include <deque>
+
+namespace tevrin {
+
+struct App;
+
+struct InputState {
+    int x = -1; // pointer in window pixels; may lie outside the window
+    int y = -1;
+    int click = 0;        // taken for this pass: 0 none, 1 left press, 2 double click
+    int pendingClick = 0; // waiting to be taken by the next pass
+    bool leftHeld = false;
+    bool rightHeld = false;
+    Key keyHeld = Key::None; // last key pressed and not yet released; screens that act on it reset it
+    int wheel = 0;           // sign of the last wheel turn not yet consumed
+    // Events already fetched but kept for the next pass, because a button press
+    // came before them in this pass (a quick press and release must be seen as
+    // held by one pass and as released by the next).
+    std::deque<InputEvent> deferred;
+    bool pressSeen = false;
+};
+
+// Updates the input state with one event. A right press while Escape is held
+// is the dump chord: it runs App::onDumpChord and is not seen as a press.
+// Returns true for a button press the screens see.
+bool applyEvent(App& app, const InputEvent& event);
+
+// The next event: kept events first, then the platform's.
+std::optional<InputEvent> nextInputEvent(App& app, int waitMs);
+
+// The pump of one loop pass: waits at most waitMs for the first event, then
+// takes events without waiting, up to and including the first button press.
+void pumpForPass(App& app, int waitMs);
+
+// Takes the pending click (0, 1 or 2) and clears it.
+int takeClick(InputState& input);
+
+} // namespace tevrin

@@ -1,0 +1,55 @@
+#pragma once
+// The drawn prompt panels and the modal one-line text input.
+
+#include "ui/colour.h"
+#include "ui/hotspot.h"
+
+#include <string>
+#include <string_view>
+
+namespace tevrin {
+
+struct App;
+class Canvas;
+
+// Panel palettes and shadow-text colour codes, as the callers pass them.
+inline constexpr int kPaletteRed = 128;       // every prompt and button
+inline constexpr int kPaletteOchre = 2763429; // the welcome menu panel
+inline constexpr int kTextGold = 256;
+inline constexpr int kTextWhite = 8192;
+inline constexpr int kTextThistle = 134217728;
+inline constexpr int kTextGreen = 65280;
+inline constexpr int kTextCyan = 16711680;
+inline constexpr int kTextBlack = 0;
+
+// A raised panel, outer rectangle (x, y)-(x + w, y + h): 4-pixel light edge at
+// top and left, dark edge at bottom and right, the face inside.
+void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, int palette);
+// Text with its shadow, top-left corner at (x, y).
+void drawShadowText(Canvas& canvas, std::string_view text, int x, int y, int colourCode);
+// The same centred on cx; only gold and white are known, other codes draw in the shadow colour.
+void drawCentredShadowText(Canvas& canvas, std::string_view text, int cx, int y, int colourCode);
+// The 300 x 150 question panel with two buttons; the caller presents and hit-tests.
+void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view line2, std::string_view line3,
+                       std::string_view caption1, std::string_view caption2);
+
+// Button rectangles of the question panel, for the owners' hit tests.
+inline constexpr Rect kQuestionLeftButton{187, 233, 284, 259};
+inline constexpr Rect kQuestionRightButton{345, 232, 445, 258};
+
+inline constexpr int kMaxLineInput = 255;
+inline constexpr std::size_t kAskTextKept = 10;
+
+// Modal line input at (x, y) in `colour` on an opaque `background`: printable
+// characters are appended and echoed, Backspace removes the last one, Enter
+// ends; other control keys are ignored; at most 255 characters; a character
+// whose echo would pass the window's right edge is refused with a beep. The
+// caret blinks every 500 ms. Returns early (with what was typed) when the
+// window closes. Text is code page 1252.
+std::string readLine(App& app, int x, int y, Rgb colour, Rgb background);
+
+// The help box with the prompt, one line typed after it, the box cleared again;
+// returns the first 10 characters of the answer (maybe empty).
+std::string askText(App& app, std::string_view prompt);
+
+} // namespace tevrin

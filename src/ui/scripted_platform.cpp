@@ -1,0 +1,105 @@
+#include "ui/scripted_platform.h"
+
+#include "ui/canvas.h"
+
+namespace tevrin {
+
+ScriptedPlatform& ScriptedPlatform::event(const InputEvent& event) {
+    script_.push_back({false, 0, event});
+    return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::move(int x, int y) {
+    pointerX_ = x;
+    pointerY_ = y;
+    return event({.type = EventType::PointerMove, .x = x, .y = y});
+}
+
+ScriptedPlatform& ScriptedPlatform::press(MouseButton button) {
+    return event({.type = EventType::ButtonDown, .x = pointerX_, .y = pointerY_, .button = button});
+}
+
+ScriptedPlatform& ScriptedPlatform::release(MouseButton button) {
+    return event({.type = EventType::ButtonUp, .x = pointerX_, .y = pointerY_, .button = button});
+}
+
+ScriptedPlatform& ScriptedPlatform::click(int x, int y, MouseButton button) {
+    return move(x, y).press(button).release(button);
+}
+
+ScriptedPlatform& ScriptedPlatform::doubleClick(int x, int y) {
+    click(x, y);
+    event({.type = EventType::ButtonDown, .x = x, .y = y, .button = MouseButton::Left, .clicks = 2});
+    return release();
+}
+
+ScriptedPlatform& ScriptedPlatform::keyDown(Key key) {
+    return event({.type = EventType::KeyDown, .key = key});
+}
+
+ScriptedPlatform& ScriptedPlatform::keyUp(Key key) {
+    return event({.type = EventType::KeyUp, .key = key});
+}
+
+ScriptedPlatform& ScriptedPlatform::key(Key key) {
+    return keyDown(key).keyUp(key);
+}
+
+ScriptedPlatform& ScriptedPlatform::type(const std::string& utf8) {
+    return event({.type = EventType::TextInput, .text = utf8});
+}
+
+ScriptedPlatform& ScriptedPlatform::wheel(int direction) {
+    return event({.type = EventType::Wheel, .wheel = direction});
+}
+
+ScriptedPlatform& ScriptedPlatform::wait(int ms) {
+    script_.push_back({true, ms, {}});
+    return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::close() {
+    return event({.type = EventType::Close});
+}
+
+std::optional<InputEvent> ScriptedPlatform::nextEvent(int waitMs) {
+    ++eventCalls;
+    for (;;) {
+        if (script_.empty()) {
+            if (!open) {
+                if (waitMs > 0) clock += static_cast<std::uint64_t>(waitMs);
+                return std::nullopt;
+            }
+            open = false; // the script is over: the user closes the window
+            return InputEvent{.type = EventType::Close};
+        }
+        Step& step = script_.front();
+        if (!step.isWait) {
+            InputEvent event = std::move(step.event);
+            script_.pop_front();
+            if (event.type == EventType::Close) open = false;
+            return event;
+        }
+        if (waitMs >= 0 && step.waitMs > waitMs) {
+            clock += static_cast<std::uint64_t>(waitMs);
+            step.waitMs -= waitMs;
+            return std::nullopt;
+        }
+        clock += static_cast<std::uint64_t>(step.waitMs);
+        if (waitMs > 0) waitMs -= step.waitMs;
+        script_.pop_front();
+    }
+}
+
+void ScriptedPlatform::present(const Canvas& canvas) {
+    ++presents;
+    lastFrame = canvas.pixels();
+}
+
+Rgb ScriptedPlatform::presentedPixel(int x, int y) const {
+    if (lastFrame.empty() || x < 0 || y < 0 || x >= Canvas::kWidth || y >= Canvas::kHeight) return kBlack;
+    const std::uint32_t p = lastFrame[static_cast<std::size_t>(y) * Canvas::kWidth + x];
+    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
+}
+
+} // namespace tevrin

@@ -1,0 +1,216 @@
+#include "ui/sdl_platform.h"
+
+#include "gamedata/program_info.h"
+#include "ui/canvas.h"
+#include "ui/desktop.h"
+#include "ui/sdl_surface.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+namespace tevrin {
+
+namespace {
+
+// The arrow's tip sits at column 11, row 6 of the 20 x 20 icon: at 40 x 40 that
+// is (22, 12). Every other pointer is an item held by its centre.
+constexpr int kArrowHotX = 22;
+constexpr int kArrowHotY = 12;
+
+struct KeyMapping {
+    SDL_Keycode sdl;
+    Key key;
+};
+
+constexpr std::array<KeyMapping, 15> kKeys = {{
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_DELETE, Key::Delete},
+}};
+
+Key keyOf(SDL_Keycode sym) {
+    for (const KeyMapping& m : kKeys)
+        if (m.sdl == sym) return m.key;
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<Key>('A' + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<Key>('0' + (sym - SDLK_0));
+    return Key::Other;
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "tevrin: %s: %s\n", what, SDL_GetError());
+    std::exit(1);
+}
+
+struct CursorDeleter {
+    void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+};
+
+} // namespace
+
+struct SdlPlatform::Window {
+    const ImageStore& images;
+    int scale = 1;
+    SDL_Window* window = nullptr;
+    bool open = true;
+    bool shown = false; // the window appears with its first picture
+    std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, kIconCount> cursors{};
+    std::vector<pid_t> children{};
+
+    SDL_Cursor* cursor(int icon) {
+        if (icon < 0 || icon >= kIconCount) icon = 0;
+        auto& slot = cursors[static_cast<std::size_t>(icon)];
+        if (!slot) {
+            const Image* picture = images.icon(icon);
+            if (picture == nullptr) return nullptr;
+            SurfacePtr surface = surfaceOf(*picture);
+            const bool arrow = icon == 0;
+            slot.reset(SDL_CreateColorCursor(surface.get(), arrow ? kArrowHotX : kIconSize / 2,
+                                             arrow ? kArrowHotY : kIconSize / 2));
+        }
+        return slot.get();
+    }
+
+    void redraw() { SDL_UpdateWindowSurface(window); }
+};
+
+SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::make_unique<Window>(Window{images})) {
+    window_->scale = scale < 1 ? 1 : scale;
+    // Plain framebuffer: the default GL path costs time to the first frame and memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start the video system");
+    const std::string caption(kWindowCaption);
+    window_->window =
+        SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         Canvas::kWidth * window_->scale, Canvas::kHeight * window_->scale, SDL_WINDOW_HIDDEN);
+    if (window_->window == nullptr) fail("cannot open the window");
+    if (const Image* icon = images.find("AICO")) {
+        SurfacePtr surface = surfaceOf(*icon);
+        SDL_SetWindowIcon(window_->window, surface.get());
+    }
+    setPointer(0);
+}
+
+SdlPlatform::~SdlPlatform() {
+    window_->cursors = {};
+    if (window_->window != nullptr) SDL_DestroyWindow(window_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
+    reapChildren(window_->children);
+    const int scale = window_->scale;
+    const std::uint64_t deadline = nowMs() + static_cast<std::uint64_t>(waitMs > 0 ? waitMs : 0);
+    for (;;) {
+        SDL_Event e;
+        int got = 0;
+        if (waitMs < 0)
+            got = SDL_WaitEvent(&e);
+        else if (waitMs == 0)
+            got = SDL_PollEvent(&e);
+        else {
+            const std::uint64_t now = nowMs();
+            got = now >= deadline ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now));
+        }
+        if (got == 0) return std::nullopt;
+        switch (e.type) {
+        case SDL_QUIT:
+            window_->open = false;
+            return InputEvent{.type = EventType::Close};
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                window_->open = false;
+                return InputEvent{.type = EventType::Close};
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window_->redraw();
+            break;
+        case SDL_MOUSEMOTION:
+            return InputEvent{.type = EventType::PointerMove, .x = e.motion.x / scale, .y = e.motion.y / scale};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+            return InputEvent{.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::ButtonDown : EventType::ButtonUp,
+                              .x = e.button.x / scale,
+                              .y = e.button.y / scale,
+                              .button = e.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right,
+                              .clicks = e.button.clicks % 2 == 0 ? 2 : 1};
+        case SDL_MOUSEWHEEL: {
+            const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (y == 0) break;
+            return InputEvent{.type = EventType::Wheel, .wheel = y > 0 ? 1 : -1};
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return InputEvent{.type = e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp,
+                              .key = keyOf(e.key.keysym.sym)};
+        case SDL_TEXTINPUT:
+            return InputEvent{.type = EventType::TextInput, .text = e.text.text};
+        default:
+            break;
+        }
+        if (waitMs > 0 && nowMs() >= deadline) return std::nullopt;
+    }
+}
+
+void SdlPlatform::present(const Canvas& canvas) {
+    if (!window_->open) return;
+    if (!window_->shown) {
+        SDL_ShowWindow(window_->window);
+        window_->shown = true;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(window_->window);
+    if (target == nullptr) return;
+    SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(canvas.pixels().data()),
+                                                         Canvas::kWidth, Canvas::kHeight, 32, Canvas::kWidth * 4,
+                                                         SDL_PIXELFORMAT_RGB888));
+    if (!source) return;
+    if (window_->scale == 1)
+        SDL_BlitSurface(source.get(), nullptr, target, nullptr);
+    else
+        SDL_BlitScaled(source.get(), nullptr, target, nullptr);
+    window_->redraw();
+}
+
+void SdlPlatform::setPointer(int icon) {
+    if (SDL_Cursor* cursor = window_->cursor(icon)) SDL_SetCursor(cursor);
+}
+
+std::uint64_t SdlPlatform::nowMs() {
+    return SDL_GetTicks64();
+}
+
+void SdlPlatform::beep() {
+    // SDL has no bell of its own; the terminal's, when there is one.
+    std::fputc('\a', stderr);
+}
+
+void SdlPlatform::openWithDesktop(const std::string& pathOrUrl) {
+    openWithXdg(pathOrUrl, window_->children);
+}
+
+void SdlPlatform::closeWindow() {
+    window_->open = false;
+    if (window_->window != nullptr) SDL_HideWindow(window_->window);
+}
+
+bool SdlPlatform::windowOpen() const {
+    return window_->open;
+}
+
+} // namespace tevrin
