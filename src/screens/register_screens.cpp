@@ -1,12 +1,20 @@
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
+#include "ui/edition_question.h"
+#include "ui/error_panel.h"
+#include "ui/save_chooser.h"
+#include "ui/welcome_screen.h"
 
 namespace tevrin {
 
 void registerScreenPasses(App& app) {
-    // Each screen registers its pass function here, e.g.
-    // app.screenPasses[screenIndex(Screen::Board)] = &runBoardPass;
-    (void)app;
+    // Front screens.
+    app.enterStartScreen = &enterWelcomeScreen;
+    app.screenPasses[screenIndex(Screen::Welcome)] = &runWelcomePass;
+    app.screenPasses[screenIndex(Screen::Chooser)] = &runChooserPass;
+    app.screenPasses[screenIndex(Screen::ErrorPanel)] = &runErrorPanelPass;
+    app.screenPasses[screenIndex(Screen::EditionNewGame)] = &runNewGameEditionPass;
+    app.screenPasses[screenIndex(Screen::EditionRepair)] = &runRepairEditionPass;
 }
 
 } // namespace tevrin

@@ -17,7 +17,9 @@ namespace {
 constexpr int kDisk = static_cast<int>(SaveEdition::Disk);
 constexpr int kCd = static_cast<int>(SaveEdition::CD);
 
-void answerNewGame(App& app, int edition) { createNewGame(app, static_cast<SaveEdition>(edition)); }
+void answerNewGame(App& app, int edition) {
+    createNewGame(app, static_cast<SaveEdition>(edition));
+}
 
 void answerRepair(App& app, int edition) {
     const int slot = slotOfEntry(app.saveList[static_cast<std::size_t>(app.currentEntry)]);
@@ -46,8 +48,12 @@ void drawEditionQuestion(App& app) {
     present(app);
 }
 
-void runNewGameEditionPass(App& app) { runHotspotChain(app, kNewGameHotspots); }
+void runNewGameEditionPass(App& app) {
+    runHotspotChain(app, kNewGameHotspots);
+}
 
-void runRepairEditionPass(App& app) { runHotspotChain(app, kRepairHotspots); }
+void runRepairEditionPass(App& app) {
+    runHotspotChain(app, kRepairHotspots);
+}
 
 } // namespace tevrin

@@ -16,7 +16,9 @@ void clickRepair(App& app, int) {
     drawEditionQuestion(app);
 }
 
-void clickQuit(App& app, int) { app.platform.closeWindow(); }
+void clickQuit(App& app, int) {
+    app.platform.closeWindow();
+}
 
 constexpr std::array<Hotspot, 2> kErrorHotspots = {{
     {"REPAIR", kQuestionLeftButton, 0, nullptr, clickRepair},
@@ -28,7 +30,8 @@ constexpr std::array<Hotspot, 2> kErrorHotspots = {{
 void showErrorPanel(App& app, std::string_view repairFailure) {
     app.screen = Screen::ErrorPanel;
     if (repairFailure.empty()) {
-        drawQuestionPanel(app.canvas, "Error: the savefile", "format is unknown", "(not Disk nor CD)", "Repair", "Quit");
+        drawQuestionPanel(app.canvas, "Error: the savefile", "format is unknown", "(not Disk nor CD)", "Repair",
+                          "Quit");
     } else {
         drawQuestionPanel(app.canvas, "Error: the repair failed", repairFailure, "", "Repair", "Quit");
     }
@@ -36,6 +39,8 @@ void showErrorPanel(App& app, std::string_view repairFailure) {
     setPointer(app, 0);
 }
 
-void runErrorPanelPass(App& app) { runHotspotChain(app, kErrorHotspots); }
+void runErrorPanelPass(App& app) {
+    runHotspotChain(app, kErrorHotspots);
+}
 
 } // namespace tevrin

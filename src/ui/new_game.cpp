@@ -83,8 +83,12 @@ std::optional<int> newGameSlot(const std::filesystem::path& folder, const std::v
 
 void startNewGame(App& app) {
     switch (templateForNewGame(app.editionInUse, app.options.mainExeFound)) {
-    case TemplateChoice::Disk: createNewGame(app, SaveEdition::Disk); break;
-    case TemplateChoice::CD: createNewGame(app, SaveEdition::CD); break;
+    case TemplateChoice::Disk:
+        createNewGame(app, SaveEdition::Disk);
+        break;
+    case TemplateChoice::CD:
+        createNewGame(app, SaveEdition::CD);
+        break;
     case TemplateChoice::AskEdition:
         app.screen = Screen::EditionNewGame;
         drawEditionQuestion(app);

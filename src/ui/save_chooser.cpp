@@ -34,7 +34,9 @@ constexpr std::array<ItemBox, 6> kItems = {{
 constexpr Rect kUpArrowPicture{304, 100, 352, 130};
 constexpr Rect kDownArrowPicture{304, 296, 352, 326};
 
-int entryIndexOfRow(const App& app, int row) { return app.chooserOffset + row - 1; }
+int entryIndexOfRow(const App& app, int row) {
+    return app.chooserOffset + row - 1;
+}
 
 bool rowHasEntry(const App& app, int row) {
     const int index = entryIndexOfRow(app, row);
@@ -84,7 +86,9 @@ void drawArrow(App& app, std::string_view picture, const Rect& place) {
     app.canvas.drawImage(picture, place.x1, place.y1, place.x2 - place.x1, place.y2 - place.y1);
 }
 
-void coverArrow(App& app, const Rect& place) { app.canvas.fillRect(place.x1, place.y1, place.x2, place.y2, kChooserFace); }
+void coverArrow(App& app, const Rect& place) {
+    app.canvas.fillRect(place.x1, place.y1, place.x2, place.y2, kChooserFace);
+}
 
 void applyStep(App& app, const ChooserStep& step) {
     if (!step.moved) return;
@@ -97,13 +101,25 @@ void applyStep(App& app, const ChooserStep& step) {
     present(app);
 }
 
-void hoverItem(App& app, int item) { highlight(app, item); }
-void hoverArrow(App& app, int) { clearHighlight(app); }
-bool rowCondition(const App& app, int row) { return rowHasEntry(app, row); }
+void hoverItem(App& app, int item) {
+    highlight(app, item);
+}
+void hoverArrow(App& app, int) {
+    clearHighlight(app);
+}
+bool rowCondition(const App& app, int row) {
+    return rowHasEntry(app, row);
+}
 
-void clickCancel(App& app, int) { app.platform.closeWindow(); }
-void clickRow(App& app, int row) { openSaveEntry(app, entryIndexOfRow(app, row)); }
-void clickUp(App& app, int) { applyStep(app, scrollChooserUp(app.chooserOffset, static_cast<int>(app.saveList.size()))); }
+void clickCancel(App& app, int) {
+    app.platform.closeWindow();
+}
+void clickRow(App& app, int row) {
+    openSaveEntry(app, entryIndexOfRow(app, row));
+}
+void clickUp(App& app, int) {
+    applyStep(app, scrollChooserUp(app.chooserOffset, static_cast<int>(app.saveList.size())));
+}
 void clickDown(App& app, int) {
     applyStep(app, scrollChooserDown(app.chooserOffset, static_cast<int>(app.saveList.size())));
 }

@@ -87,10 +87,18 @@ void chooseEntry(App& app, int n) {
     app.itemInHand = 0;
     setPointer(app, 0);
     switch (n) {
-    case 1: startNewGame(app); break;
-    case 2: enterChooser(app); break;
-    case 3: startAboutViewer(app); break;
-    default: app.platform.closeWindow(); break;
+    case 1:
+        startNewGame(app);
+        break;
+    case 2:
+        enterChooser(app);
+        break;
+    case 3:
+        startAboutViewer(app);
+        break;
+    default:
+        app.platform.closeWindow();
+        break;
     }
 }
 

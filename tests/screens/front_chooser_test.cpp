@@ -46,7 +46,8 @@ TEST_P(ChooserScrolling, ArrowsAppearAndAreCovered) {
     const ScrollCase& c = GetParam();
     addSaves(c.saves);
     toChooser();
-    for (const char* k = c.clicks; *k != '\0'; ++k) platform.click(kArrowX, *k == 'U' ? kUpArrowY : kDownArrowY).wait(100);
+    for (const char* k = c.clicks; *k != '\0'; ++k)
+        platform.click(kArrowX, *k == 'U' ? kUpArrowY : kDownArrowY).wait(100);
     run();
     ASSERT_EQ(app->screen, Screen::Chooser);
     EXPECT_EQ(app->chooserOffset, c.offset);
@@ -56,17 +57,16 @@ TEST_P(ChooserScrolling, ArrowsAppearAndAreCovered) {
         EXPECT_EQ(rowHasColour(platform, row, kGold), row < c.saves) << "row " << row + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Front, ChooserScrolling,
-    testing::Values(ScrollCase{"no_saves", 0, "DU", 0, false, false},      // four empty rows, no arrows
-                    ScrollCase{"four_saves", 4, "D", 0, false, false},     // exactly fills the rows
-                    ScrollCase{"six_at_entry", 6, "", 0, false, true},     // more below row 4
-                    ScrollCase{"six_one_down", 6, "D", 1, true, true},     // up arrow appears
-                    ScrollCase{"six_two_down", 6, "DD", 2, true, false},   // down arrow covered
-                    ScrollCase{"six_three_down", 6, "DDD", 2, true, false}, // nothing more below
-                    ScrollCase{"six_back_one", 6, "DDU", 1, true, true},   // down arrow again
-                    ScrollCase{"six_back_home", 6, "DDUU", 0, false, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Front, ChooserScrolling,
+                         testing::Values(ScrollCase{"no_saves", 0, "DU", 0, false, false}, // four empty rows, no arrows
+                                         ScrollCase{"four_saves", 4, "D", 0, false, false},   // exactly fills the rows
+                                         ScrollCase{"six_at_entry", 6, "", 0, false, true},   // more below row 4
+                                         ScrollCase{"six_one_down", 6, "D", 1, true, true},   // up arrow appears
+                                         ScrollCase{"six_two_down", 6, "DD", 2, true, false}, // down arrow covered
+                                         ScrollCase{"six_three_down", 6, "DDD", 2, true, false}, // nothing more below
+                                         ScrollCase{"six_back_one", 6, "DDU", 1, true, true},    // down arrow again
+                                         ScrollCase{"six_back_home", 6, "DDUU", 0, false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Chooser, WithoutSavesOnlyCancelReacts) {
     toChooser();

@@ -63,9 +63,9 @@ inline std::vector<std::uint8_t> diskSave(std::string_view description) {
 class FrontTest : public testing::Test {
 protected:
     FrontTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tevrin_front_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("tevrin_front_" + std::to_string(::getpid()) + "_" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -1,5 +1,4 @@
 #include "front_fixture.h"
-
 #include "ui/new_game.h"
 
 #include <optional>
@@ -44,23 +43,23 @@ TEST_P(NewGame, CreatesTheSaveFromTheRightTemplateAndOpensIt) {
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE005.TMP"));
     ASSERT_EQ(app->saveList.size(), 2u);
     EXPECT_EQ(app->saveList.back(), std::string("005|") + c.typed); // listed last, as typed
-    EXPECT_EQ(app->session.slot, 5); // the new file opened, at the template's edition
+    EXPECT_EQ(app->session.slot, 5);                                // the new file opened, at the template's edition
     EXPECT_EQ(app->session.edition, c.edition);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Front, NewGame,
-    testing::Values(
-        // No MAIN.EXE: the edition question decides the template.
-        NewGameCase{"ask_cd", nullptr, kRightButtonX, "Ab", "NEWSAVCD", SaveEdition::CD, "Ab"},
-        NewGameCase{"ask_disk", nullptr, kLeftButtonX, "Ab", "NEWSAVDI", SaveEdition::Disk, "Ab"},
-        // A Disk executable: the Disk template without asking.
-        NewGameCase{"disk_exe", "MZ plain game", 0, "Ab", "NEWSAVDI", SaveEdition::Disk, "Ab"},
-        // A CD executable: the CD template without asking.
-        NewGameCase{"cd_exe", "MZ game V CD1.02 D", 0, "Ab", "NEWSAVCD", SaveEdition::CD, "Ab"},
-        // A long name keeps 39 characters so its NUL stays before the edition marker.
-        NewGameCase{"long_name", "MZ plain game", 0, kLongName.c_str(), "NEWSAVDI", SaveEdition::Disk, kLongName.substr(0, 39)}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Front, NewGame,
+                         testing::Values(
+                             // No MAIN.EXE: the edition question decides the template.
+                             NewGameCase{"ask_cd", nullptr, kRightButtonX, "Ab", "NEWSAVCD", SaveEdition::CD, "Ab"},
+                             NewGameCase{"ask_disk", nullptr, kLeftButtonX, "Ab", "NEWSAVDI", SaveEdition::Disk, "Ab"},
+                             // A Disk executable: the Disk template without asking.
+                             NewGameCase{"disk_exe", "MZ plain game", 0, "Ab", "NEWSAVDI", SaveEdition::Disk, "Ab"},
+                             // A CD executable: the CD template without asking.
+                             NewGameCase{"cd_exe", "MZ game V CD1.02 D", 0, "Ab", "NEWSAVCD", SaveEdition::CD, "Ab"},
+                             // A long name keeps 39 characters so its NUL stays before the edition marker.
+                             NewGameCase{"long_name", "MZ plain game", 0, kLongName.c_str(), "NEWSAVDI",
+                                         SaveEdition::Disk, kLongName.substr(0, 39)}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(NewGame, NameAbKeepsTheTemplateLeftoversAfterItsNul) {
     addMainExe();
@@ -97,8 +96,7 @@ TEST_F(NewGame, NoFreeSlotSaysWhyAndGoesBackToTheMenu) {
     EXPECT_EQ(app->screen, Screen::Welcome);
     EXPECT_EQ(app->saveList.size(), 1u);
     for (const auto& entry : std::filesystem::directory_iterator(folder)) // nothing new in the folder
-        EXPECT_TRUE(entry.path().filename() == "MAIN.EXE" || entry.path().filename() == "_SAVE999.DAT")
-            << entry.path();
+        EXPECT_TRUE(entry.path().filename() == "MAIN.EXE" || entry.path().filename() == "_SAVE999.DAT") << entry.path();
 }
 
 struct SlotCase {
@@ -117,8 +115,7 @@ TEST_P(NewGameSlot, NeverTakesASlotWhoseFileExists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Front, NewGameSlot,
-    testing::Values(SlotCase{"empty_folder", {}, {}, 0},
-                    SlotCase{"after_last", {"000|a", "005|b"}, {}, 6},
+    testing::Values(SlotCase{"empty_folder", {}, {}, 0}, SlotCase{"after_last", {"000|a", "005|b"}, {}, 6},
                     // made after the list was built: skipped, never overwritten
                     SlotCase{"dat_appeared", {"000|a", "005|b"}, {"_SAVE006.DAT", "_save007.dat"}, 8},
                     SlotCase{"tmp_present", {"005|b"}, {"_SAVE006.TMP"}, 7},

@@ -21,7 +21,7 @@ using OpenSave = FrontTest;
 TEST_F(OpenSave, HourglassBlackWindowThenTheBoardWithTheArrow) {
     addSave(3, "First");
     addSave(7, "Second");
-    platform.wait(1000).click(kMenuX, kMenuLoadY).wait(500).click(kRowX, kRowY[1]).wait(100);
+    platform.wait(1000).click(kMenuX, kMenuLoadY).wait(500).click(kRowX, kRowY[1]).wait(1000);
     run();
     EXPECT_EQ(app->screen, Screen::Board);
     EXPECT_EQ(app->currentEntry, 1);

@@ -1,5 +1,4 @@
 #include "front_fixture.h"
-
 #include "ui/colour.h"
 
 #include <string>
@@ -49,7 +48,9 @@ TEST_P(WelcomeLabel, EditionLabelOnlyWithTheGameExecutable) {
     }
     app->canvas.selectFont(Font::Small);
     const int width = app->canvas.textWidth(c.label);
-    EXPECT_NEAR(right, 552 + width, 3); // grey copy at x = 552, over its black twin at 550
+    // The grey copy starts at x = 552 and ends within its last glyph's side bearing.
+    EXPECT_LE(right, 552 + width);
+    EXPECT_GE(right, 552 + width - 10);
     EXPECT_TRUE(anyPixel(platform, 550, 384, 560, 399, kBlack));
 }
 
@@ -101,7 +102,8 @@ TEST_P(PointerCycle, DoubleClicksOutsideTheMenuStepThePointer) {
 INSTANTIATE_TEST_SUITE_P(Front, PointerCycle,
                          testing::Values(CycleCase{1, 1},     // first icon after the arrow
                                          CycleCase{140, 140}, // the last icon of the cycle
-                                         CycleCase{141, 0})); // back to the arrow
+                                         CycleCase{141, 0}),  // back to the arrow
+                         [](const auto& info) { return std::to_string(info.param.doubleClicks) + "_double_clicks"; });
 
 } // namespace
 } // namespace tevrin::front_test
