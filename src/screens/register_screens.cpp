@@ -1,3 +1,4 @@
+#include "screens/map_screen.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
 #include "ui/edition_question.h"
@@ -15,6 +16,9 @@ void registerScreenPasses(App& app) {
     app.screenPasses[screenIndex(Screen::ErrorPanel)] = &runErrorPanelPass;
     app.screenPasses[screenIndex(Screen::EditionNewGame)] = &runNewGameEditionPass;
     app.screenPasses[screenIndex(Screen::EditionRepair)] = &runRepairEditionPass;
+    // Map screen.
+    app.screenPasses[screenIndex(Screen::Map)] = &runMapPass;
+    app.screenPasses[screenIndex(Screen::MapHelp)] = &runMapHelpPass;
 }
 
 } // namespace tevrin
