@@ -1,6 +1,9 @@
+#include "screens/about_viewer.h"
 #include "screens/map_screen.h"
+#include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
+#include "ui/dump_chord.h"
 #include "ui/edition_question.h"
 #include "ui/error_panel.h"
 #include "ui/save_chooser.h"
@@ -16,9 +19,13 @@ void registerScreenPasses(App& app) {
     app.screenPasses[screenIndex(Screen::ErrorPanel)] = &runErrorPanelPass;
     app.screenPasses[screenIndex(Screen::EditionNewGame)] = &runNewGameEditionPass;
     app.screenPasses[screenIndex(Screen::EditionRepair)] = &runRepairEditionPass;
-    // Map screen.
+    // Editor screens.
+    app.screenPasses[screenIndex(Screen::Board)] = &runBoardPass;
+    app.screenPasses[screenIndex(Screen::SaveConfirm)] = &runSaveConfirmPass;
     app.screenPasses[screenIndex(Screen::Map)] = &runMapPass;
     app.screenPasses[screenIndex(Screen::MapHelp)] = &runMapHelpPass;
+    app.screenPasses[screenIndex(Screen::About)] = &runAboutPass;
+    app.onDumpChord = &writeDumpAndOpen;
 }
 
 } // namespace tevrin
