@@ -20,9 +20,7 @@ void openSaveEntry(App& app, int index) {
     if (!app.platform.windowOpen()) return;
 
     if (opened) {
-        app.screen = Screen::Board;
-        setPointer(app, 0);
-        enterBoard(app);
+        enterBoard(app); // screen 3 with the arrow pointer
     } else {
         showErrorPanel(app);
     }

@@ -1,5 +1,6 @@
 #include "ui/welcome_screen.h"
 
+#include "screens/about_viewer.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
@@ -63,12 +64,6 @@ void drawEditionLabel(App& app) {
     app.canvas.selectFont(Font::Normal);
 }
 
-// The About viewer's entry is called here once it exists; until then the
-// screen number is all that changes.
-void startAboutViewer(App& app) {
-    app.screen = Screen::About;
-}
-
 void hoverEntry(App& app, int n) {
     if (app.highlightedEntry == n) return;
     if (app.highlightedEntry != 0) drawMenuEntry(app, app.highlightedEntry, false);
@@ -94,7 +89,7 @@ void chooseEntry(App& app, int n) {
         enterChooser(app);
         break;
     case 3:
-        startAboutViewer(app);
+        enterAboutViewer(app); // screen 7
         break;
     default:
         app.platform.closeWindow();

@@ -71,6 +71,9 @@ click 320 194 # row 2: the CD save
 sleep 2
 shot board
 [ "$(colour board 55 300)" != "166,89,77" ] || { echo "the chooser is still shown"; exit 1; }
+# The board picture fills the window: not the black window of the opening.
+brightness=$(convert "$work/board.png" -crop "640x400+$X+$Y" -colorspace gray -format '%[fx:int(mean*1000)]' info:)
+[ "$brightness" -gt 50 ] || { echo "the board is not drawn (brightness $brightness/1000)"; exit 1; }
 kill -0 "$tevrin_pid" || { echo "the program ended"; exit 1; }
 
 if [ -n "${TEVRIN_SHOTS:-}" ]; then

@@ -1,5 +1,6 @@
 #include "front_fixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tevrin::front_test {
@@ -26,8 +27,10 @@ TEST_F(OpenSave, HourglassBlackWindowThenTheBoardWithTheArrow) {
     EXPECT_EQ(app->screen, Screen::Board);
     EXPECT_EQ(app->currentEntry, 1);
     EXPECT_EQ(app->session.slot, 7);
-    ASSERT_GE(platform.pointers.size(), 2u);
-    EXPECT_EQ(platform.pointers[platform.pointers.size() - 2], 133); // while the file was opened
+    // The hourglass while the file was opened, the arrow once the board is shown.
+    const auto hourglass = std::find(platform.pointers.begin(), platform.pointers.end(), 133);
+    ASSERT_NE(hourglass, platform.pointers.end());
+    EXPECT_EQ(std::count(hourglass, platform.pointers.end(), 0), platform.pointers.end() - hourglass - 1);
     EXPECT_EQ(platform.pointers.back(), 0);
     EXPECT_GE(platform.clock, 1000u + 500u + 600u); // the 600 ms pause ran inside the click
 }

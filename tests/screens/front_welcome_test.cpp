@@ -1,5 +1,6 @@
 #include "front_fixture.h"
 #include "ui/colour.h"
+#include "ui/welcome_screen.h"
 
 #include <string>
 
@@ -81,6 +82,21 @@ TEST_F(WelcomeMenu, LeaveBlinksFor400MsThenClosesTheWindow) {
     EXPECT_EQ(app->highlightedEntry, 0);
     EXPECT_EQ(app->itemInHand, 0); // the pointer game ends with the choice
     EXPECT_EQ(platform.pointers.back(), 0);
+}
+
+TEST_F(WelcomeMenu, AboutOpensTheViewerAndTheWayBackRedrawsWithoutWaitOrLabel) {
+    addMainExe();
+    platform.wait(1000).click(kMenuX, 358).wait(500);
+    run();
+    EXPECT_EQ(app->screen, Screen::About);
+
+    const std::uint64_t clock = platform.clock;
+    returnToWelcomeScreen(*app);
+    EXPECT_EQ(app->screen, Screen::Welcome);
+    EXPECT_EQ(platform.clock, clock);
+    EXPECT_EQ(rightmostPixel(platform, 540, 380, 639, 399, kEditionGrey), -1);
+    EXPECT_EQ(app->highlightedEntry, 1);
+    EXPECT_TRUE(anyPixel(platform, 212, 304, 378, 321, kMenuHighlight));
 }
 
 struct CycleCase {
