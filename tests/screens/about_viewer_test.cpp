@@ -1,10 +1,8 @@
+#include "board_fixture.h"
 #include "gamedata/program_info.h"
 #include "save/file_io.h"
 #include "screens/about_markup.h"
 #include "screens/about_viewer.h"
-#include "screens/screen_hooks.h"
-#include "test_app.h"
-#include "ui/event_loop.h"
 
 #include <cstdlib>
 #include <string>
@@ -15,70 +13,74 @@
 namespace tevrin {
 namespace {
 
-using testing::TestApp;
-
 const Rgb kFace{166, 89, 77}; // the page's panel face
 
 int lineCount() {
     return static_cast<int>(splitAboutLines(aboutDocument()).size());
 }
 
-void openViewer(TestApp& t) {
-    registerScreenPasses(t.app);
-    enterAboutViewer(t.app);
-}
-
-// Runs the loop over the script so far and a quiet second after it (the
-// double closes the window when its script ends).
-void run(TestApp& t) {
-    t.platform.wait(1000);
-    runEventLoop(t.app);
-    t.platform.open = true;
-}
-
-// Pixels of a rectangle of the last frame that are not the panel face.
-int drawnPixels(const TestApp& t, int x1, int y1, int x2, int y2) {
-    int drawn = 0;
-    for (int y = y1; y <= y2; ++y) {
-        for (int x = x1; x <= x2; ++x) drawn += t.platform.presentedPixel(x, y) != kFace;
+// A fresh program state (the board's fixture gives it a game folder) showing
+// the About viewer.
+class AboutViewer : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        enterAboutViewer(app);
     }
-    return drawn;
-}
+    // Runs the loop over the script so far and a quiet second after it (the
+    // double closes the window when its script ends).
+    void runScript() {
+        platform.wait(1000);
+        run();
+        platform.open = true;
+    }
+    // Pixels of a rectangle of the last frame that are not the panel face.
+    int drawnPixels(int x1, int y1, int x2, int y2) const {
+        int drawn = 0;
+        for (int y = y1; y <= y2; ++y) {
+            for (int x = x1; x <= x2; ++x) drawn += platform.presentedPixel(x, y) != kFace;
+        }
+        return drawn;
+    }
+    // A page-coloured canvas to draw single lines on.
+    Canvas& blankPage() {
+        app.canvas.fillRect(0, 0, 639, 399, kFace);
+        return app.canvas;
+    }
+};
 
-TEST(AboutViewer, ScrollingStopsAtTheFirstAndTheLastPage) {
+TEST_F(AboutViewer, ScrollingStopsAtTheFirstAndTheLastPage) {
     const int lastTop = lineCount() - 14;
     ASSERT_GT(lastTop, 17);
-    TestApp t;
-    openViewer(t);
-    EXPECT_EQ(drawnPixels(t, 296, 8, 343, 37), 0); // no up arrow on the first page
-    EXPECT_GT(drawnPixels(t, 296, 362, 343, 391), 0);
+    EXPECT_EQ(drawnPixels(296, 8, 343, 37), 0); // no up arrow on the first page
+    EXPECT_GT(drawnPixels(296, 362, 343, 391), 0);
 
     // Up, Page Up and the wheel upward change nothing and draw nothing.
-    const int presents = t.platform.presents;
-    t.platform.key(Key::Up).key(Key::PageUp).move(300, 200).wheel(1).wait(200).click(320, 30);
-    run(t);
-    EXPECT_EQ(t.app.aboutTopLine, 1);
-    EXPECT_EQ(t.platform.presents, presents);
+    const int presents = platform.presents;
+    platform.key(Key::Up).key(Key::PageUp).move(300, 200).wheel(1).wait(200).click(320, 30);
+    runScript();
+    EXPECT_EQ(app.aboutTopLine, 1);
+    EXPECT_EQ(platform.presents, presents);
 
-    t.platform.key(Key::End);
-    run(t);
-    EXPECT_EQ(t.app.aboutTopLine, lastTop);
-    const int atEnd = t.platform.presents;
-    t.platform.key(Key::Down).key(Key::PageDown).move(300, 200).wheel(-1).wait(200).click(320, 380);
-    run(t);
-    EXPECT_EQ(t.app.aboutTopLine, lastTop);
-    EXPECT_EQ(t.platform.presents, atEnd);
+    platform.key(Key::End);
+    runScript();
+    EXPECT_EQ(app.aboutTopLine, lastTop);
+    const int atEnd = platform.presents;
+    platform.key(Key::Down).key(Key::PageDown).move(300, 200).wheel(-1).wait(200).click(320, 380);
+    runScript();
+    EXPECT_EQ(app.aboutTopLine, lastTop);
+    EXPECT_EQ(platform.presents, atEnd);
     // The last page has 15 lines: below them, and where the down arrow was, nothing is drawn.
-    EXPECT_EQ(drawnPixels(t, 8, 46 + 18 * 15, 632, 358), 0);
-    EXPECT_EQ(drawnPixels(t, 296, 362, 343, 391), 0);
-    EXPECT_GT(drawnPixels(t, 296, 8, 343, 37), 0);
+    EXPECT_EQ(drawnPixels(8, 46 + 18 * 15, 632, 358), 0);
+    EXPECT_EQ(drawnPixels(296, 362, 343, 391), 0);
+    EXPECT_GT(drawnPixels(296, 8, 343, 37), 0);
 
-    t.platform.key(Key::Home);
-    run(t);
-    EXPECT_EQ(t.app.aboutTopLine, 1);
+    platform.key(Key::Home);
+    runScript();
+    EXPECT_EQ(app.aboutTopLine, 1);
 }
 
-TEST(AboutViewer, ScrollingByKeysArrowsAndWheel) {
+TEST_F(AboutViewer, ScrollingByKeysArrowsAndWheel) {
     struct Case {
         const char* what;
         void (*script)(ScriptedPlatform&);
@@ -98,25 +100,23 @@ TEST(AboutViewer, ScrollingByKeysArrowsAndWheel) {
          [](ScriptedPlatform& p) { p.key(Key::End).move(320, 30).press().wait(150).release(); }, lineCount() - 14 - 2},
     };
     for (const Case& c : cases) {
-        TestApp t;
-        openViewer(t);
-        c.script(t.platform);
-        run(t);
-        EXPECT_EQ(t.app.aboutTopLine, c.top) << c.what;
+        app.input = InputState{};
+        enterAboutViewer(app); // from line 1 again
+        c.script(platform);
+        runScript();
+        EXPECT_EQ(app.aboutTopLine, c.top) << c.what;
     }
 }
 
-TEST(AboutViewer, WheelTurnOutsideThePageWaitsForThePointer) {
-    TestApp t;
-    openViewer(t);
-    t.platform.move(300, 20).wheel(-1).wait(300);
-    run(t);
-    EXPECT_EQ(t.app.aboutTopLine, 1);
-    EXPECT_EQ(t.app.input.wheel, -1);
-    t.platform.move(300, 200).wait(400);
-    run(t);
-    EXPECT_EQ(t.app.aboutTopLine, 7);
-    EXPECT_EQ(t.app.input.wheel, 0);
+TEST_F(AboutViewer, WheelTurnOutsideThePageWaitsForThePointer) {
+    platform.move(300, 20).wheel(-1).wait(300);
+    runScript();
+    EXPECT_EQ(app.aboutTopLine, 1);
+    EXPECT_EQ(app.input.wheel, -1);
+    platform.move(300, 200).wait(400);
+    runScript();
+    EXPECT_EQ(app.aboutTopLine, 7);
+    EXPECT_EQ(app.input.wheel, 0);
 }
 
 // Whether the rectangle of the canvas holds a pixel of about that colour
@@ -132,10 +132,8 @@ bool holds(const Canvas& canvas, int x1, int y1, int x2, int y2, Rgb colour) {
     return false;
 }
 
-TEST(AboutViewer, TableRowShowsFourColouredFieldsInOutlinedCells) {
-    TestApp t;
-    Canvas& canvas = t.app.canvas;
-    canvas.fillRect(0, 0, 639, 399, kFace);
+TEST_F(AboutViewer, TableRowShowsFourColouredFieldsInOutlinedCells) {
+    Canvas& canvas = blankPage();
     drawAboutLine(canvas, "| @606 | %Byte | Current Map | >1 to 29", 100);
     const Rgb outline{121, 52, 48};
     for (const int x : {8, 60, 190, 424, 631}) EXPECT_EQ(canvas.pixel(x, 107), outline) << x;
@@ -158,7 +156,7 @@ std::pair<int, int> columnsOf(const Canvas& canvas, Rgb colour) {
     return {first, last};
 }
 
-TEST(AboutViewer, HeadingsAndInlineMarks) {
+TEST_F(AboutViewer, HeadingsAndInlineMarks) {
     struct Case {
         std::string_view line;
         Rgb colour;
@@ -174,9 +172,7 @@ TEST(AboutViewer, HeadingsAndInlineMarks) {
         {"{a comment", {216, 191, 216}, Font::Mono, "", "a comment", false},
     };
     for (const Case& c : cases) {
-        TestApp t;
-        Canvas& canvas = t.app.canvas;
-        canvas.fillRect(0, 0, 639, 399, kFace);
+        Canvas& canvas = blankPage();
         drawAboutLine(canvas, c.line, 100);
         canvas.selectFont(Font::Mono);
         const int before = canvas.textWidth(c.before);
@@ -189,10 +185,8 @@ TEST(AboutViewer, HeadingsAndInlineMarks) {
     }
 }
 
-TEST(AboutViewer, AddressLineShowsTheLogoInsteadOfTheAddress) {
-    TestApp t;
-    Canvas& canvas = t.app.canvas;
-    canvas.fillRect(0, 0, 639, 399, kFace);
+TEST_F(AboutViewer, AddressLineShowsTheLogoInsteadOfTheAddress) {
+    Canvas& canvas = blankPage();
     drawAboutLine(canvas, std::string("Write to ") + std::string(kAuthorEmail) + " now", 100);
     canvas.selectFont(Font::Mono);
     const int logoX = 8 + canvas.textWidth("Write to ");
@@ -204,15 +198,11 @@ TEST(AboutViewer, AddressLineShowsTheLogoInsteadOfTheAddress) {
     EXPECT_FALSE(holds(canvas, logoX + 102, 96, 639, 120, kGold)); // nothing after the address
 }
 
-TEST(AboutViewer, DumpWritesThePlainTextAndOpensIt) {
-    testing::TempFolder folder;
-    TestApp t;
-    t.app.gameFolder = folder.path;
-    openViewer(t);
-    t.platform.click(100, 380);
-    run(t);
-    const std::filesystem::path file = folder.path / "Tevrin.txt";
-    ASSERT_EQ(t.platform.opened, std::vector<std::string>{file.string()});
+TEST_F(AboutViewer, DumpWritesThePlainTextAndOpensIt) {
+    platform.click(100, 380);
+    runScript();
+    const std::filesystem::path file = folder / "Tevrin.txt";
+    ASSERT_EQ(platform.opened, std::vector<std::string>{file.string()});
     const auto bytes = readWholeFile(file);
     ASSERT_TRUE(bytes);
     std::string text(bytes->begin(), bytes->end());
@@ -224,29 +214,24 @@ TEST(AboutViewer, DumpWritesThePlainTextAndOpensIt) {
     EXPECT_EQ(text.find_first_of("{`^>_*@%"), std::string::npos);
 }
 
-TEST(AboutViewer, DumpThatCannotWriteOpensNothing) {
-    testing::TempFolder folder;
-    TestApp t;
-    t.app.gameFolder = folder.path / "missing";
-    openViewer(t);
-    t.platform.click(100, 380);
-    run(t);
-    EXPECT_TRUE(t.platform.opened.empty());
-    EXPECT_FALSE(std::filesystem::exists(t.app.gameFolder / "Tevrin.txt"));
-    EXPECT_GT(drawnPixels(t, 8, 8, 280, 24), 0); // the page says so
+TEST_F(AboutViewer, DumpThatCannotWriteOpensNothing) {
+    app.gameFolder = folder / "missing";
+    platform.click(100, 380);
+    runScript();
+    EXPECT_TRUE(platform.opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(app.gameFolder / "Tevrin.txt"));
+    EXPECT_GT(drawnPixels(8, 8, 280, 24), 0); // the page says so
 }
 
-TEST(AboutViewer, LinkOpensTheWebPageAndExitLeaves) {
-    TestApp t;
-    openViewer(t);
-    t.platform.click(400, 18);
-    run(t);
-    EXPECT_EQ(t.platform.opened, std::vector<std::string>{std::string(kAuthorWebPage)});
-    EXPECT_EQ(t.app.screen, Screen::About);
-    t.platform.click(530, 380);
-    run(t);
-    EXPECT_EQ(t.app.screen, Screen::Welcome);
-    EXPECT_EQ(t.app.canvas.font(), Font::Normal);
+TEST_F(AboutViewer, LinkOpensTheWebPageAndExitLeaves) {
+    platform.click(400, 18);
+    runScript();
+    EXPECT_EQ(platform.opened, std::vector<std::string>{std::string(kAuthorWebPage)});
+    EXPECT_EQ(app.screen, Screen::About);
+    platform.click(530, 380);
+    runScript();
+    EXPECT_EQ(app.screen, Screen::Welcome);
+    EXPECT_EQ(app.canvas.font(), Font::Normal);
 }
 
 } // namespace

@@ -1,34 +1,36 @@
+#include "board_fixture.h"
 #include "screens/map_geometry.h"
 #include "screens/map_screen.h"
-#include "screens/screen_hooks.h"
-#include "test_app.h"
-#include "ui/event_loop.h"
 
 #include <gtest/gtest.h>
 
 namespace tevrin {
 namespace {
 
-using testing::TestApp;
+// The board of a save on map 3 at cell (8, 9), facing east, with the help
+// panel of the map already seen.
+class MapScreen : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        place();
+    }
+    void place() {
+        sav().locMap = 3;
+        sav().locX = 40;
+        sav().locY = 1;
+        sav().locDirection = 1;
+        app.mapHelpShown = true;
+    }
+    // Runs the loop over the script so far; the window can be used again afterwards.
+    void runScript() {
+        run();
+        platform.open = true;
+        app.input = InputState{};
+    }
+};
 
-// A save on map 3 at cell (8, 9), facing east, with the help panel already seen.
-void placeParty(App& app) {
-    Sav& sav = app.session.sav;
-    sav.locMap = 3;
-    sav.locX = 40;
-    sav.locY = 1;
-    sav.locDirection = 1;
-    app.mapHelpShown = true;
-    registerScreenPasses(app);
-}
-
-// Runs the loop over the script given so far; the window can be used again afterwards.
-void run(TestApp& t) {
-    runEventLoop(t.app);
-    t.platform.open = true;
-}
-
-TEST(MapScreen, ClickPutsThePartyOnTheCell) {
+TEST_F(MapScreen, ClickPutsThePartyOnTheCell) {
     struct Case {
         int x, y;
         int locX, locY;
@@ -40,18 +42,17 @@ TEST(MapScreen, ClickPutsThePartyOnTheCell) {
         {10, 26, 32, 0},    // column 0, row 1
     };
     for (const Case& c : cases) {
-        TestApp t;
-        placeParty(t.app);
-        enterMapScreen(t.app);
-        t.platform.click(c.x, c.y);
-        run(t);
-        EXPECT_EQ(t.app.session.sav.locX, c.locX) << c.x << "," << c.y;
-        EXPECT_EQ(t.app.session.sav.locY, c.locY) << c.x << "," << c.y;
-        EXPECT_EQ(t.app.session.sav.locDirection, 1) << c.x << "," << c.y;
+        place();
+        enterMapScreen(app);
+        platform.click(c.x, c.y);
+        runScript();
+        EXPECT_EQ(sav().locX, c.locX) << c.x << "," << c.y;
+        EXPECT_EQ(sav().locY, c.locY) << c.x << "," << c.y;
+        EXPECT_EQ(sav().locDirection, 1) << c.x << "," << c.y;
     }
 }
 
-TEST(MapScreen, OnlyAClickOnAnotherCellRedraws) {
+TEST_F(MapScreen, OnlyAClickOnAnotherCellRedraws) {
     struct Case {
         int x, y;
         bool redrawn;
@@ -61,17 +62,16 @@ TEST(MapScreen, OnlyAClickOnAnotherCellRedraws) {
         {144, 128, true},  // the next cell
     };
     for (const Case& c : cases) {
-        TestApp t;
-        placeParty(t.app);
-        enterMapScreen(t.app);
-        t.app.canvas.fillRect(300, 300, 303, 303, Rgb{1, 2, 3}); // gone only with a full redraw
-        t.platform.click(c.x, c.y);
-        run(t);
-        EXPECT_EQ(t.app.canvas.pixel(301, 301) != (Rgb{1, 2, 3}), c.redrawn) << c.x << "," << c.y;
+        place();
+        enterMapScreen(app);
+        app.canvas.fillRect(300, 300, 303, 303, Rgb{1, 2, 3}); // gone only with a full redraw
+        platform.click(c.x, c.y);
+        runScript();
+        EXPECT_EQ(app.canvas.pixel(301, 301) != (Rgb{1, 2, 3}), c.redrawn) << c.x << "," << c.y;
     }
 }
 
-TEST(MapScreen, RightButtonHeldTurnsEveryQuarterSecond) {
+TEST_F(MapScreen, RightButtonHeldTurnsEveryQuarterSecond) {
     struct Case {
         int x, y;
         int heldMs;
@@ -83,14 +83,13 @@ TEST(MapScreen, RightButtonHeldTurnsEveryQuarterSecond) {
         {480, 200, 1200, 0},                      // right of the surface
     };
     for (const Case& c : cases) {
-        TestApp t;
-        placeParty(t.app);
-        t.app.session.sav.locDirection = 0;
-        enterMapScreen(t.app);
-        t.platform.move(c.x, c.y).press(MouseButton::Right).wait(c.heldMs).release(MouseButton::Right);
-        run(t);
-        EXPECT_EQ(t.app.session.sav.locDirection, c.turns % 4) << c.heldMs << " ms at " << c.x;
-        EXPECT_EQ(t.app.session.sav.locX, 40) << c.heldMs;
+        place();
+        sav().locDirection = 0;
+        enterMapScreen(app);
+        platform.move(c.x, c.y).press(MouseButton::Right).wait(c.heldMs).release(MouseButton::Right);
+        runScript();
+        EXPECT_EQ(sav().locDirection, c.turns % 4) << c.heldMs << " ms at " << c.x;
+        EXPECT_EQ(sav().locX, 40) << c.heldMs;
     }
 }
 
@@ -121,27 +120,25 @@ ArrowPixels arrowPixels(const std::vector<std::uint32_t>& before, const std::vec
     return p;
 }
 
-TEST(MapScreen, ArrowIsDrawnInThePartysCellTowardsItsFacing) {
+TEST_F(MapScreen, ArrowIsDrawnInThePartysCellTowardsItsFacing) {
     // locX 40, locY 1 is cell (8, 9): the arrow's box starts at (126, 116).
     constexpr MapPoint reference{126, 116};
-    TestApp t;
-    placeParty(t.app);
-    t.app.arrowRed = 255; // white, seen on any map
-    t.app.arrowGreen = 255;
-    t.app.arrowBlue = 255;
-    t.app.arrowPhase = 2;
-    t.app.session.sav.locDirection = 7; // no arrow
-    drawMapScreen(t.app);
-    const std::vector<std::uint32_t> without = t.app.canvas.pixels();
+    app.arrowRed = 255; // white, seen on any map
+    app.arrowGreen = 255;
+    app.arrowBlue = 255;
+    app.arrowPhase = 2;
+    sav().locDirection = 7; // no arrow
+    drawMapScreen(app);
+    const std::vector<std::uint32_t> without = app.canvas.pixels();
     for (int direction = 0; direction < 4; ++direction) {
-        t.app.session.sav.locDirection = static_cast<std::uint8_t>(direction);
-        t.app.arrowRed = t.app.arrowGreen = t.app.arrowBlue = 255;
-        t.app.arrowPhase = 2;
-        drawMapScreen(t.app);
-        const ArrowPixels p = arrowPixels(without, t.app.canvas.pixels(), reference);
+        sav().locDirection = static_cast<std::uint8_t>(direction);
+        app.arrowRed = app.arrowGreen = app.arrowBlue = 255;
+        app.arrowPhase = 2;
+        drawMapScreen(app);
+        const ArrowPixels p = arrowPixels(without, app.canvas.pixels(), reference);
         EXPECT_EQ(p.outside, 0) << direction;
         EXPECT_GT(p.total, 10) << direction;
-        EXPECT_EQ(t.platform.presentedPixel(reference.x + 4, reference.y + 4), kWhite) << direction;
+        EXPECT_EQ(platform.presentedPixel(reference.x + 4, reference.y + 4), kWhite) << direction;
         switch (direction) {
         case 0:
             EXPECT_GT(p.top, p.bottom);
@@ -159,62 +156,59 @@ TEST(MapScreen, ArrowIsDrawnInThePartysCellTowardsItsFacing) {
     }
 }
 
-TEST(MapScreen, PulseRunsOnTheClockAtAboutThirtyFrames) {
-    TestApp t;
-    placeParty(t.app);
-    enterMapScreen(t.app);
-    const int before = t.platform.presents;
-    t.platform.wait(1000);
-    run(t);
+TEST_F(MapScreen, PulseRunsOnTheClockAtAboutThirtyFrames) {
+    enterMapScreen(app);
+    const int before = platform.presents;
+    platform.wait(1000);
+    runScript();
     // The loop sleeps between frames instead of polling every millisecond.
-    EXPECT_GE(t.platform.presents - before, 25);
-    EXPECT_LE(t.platform.presents - before, 35);
+    EXPECT_GE(platform.presents - before, 25);
+    EXPECT_LE(platform.presents - before, 35);
     // About 660 of the 1020 steps of a cycle: past white, green and blue falling.
-    EXPECT_EQ(t.app.arrowPhase, 2);
-    EXPECT_EQ(t.app.arrowRed, 255);
-    EXPECT_LT(t.app.arrowGreen, 200);
+    EXPECT_EQ(app.arrowPhase, 2);
+    EXPECT_EQ(app.arrowRed, 255);
+    EXPECT_LT(app.arrowGreen, 200);
 }
 
-TEST(MapScreen, HelpPanelComesOnceARun) {
-    TestApp t;
-    placeParty(t.app);
-    t.app.mapHelpShown = false;
-    enterMapScreen(t.app);
-    EXPECT_EQ(t.app.screen, Screen::MapHelp);
+TEST_F(MapScreen, HelpPanelComesOnceARun) {
+    app.mapHelpShown = false;
+    platform.click(109, 380); // the board's "MAP"
+    runScript();
+    EXPECT_EQ(app.screen, Screen::MapHelp);
+    EXPECT_EQ(sav().locX, 40); // the click that opened the map did not move the party
     const Rgb panelFace{166, 89, 77};
-    EXPECT_EQ(t.platform.presentedPixel(100, 280), panelFace);
+    EXPECT_EQ(platform.presentedPixel(100, 280), panelFace);
 
     // While the panel is up the arrow stands still and the map does not react.
-    const int presents = t.platform.presents;
-    t.platform.wait(500).click(144, 128);
-    run(t);
-    EXPECT_EQ(t.platform.presents, presents);
-    EXPECT_EQ(t.app.session.sav.locX, 40);
+    const int presents = platform.presents;
+    platform.wait(500).click(144, 128);
+    runScript();
+    EXPECT_EQ(platform.presents, presents);
+    EXPECT_EQ(sav().locX, 40);
 
-    t.platform.click(320, 320); // OK
-    run(t);
-    EXPECT_TRUE(t.app.mapHelpShown);
-    EXPECT_EQ(t.app.screen, Screen::Map);
-    EXPECT_NE(t.platform.presentedPixel(100, 280), panelFace);
+    platform.click(320, 320); // OK
+    runScript();
+    EXPECT_TRUE(app.mapHelpShown);
+    EXPECT_EQ(app.screen, Screen::Map);
+    EXPECT_NE(platform.presentedPixel(100, 280), panelFace);
 
-    t.platform.click(560, 380); // CLOSE MAP
-    run(t);
-    EXPECT_EQ(t.app.screen, Screen::Board);
-    enterMapScreen(t.app);
-    EXPECT_EQ(t.app.screen, Screen::Map);
-    EXPECT_TRUE(t.app.mapHelpShown);
+    platform.click(560, 380); // CLOSE MAP
+    runScript();
+    EXPECT_EQ(app.screen, Screen::Board);
+    platform.click(109, 380);
+    runScript();
+    EXPECT_EQ(app.screen, Screen::Map);
+    EXPECT_TRUE(app.mapHelpShown);
 }
 
-TEST(MapScreen, UnknownMapNumberIsSaidOnAPlainPage) {
-    TestApp t;
-    placeParty(t.app);
-    t.app.session.sav.locMap = 42;
-    enterMapScreen(t.app);
-    EXPECT_EQ(t.app.screen, Screen::Map);
-    EXPECT_EQ(t.platform.presentedPixel(20, 300), kPanelBackground);
+TEST_F(MapScreen, UnknownMapNumberIsSaidOnAPlainPage) {
+    sav().locMap = 42;
+    enterMapScreen(app);
+    EXPECT_EQ(app.screen, Screen::Map);
+    EXPECT_EQ(platform.presentedPixel(20, 300), kPanelBackground);
     int text = 0; // the line "Unknown map number 42" centred on the surface
     for (int x = 100; x < 370; ++x) {
-        for (int y = 190; y < 210; ++y) text += t.platform.presentedPixel(x, y) != kPanelBackground;
+        for (int y = 190; y < 210; ++y) text += platform.presentedPixel(x, y) != kPanelBackground;
     }
     EXPECT_GT(text, 100);
 }
