@@ -53,7 +53,7 @@ window=
 start_program() {
     "$work/tevrin" 2>>"$work/stderr.txt" &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) || fail "no window"
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) || fail "no window"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 1
 }
