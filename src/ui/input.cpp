@@ -71,14 +71,14 @@ std::optional<InputEvent> nextInputEvent(App& app, int waitMs) {
 }
 
 void pumpForPass(App& app, int waitMs) {
-    app.input.pressSeen = false;
+    if (app.input.pressUnseen) {
+        app.input.pressUnseen = false;
+        return;
+    }
     int wait = waitMs;
     while (auto event = nextInputEvent(app, wait)) {
         wait = 0;
-        if (applyEvent(app, *event)) {
-            app.input.pressSeen = true;
-            return;
-        }
+        if (applyEvent(app, *event)) return;
     }
 }
 

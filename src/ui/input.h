@@ -23,7 +23,9 @@ struct InputState {
     // came before them in this pass (a quick press and release must be seen as
     // held by one pass and as released by the next).
     std::deque<InputEvent> deferred;
-    bool pressSeen = false;
+    // A modal wait applied a press that no pass has seen yet: the next pass
+    // runs on the state at that press without pumping.
+    bool pressUnseen = false;
 };
 
 // Updates the input state with one event. A right press while Escape is held
@@ -36,6 +38,7 @@ std::optional<InputEvent> nextInputEvent(App& app, int waitMs);
 
 // The pump of one loop pass: waits at most waitMs for the first event, then
 // takes events without waiting, up to and including the first button press.
+// Pumps nothing when a modal wait left a press unseen.
 void pumpForPass(App& app, int waitMs);
 
 // Takes the pending click (0, 1 or 2) and clears it.
