@@ -58,16 +58,16 @@ def scroll():
     _alcove(img, (0, 0, 97, 91), seed=21)
     d = ImageDraw.Draw(img)
     # Parchment sheet, a little shadow under its right and bottom edges.
-    sheet = (10, 4, 95, 87)
+    sheet = (10, 3, 95, 87)
     fill_parchment(img, sheet, seed=31)
     drop_shadow(img, sheet, 0.5, 1)
     for i in range(7):
         y = 20 + 10 * i
         d.line((22, y, 86, y), fill=shade(PARCHMENT, 0.82))
-    pixfont.draw_centred(img, 54, 4, "SPELLS", (128, 52, 36), shadow=None, font=pixfont.TINY)
+    pixfont.draw_centred(img, 54, 5, "SPELLS", (128, 52, 36), shadow=None, font=pixfont.TINY)
     for x in (12, 94):
         d.line((x, 5, x, 86), fill=shade(PARCHMENT, 0.7))
-    d.line((10, 4, 95, 4), fill=shade(PARCHMENT, 0.6))
+    d.line((10, 3, 95, 3), fill=shade(PARCHMENT, 0.6))
     d.line((10, 87, 95, 87), fill=shade(PARCHMENT, 0.6))
     # Wooden roller on the left with gold caps and a red ribbon.
     for x in range(1, 10):
@@ -139,24 +139,27 @@ def _button(img, box, label, icon):
     rect(img, box, BEVEL_FACE)
     fill_noise(img, (x1 + 2, y1 + 2, x2 - 2, y2 - 2), BEVEL_FACE, 90 + x1, 0.12, (4, 2))
     bevel(img, box, BEVEL_LIGHT, BEVEL_DARK, 2)
-    icon(img, (x1 + x2) // 2, y1 + 6)
+    icon(img, (x1 + x2) // 2, y1 + 4)
     pixfont.draw_centred(img, (x1 + x2) // 2 + 1, y2 - 7, label, GOLD, shadow=BEVEL_DARK, font=pixfont.TINY)
 
 
 def _disk_icon(img, cx, cy):
+    """A quill over an inkpot: writing the save."""
     d = ImageDraw.Draw(img)
-    d.rectangle((cx - 4, cy - 3, cx + 4, cy + 4), fill=(40, 40, 60))
-    d.rectangle((cx - 2, cy - 3, cx + 2, cy - 1), fill=(200, 200, 210))
-    d.rectangle((cx - 3, cy + 1, cx + 3, cy + 4), fill=(230, 220, 190))
+    d.rectangle((cx - 3, cy + 1, cx + 1, cy + 3), fill=(30, 24, 40))
+    d.line((cx - 3, cy + 1, cx + 1, cy + 1), fill=(120, 110, 140))
+    d.line((cx - 1, cy + 1, cx + 4, cy - 3), fill=(250, 245, 230))
+    d.line((cx + 1, cy, cx + 5, cy - 3), fill=(200, 196, 186))
 
 
 def _map_icon(img, cx, cy):
+    """A folded map with a red route."""
     d = ImageDraw.Draw(img)
-    d.polygon([(cx - 6, cy - 3), (cx - 2, cy - 4), (cx + 2, cy - 3), (cx + 6, cy - 4), (cx + 6, cy + 3),
-               (cx + 2, cy + 4), (cx - 2, cy + 3), (cx - 6, cy + 4)], fill=(230, 210, 160))
-    d.line((cx - 2, cy - 4, cx - 2, cy + 3), fill=(150, 120, 80))
-    d.line((cx + 2, cy - 3, cx + 2, cy + 4), fill=(150, 120, 80))
-    d.line((cx - 4, cy, cx + 4, cy - 1), fill=ACCENT)
+    d.polygon([(cx - 6, cy - 2), (cx - 2, cy - 3), (cx + 2, cy - 2), (cx + 6, cy - 3), (cx + 6, cy + 2),
+               (cx + 2, cy + 3), (cx - 2, cy + 2), (cx - 6, cy + 3)], fill=(230, 210, 160))
+    d.line((cx - 2, cy - 3, cx - 2, cy + 2), fill=(150, 120, 80))
+    d.line((cx + 2, cy - 2, cx + 2, cy + 3), fill=(150, 120, 80))
+    d.line((cx - 4, cy + 1, cx + 4, cy - 1), fill=ACCENT)
 
 
 def _arrow(img, box, left):

@@ -55,8 +55,9 @@ def tevrin_logo():
             d = math.hypot((x - 88) / 88, (y - 56) / 60)
             px[x, y] = shade(px[x, y], max(0.35, 1.15 - d * 0.8))
     d = ImageDraw.Draw(img)
-    _sword(d, 34, 98, 138, 14)
-    _sword(d, 142, 98, 38, 14)
+    # Crossed swords behind the shield, hilts up.
+    _sword(d, 104, 56, 36, 14)
+    _sword(d, 72, 56, 140, 14)
     # Shield behind the title.
     d.polygon([(70, 20), (106, 20), (106, 48), (88, 62), (70, 48)], fill=(120, 24, 24), outline=(40, 10, 8))
     d.polygon([(72, 22), (104, 22), (104, 47), (88, 59), (72, 47)], outline=GOLD)
@@ -108,9 +109,7 @@ def _castle(img):
 def welcome():
     img = new(320, 200)
     _sky(img)
-    d = ImageDraw.Draw(img)
-    d.ellipse((40, 40, 64, 64), fill=(240, 230, 200))
-    d.ellipse((46, 38, 70, 62), fill=mix((10, 8, 30), (90, 40, 60), 0.3))
+    _moon(img, 52, 52, 12)
     _mountains(img, 120, 40, (40, 26, 44), 1.0, 8)
     _castle(img)
     _mountains(img, 150, 20, (26, 18, 24), 2.5, 6)
@@ -120,11 +119,44 @@ def welcome():
     for y in range(150, 200):
         for x in range(320):
             px[x, y] = shade(px[x, y], 0.55 + 0.25 * (199 - y) / 50)
+    for x in (70, 250):
+        _torch(img, x, 160)
+    # A dark plate under the edition label that the program writes at the bottom right.
+    d = ImageDraw.Draw(img)
+    d.rectangle((272, 190, 319, 199), fill=(16, 11, 9))
+    d.line((272, 190, 319, 190), fill=(8, 5, 4))
+    d.line((272, 190, 272, 199), fill=(8, 5, 4))
     # Title above the chooser panel's place.
     _title(img, (160, 15), "TEVRIN", 24)
+    pixfont.draw_centred(img, 160, 30, "The Ultimate Lands of Lore 1 Trainer", GOLD, shadow=(10, 6, 4))
     for x in (60, 260):
         gem(img, x, 15, 3, (200, 40, 40))
     return img
+
+
+def _moon(img, cx, cy, r):
+    """A crescent: the lit disc minus a shifted one, so the sky shows through the dark part."""
+    px = img.load()
+    for y in range(cy - r, cy + r + 1):
+        for x in range(cx - r, cx + r + 1):
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r and (x - cx - 6) ** 2 + (y - cy + 2) ** 2 > r * r:
+                px[x, y] = mix((250, 240, 210), (200, 190, 160), (x - cx + r) / (2 * r))
+
+
+def _torch(img, x, y):
+    """A torch in an iron bracket with a glow on the wall around it."""
+    px = img.load()
+    for yy in range(y - 22, y + 14):
+        for xx in range(x - 18, x + 19):
+            dist = math.hypot(xx - x, (yy - y + 8) * 1.2)
+            if dist < 18 and 0 <= yy < 200:
+                px[xx, yy] = mix(px[xx, yy], (255, 150, 60), 0.35 * (1 - dist / 18))
+    d = ImageDraw.Draw(img)
+    d.rectangle((x - 1, y - 6, x + 1, y + 8), fill=(80, 50, 30))
+    d.line((x - 3, y - 4, x + 3, y - 4), fill=(60, 60, 66))
+    d.line((x - 3, y + 2, x + 3, y + 2), fill=(60, 60, 66))
+    d.polygon([(x - 3, y - 7), (x, y - 17), (x + 3, y - 7)], fill=(240, 120, 30))
+    d.polygon([(x - 1, y - 7), (x, y - 13), (x + 1, y - 7)], fill=(255, 230, 120))
 
 
 def kestral():

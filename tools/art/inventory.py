@@ -1,92 +1,96 @@
 """Inventory panels INV1..INV6: a body silhouette with its equipment boxes, name plate, skills and states."""
 
-from PIL import ImageDraw
+from PIL import Image, ImageDraw
 
+import ghosts
 import pixfont
 import widgets
 from layout import SKILL_BARS, equipment_hotspots, equipment_icons, panel_native
 from panels import panel_backdrop
-from paint import GOLD, bevel, fill_noise, inset, rect, slot_recess
+from paint import GOLD, bevel, fill_noise, hash01, inset, rect, shade, slot_recess
 
-SIL = (22, 15, 12)
-SIL_RIM = (120, 86, 60)
+BRONZE = (132, 104, 78)
+
+SIL = 255  # silhouettes are drawn into a mask, then shaded like a bronze figure
 LEADER = (150, 110, 60)
 
 
 def _human(d, female=False, slim=False):
     cx = 52
     sh = 14 if female or slim else 17
-    d.ellipse((cx - 7, 5, cx + 7, 21), fill=SIL, outline=SIL_RIM)
+    d.ellipse((cx - 7, 5, cx + 7, 21), fill=SIL)
     d.rectangle((cx - 3, 20, cx + 3, 25), fill=SIL)
     torso = [(cx - sh, 26), (cx + sh, 26), (cx + 10, 60), (cx - 10, 60)]
-    d.polygon(torso, fill=SIL, outline=SIL_RIM)
+    d.polygon(torso, fill=SIL)
     for side in (-1, 1):
         x0 = cx + side * sh
-        d.polygon([(x0, 26), (x0 + side * 6, 30), (x0 + side * 8, 62), (x0 + side * 3, 62), (x0 - side * 1, 34)],
-                  fill=SIL, outline=SIL_RIM)
-        d.ellipse((x0 + side * 5 - 3, 61, x0 + side * 5 + 3, 68), fill=SIL, outline=SIL_RIM)
+        arm = [(x0, 26), (x0 + side * 6, 30), (x0 + side * 8, 62), (x0 + side * 3, 62), (x0 - side * 1, 34)]
+        d.polygon(arm, fill=SIL)
+        d.ellipse((x0 + side * 5 - 3, 61, x0 + side * 5 + 3, 68), fill=SIL)
     if female:
-        d.polygon([(cx - 10, 58), (cx + 10, 58), (cx + 18, 104), (cx - 18, 104)], fill=SIL, outline=SIL_RIM)
-        d.polygon([(cx - 8, 3), (cx + 8, 3), (cx + 11, 26), (cx - 11, 26)], outline=SIL_RIM)
-        d.ellipse((cx - 7, 5, cx + 7, 21), fill=SIL, outline=SIL_RIM)
+        d.polygon([(cx - 10, 58), (cx + 10, 58), (cx + 18, 104), (cx - 18, 104)], fill=SIL)
+        d.polygon([(cx - 6, 4), (cx + 6, 4), (cx + 10, 12), (cx + 11, 30), (cx - 11, 30), (cx - 10, 12)], fill=SIL)
         for x in (cx - 8, cx + 3):
-            d.rectangle((x, 104, x + 5, 110), fill=SIL, outline=SIL_RIM)
+            d.rectangle((x, 104, x + 5, 110), fill=SIL)
     else:
         for x in (cx - 10, cx + 2):
-            d.polygon([(x, 60), (x + 8, 60), (x + 8, 106), (x, 106)], fill=SIL, outline=SIL_RIM)
-        d.rectangle((cx - 12, 106, cx - 2, 111), fill=SIL, outline=SIL_RIM)
-        d.rectangle((cx + 2, 106, cx + 12, 111), fill=SIL, outline=SIL_RIM)
-    if slim:
-        d.polygon([(cx - 15, 27), (cx - 22, 96), (cx - 12, 92)], outline=SIL_RIM)
-        d.polygon([(cx + 15, 27), (cx + 22, 96), (cx + 12, 92)], outline=SIL_RIM)
+            d.polygon([(x, 60), (x + 8, 60), (x + 8, 106), (x, 106)], fill=SIL)
+        d.rectangle((cx - 12, 106, cx - 2, 111), fill=SIL)
+        d.rectangle((cx + 2, 106, cx + 12, 111), fill=SIL)
+    if slim:  # a long cloak behind the body
+        d.polygon([(cx - 14, 27), (cx - 22, 100), (cx - 10, 96)], fill=SIL)
+        d.polygon([(cx + 14, 27), (cx + 22, 100), (cx + 10, 96)], fill=SIL)
 
 
 def _reptile(d):
     _human(d)
     cx = 52
-    d.polygon([(cx - 6, 10), (cx + 13, 13), (cx + 13, 18), (cx - 4, 20)], fill=SIL, outline=SIL_RIM)
+    d.polygon([(cx - 6, 10), (cx + 13, 13), (cx + 13, 18), (cx - 4, 20)], fill=SIL)
     for x in range(cx - 6, cx + 6, 3):
-        d.line((x, 7, x - 2, 2), fill=SIL_RIM)
-    d.line([(cx + 6, 60), (cx + 14, 80), (cx + 22, 98), (cx + 26, 110)], fill=SIL_RIM, width=3)
+        d.polygon([(x, 7), (x - 3, 1), (x + 2, 6)], fill=SIL)
+    d.line([(cx + 6, 60), (cx + 14, 80), (cx + 22, 98), (cx + 26, 110)], fill=SIL, width=4)
 
 
 def _feline(d):
     cx = 52
-    d.polygon([(cx - 7, 9), (cx - 6, 1), (cx - 2, 6)], fill=SIL, outline=SIL_RIM)
-    d.polygon([(cx + 7, 9), (cx + 6, 1), (cx + 2, 6)], fill=SIL, outline=SIL_RIM)
-    d.ellipse((cx - 7, 5, cx + 7, 21), fill=SIL, outline=SIL_RIM)
+    d.polygon([(cx - 7, 9), (cx - 6, 1), (cx - 2, 6)], fill=SIL)
+    d.polygon([(cx + 7, 9), (cx + 6, 1), (cx + 2, 6)], fill=SIL)
+    d.ellipse((cx - 7, 5, cx + 7, 21), fill=SIL)
     d.rectangle((cx - 3, 20, cx + 3, 25), fill=SIL)
-    d.polygon([(cx - 15, 26), (cx + 15, 26), (cx + 10, 60), (cx - 10, 60)], fill=SIL, outline=SIL_RIM)
+    d.polygon([(cx - 15, 26), (cx + 15, 26), (cx + 10, 60), (cx - 10, 60)], fill=SIL)
     for side in (-1, 1):
         x0 = cx + side * 15
-        d.polygon([(x0, 26), (x0 + side * 6, 30), (x0 + side * 8, 62), (x0 + side * 3, 62), (x0 - side, 34)],
-                  fill=SIL, outline=SIL_RIM)
-        d.ellipse((x0 + side * 5 - 3, 61, x0 + side * 5 + 3, 68), fill=SIL, outline=SIL_RIM)
+        d.polygon([(x0, 26), (x0 + side * 6, 30), (x0 + side * 8, 62), (x0 + side * 3, 62), (x0 - side, 34)], fill=SIL)
+        d.ellipse((x0 + side * 5 - 3, 61, x0 + side * 5 + 3, 68), fill=SIL)
     # Digitigrade legs ending in paws: no sandals for these feet.
     for side in (-1, 1):
         x = cx + side * 6
-        d.polygon([(x - 4, 60), (x + 4, 60), (x + side * 4, 84), (x + 2, 106), (x - 2, 106), (x - side * 2, 84)],
-                  fill=SIL, outline=SIL_RIM)
-        d.ellipse((x - 4, 104, x + 4, 110), fill=SIL, outline=SIL_RIM)
-    d.line([(cx + 8, 58), (cx + 20, 70), (cx + 24, 88), (cx + 20, 100)], fill=SIL_RIM, width=3)
+        leg = [(x - 4, 60), (x + 4, 60), (x + side * 4, 84), (x + 2, 106), (x - 2, 106), (x - side * 2, 84)]
+        d.polygon(leg, fill=SIL)
+        d.ellipse((x - 4, 104, x + 4, 110), fill=SIL)
+    d.line([(cx + 8, 58), (cx + 20, 70), (cx + 24, 88), (cx + 20, 100)], fill=SIL, width=3)
 
 
 def _giant(d):
-    """Baccata: a huge four-armed body with a small head."""
+    """Baccata: a huge four-armed body with a small head; the upper fists raised, the lower hanging."""
     cx = 52
-    d.ellipse((cx - 6, 4, cx + 6, 16), fill=SIL, outline=SIL_RIM)
-    d.polygon([(cx - 20, 16), (cx + 20, 16), (cx + 16, 66), (cx - 16, 66)], fill=SIL, outline=SIL_RIM)
+    d.ellipse((cx - 6, 3, cx + 6, 15), fill=SIL)
+    d.ellipse((cx - 15, 13, cx + 15, 31), fill=SIL)
+    d.polygon([(cx - 13, 20), (cx + 13, 20), (cx + 10, 70), (cx - 10, 70)], fill=SIL)
     for side in (-1, 1):
-        x0 = cx + side * 20
-        d.polygon([(x0, 16), (x0 + side * 6, 18), (x0 + side * 8, 40), (x0 + side * 3, 42)], fill=SIL,
-                  outline=SIL_RIM)
-        d.ellipse((x0 + side * 6 - 3, 38, x0 + side * 6 + 3, 45), fill=SIL, outline=SIL_RIM)
-        d.polygon([(x0 - side * 2, 40), (x0 + side * 4, 46), (x0 + side * 7, 84), (x0 + side * 2, 86)], fill=SIL,
-                  outline=SIL_RIM)
-        d.ellipse((x0 + side * 5 - 3, 82, x0 + side * 5 + 3, 90), fill=SIL, outline=SIL_RIM)
-    for x in (cx - 14, cx + 3):
-        d.rectangle((x, 66, x + 11, 108), fill=SIL, outline=SIL_RIM)
-        d.rectangle((x - 1, 108, x + 12, 114), fill=SIL, outline=SIL_RIM)
+        def at(x, y):
+            return (cx + side * (cx - x), y)
+        d.line([at(36, 19), at(29, 25), at(30, 11)], fill=SIL, width=5, joint="curve")
+        d.ellipse(_fist(at(30, 8)), fill=SIL)
+        d.line([at(37, 34), at(31, 48), at(31, 63)], fill=SIL, width=5, joint="curve")
+        d.ellipse(_fist(at(31, 66)), fill=SIL)
+    for x in (cx - 12, cx + 2):
+        d.rectangle((x, 70, x + 10, 108), fill=SIL)
+        d.rectangle((x - 1, 108, x + 11, 114), fill=SIL)
+
+
+def _fist(c):
+    return (c[0] - 3, c[1] - 3, c[0] + 3, c[1] + 3)
 
 
 SILHOUETTES = {1: lambda d: _human(d), 2: lambda d: _human(d, slim=True), 3: lambda d: _human(d, female=True),
@@ -95,8 +99,8 @@ SILHOUETTES = {1: lambda d: _human(d), 2: lambda d: _human(d, slim=True), 3: lam
 # Body point each equipment box points at, by picture type (giant or not).
 ANCHORS = {"HELMET": (48, 10), "NECKLACE": (55, 24), "ARMOR": (44, 40), "BRACERS": (66, 50), "SWORD": (36, 64),
            "SHIELD": (68, 64), "SANDALS": (44, 109), "RIGHT RING": (37, 66), "LEFT RING": (67, 66)}
-GIANT_ANCHORS = {"HELMET": (48, 8), "NECKLACE": (55, 17), "ARMOR": (44, 36), "BRACERS": (72, 44), "SWORD": (32, 42),
-                 "SHIELD": (78, 42), "SWORD2": (32, 86), "SHIELD2": (78, 86), "SANDALS": (42, 112)}
+GIANT_ANCHORS = {"HELMET": (50, 5), "NECKLACE": (56, 17), "ARMOR": (46, 40), "BRACERS": (74, 48), "SWORD": (31, 9),
+                 "SHIELD": (73, 9), "SWORD2": (32, 67), "SHIELD2": (72, 67), "SANDALS": (43, 112)}
 
 
 def equipment_boxes(picture):
@@ -135,10 +139,52 @@ def _skills(img):
         pixfont.draw_centred(img, cx, y, label, GOLD, shadow=(10, 6, 4), font=pixfont.TINY)
 
 
+def _figure(img, picture):
+    """The body as a bronze figure lit from the top left, with a dark outline."""
+    mask = Image.new("L", img.size, 0)
+    SILHOUETTES[picture](ImageDraw.Draw(mask))
+    m, px = mask.load(), img.load()
+    w, h = img.size
+
+    def inside(x, y):
+        return 0 <= x < w and 0 <= y < h and m[x, y]
+
+    for y in range(h):
+        for x in range(w):
+            if inside(x, y):
+                f = 1.0 - 0.35 * y / h
+                if not inside(x - 1, y) or not inside(x, y - 1):
+                    f += 0.7
+                elif not inside(x + 1, y) or not inside(x, y + 1):
+                    f -= 0.4
+                elif not inside(x - 2, y) or not inside(x, y - 2):
+                    f += 0.3
+                px[x, y] = shade(BRONZE, f + 0.08 * (hash01(x, y, 9) - 0.5))
+            elif inside(x - 1, y) or inside(x + 1, y) or inside(x, y - 1) or inside(x, y + 1):
+                px[x, y] = (12, 7, 5)
+
+
+def _alcove(img):
+    """A dark arched niche in which the figure stands."""
+    mask = Image.new("L", img.size, 0)
+    md = ImageDraw.Draw(mask)
+    md.rectangle((28, 14, 76, 117), fill=255)
+    md.ellipse((28, 1, 76, 30), fill=255)
+    m, px = mask.load(), img.load()
+    for y in range(img.size[1]):
+        for x in range(img.size[0]):
+            if m[x, y]:
+                edge_tl = not m[x - 1, y] or not m[x, y - 1]
+                edge_br = not m[x + 1, y] or not m[x, y + 1]
+                f = 0.45 + 0.25 * hash01(x // 3, y // 2, 4)
+                px[x, y] = (14, 9, 7) if edge_tl else (150, 112, 86) if edge_br else shade((52, 38, 30), f + 0.3)
+
+
 def inventory(picture):
     img = panel_backdrop(seed=60 + picture)
     d = ImageDraw.Draw(img)
-    SILHOUETTES[picture](d)
+    _alcove(img)
+    _figure(img, picture)
     anchors = GIANT_ANCHORS if picture == 6 else ANCHORS
     boxes = equipment_boxes(picture)
     for name, box in boxes.items():
@@ -149,6 +195,7 @@ def inventory(picture):
     for name, box in boxes.items():
         slot_recess(img, box, seed=box[0] + box[1])
         bevel(img, (box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1), (90, 64, 46), (90, 64, 46))
+        ghosts.draw(d, name, box)
     # Name plate; the program writes the name into its upper half.
     plate = (104, 2, 172, 20)
     fill_noise(img, plate, (90, 40, 34), 70, 0.15, (4, 2))

@@ -124,7 +124,7 @@ PICKER_PLACES = [
     ("thumb track", (566, 74, 572, 192)),
 ]
 
-# Equipment targets of the inventory panel: (name, x1, x2, y1, y2 for k = 0, dy per k) as functions of k.
+# Equipment drop targets of the inventory panel; picture 6 (k = 1) shifts them and has other slots.
 def equipment_hotspots(picture):
     k = 1 if picture == 6 else 0
     slots = [
@@ -197,8 +197,3 @@ def panel_native(rect):
     """Window rectangle -> pixels of a 176 x 120 panel drawn doubled at (224, 0)."""
     x1, y1, x2, y2 = rect
     return ((x1 - 224) // 2, y1 // 2, (x2 - 224) // 2, y2 // 2)
-
-
-def board_native(rect):
-    x1, y1, x2, y2 = rect
-    return (x1 // 2, y1 // 2, x2 // 2, y2 // 2)

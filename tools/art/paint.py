@@ -172,13 +172,6 @@ def inset(img, box, light, dark, width=1):
     bevel(img, box, dark, light, width)
 
 
-def raised_panel(img, box, palette=(BEVEL_LIGHT, BEVEL_DARK, BEVEL_FACE), width=2):
-    """Program-style bevelled panel in the red-brown palette."""
-    light, dark, face = palette
-    rect(img, box, face)
-    bevel(img, box, light, dark, width)
-
-
 def drop_shadow(img, box, strength=0.55, size=1):
     """Darken the pixels just right of and below a box."""
     px = img.load()
@@ -219,9 +212,3 @@ def gem(img, cx, cy, r, color):
     d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=shade(color, 0.55))
     d.ellipse((cx - r + 1, cy - r + 1, cx + r - 1, cy + r - 1), fill=color)
     d.point((cx - r // 2, cy - r // 2), fill=mix(color, WHITE, 0.7))
-
-
-def rivet(img, x, y):
-    d = ImageDraw.Draw(img)
-    d.point((x, y), fill=(200, 190, 170))
-    d.point((x + 1, y + 1), fill=(40, 34, 30))

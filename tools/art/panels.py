@@ -123,43 +123,90 @@ def _fog(d, b):
 
 
 def _guardian(d, b):
-    cx, cy = (b[0] + b[2]) // 2, (b[1] + b[3]) // 2 - 3
-    stone, dark = (150, 150, 160), (50, 50, 60)
-    d.polygon([(cx - 7, cy - 8), (cx + 7, cy - 8), (cx + 7, cy + 2), (cx, cy + 9), (cx - 7, cy + 2)], fill=stone,
-              outline=dark)
-    d.line((cx, cy - 7, cx, cy + 7), fill=dark)
-    d.line((cx - 6, cy - 2, cx + 6, cy - 2), fill=dark)
-    for side in (-1, 1):
-        x = cx + side * 24
-        d.ellipse((x - 3, cy - 9, x + 3, cy - 3), fill=stone, outline=dark)
-        d.rectangle((x - 4, cy - 3, x + 4, cy + 7), fill=stone, outline=dark)
-        d.line((x + side * 5, cy - 8, x + side * 5, cy + 8), fill=(200, 200, 210))
-    gem_box = (cx - 1, cy - 6, cx + 1, cy - 4)
-    d.rectangle(gem_box, fill=(90, 180, 255))
+    """A stone golem standing guard behind a great shield."""
+    cx, cy = (b[0] + b[2]) // 2, (b[1] + b[3]) // 2
+    stone, dark, light = (150, 150, 160), (50, 50, 60), (205, 205, 215)
+    d.ellipse((cx - 4, cy - 14, cx + 4, cy - 6), fill=stone, outline=dark)
+    d.point((cx - 2, cy - 10), fill=(120, 220, 255))
+    d.point((cx + 2, cy - 10), fill=(120, 220, 255))
+    d.polygon([(cx - 13, cy - 6), (cx + 13, cy - 6), (cx + 10, cy + 6), (cx - 10, cy + 6)], fill=stone, outline=dark)
+    d.rectangle((cx - 15, cy - 6, cx - 11, cy + 8), fill=stone, outline=dark)
+    d.rectangle((cx + 11, cy - 6, cx + 15, cy + 8), fill=stone, outline=dark)
+    d.rectangle((cx - 8, cy + 6, cx - 2, cy + 14), fill=stone, outline=dark)
+    d.rectangle((cx + 2, cy + 6, cx + 8, cy + 14), fill=stone, outline=dark)
+    shield = [(cx - 7, cy - 3), (cx + 7, cy - 3), (cx + 7, cy + 5), (cx, cy + 11), (cx - 7, cy + 5)]
+    d.polygon(shield, fill=(70, 90, 150), outline=light)
+    d.line((cx, cy - 2, cx, cy + 9), fill=(250, 210, 80))
+    d.line((cx - 6, cy + 1, cx + 6, cy + 1), fill=(250, 210, 80))
 
 
-SPELLS = [  # symbol, label lines, in the order of the spell chooser's entries 0..9
-    (_spark, ["Spark"]), (_heal, ["Heal"]), (_freeze, ["Freeze"]), (_fireball, ["Fireball"]),
-    (_hand, ["Hand of", "Fate"]), (_mist, ["Mist of", "Doom"]), (_lightning, ["Lightning"]), (_vortex, ["Vortex"]),
-    (_fog, ["Caustic", "Fog"]), (_guardian, ["Guardian"]),
+SPELLS = [  # symbol and name, in the order of the spell chooser's entries 0..9
+    (_spark, "Spark"), (_heal, "Heal"), (_freeze, "Freeze"), (_fireball, "Fireball"), (_hand, "Hand of Fate"),
+    (_mist, "Mist of Doom"), (_lightning, "Lightning"), (_vortex, "Vortex"), (_fog, "Caustic Fog"),
+    (_guardian, "Guardian"),
 ]
+
+
+def _label_lines(name, width):
+    """The name on one line in the body face if it fits, else in the small capitals, else on two lines."""
+    if pixfont.text_width(name) <= width:
+        return [(name, pixfont.BODY)]
+    if pixfont.text_width(name, pixfont.TINY) <= width:
+        return [(name, pixfont.TINY)]
+    words = name.split(" ")
+    if len(words) == 1:
+        return []  # no room inside: the name goes beside the tablet
+    return [(" ".join(words[:-1]), pixfont.BODY), (words[-1], pixfont.BODY)]
+
+
+def _label_height(lines):
+    return sum(8 if font is pixfont.BODY else 6 for _, font in lines)
+
+
+def _label(img, cx, top, lines):
+    for text, font in lines:
+        pixfont.draw_centred(img, cx, top + (1 if font is pixfont.TINY else 0), text, GOLD, shadow=(10, 6, 8),
+                             font=font)
+        top += 8 if font is pixfont.BODY else 6
+
+
+def _place_symbol(img, symbol, area):
+    """Draws a symbol on its own canvas and sets it, shrunk if need be, in the middle of the area."""
+    canvas = Image.new("RGBA", (48, 40), (0, 0, 0, 0))
+    symbol(ImageDraw.Draw(canvas), (0, 0, 48, 46))
+    canvas = canvas.crop(canvas.getbbox())
+    x1, y1, x2, y2 = area
+    w, h = x2 - x1 + 1, y2 - y1 + 1
+    scale = min(1.0, w / canvas.width, h / canvas.height)
+    if scale < 1.0:
+        canvas = canvas.resize((max(1, round(canvas.width * scale)), max(1, round(canvas.height * scale))),
+                               Image.LANCZOS)
+    img.paste(canvas, (x1 + (w - canvas.width) // 2, y1 + (h - canvas.height) // 2), canvas)
 
 
 def spells():
     img = panel_backdrop(seed=52)
     pixfont.draw_shadowed(img, 42, 4, "Choose a spell", GOLD)
-    d = ImageDraw.Draw(img)
-    for (symbol, label), (_, rect_w) in zip(SPELLS, SPELL_HOTSPOTS):
+    for (symbol, name), (_, rect_w) in zip(SPELLS, SPELL_HOTSPOTS):
         x1, y1, x2, y2 = panel_native(rect_w)
         box = (max(x1, 1), max(y1, 1), min(x2, 174), min(y2, 118))
         _tablet(img, box, seed=x1 + y1)
-        lines = len(label)
-        label_top = box[3] - 1 - 8 * lines
-        symbol(d, (box[0], box[1], box[2], label_top + 3))
-        for i, line in enumerate(label):
-            font = pixfont.BODY if pixfont.text_width(line) <= box[2] - box[0] - 1 else pixfont.TINY
-            y = label_top + 1 + 8 * i + (2 if font is pixfont.TINY else 0)
-            pixfont.draw_centred(img, (box[0] + box[2] + 1) // 2, y, line, GOLD, shadow=(10, 6, 8), font=font)
+        w, h = box[2] - box[0] + 1, box[3] - box[1] + 1
+        if w > 3 * h:  # a long, low tablet: the symbol on the left, the name beside it
+            split = box[0] + 2 + int(h * 1.8)
+            _place_symbol(img, symbol, (box[0] + 2, box[1] + 2, split, box[3] - 2))
+            lines = _label_lines(name, box[2] - split - 4)
+            _label(img, (split + box[2]) // 2, (box[1] + box[3] - _label_height(lines)) // 2 + 1, lines)
+            continue
+        lines = _label_lines(name, w - 2)
+        if not lines:
+            _place_symbol(img, symbol, (box[0] + 2, box[1] + 2, box[2] - 2, box[3] - 2))
+            width = pixfont.text_width(name)
+            _label(img, box[0] - 3 - width // 2, (box[1] + box[3]) // 2 - 3, [(name, pixfont.BODY)])
+            continue
+        label_top = box[3] - _label_height(lines)
+        _place_symbol(img, symbol, (box[0] + 2, box[1] + 2, box[2] - 2, label_top - 1))
+        _label(img, (box[0] + box[2] + 1) // 2, label_top, lines)
     return img
 
 

@@ -140,7 +140,6 @@ def _parse(table):
 
 BODY = _parse(_BODY)
 TINY = _parse(_TINY)
-HEIGHT = {id(BODY): 7, id(TINY): 5}
 
 
 def text_width(text, font=BODY):
@@ -149,10 +148,6 @@ def text_width(text, font=BODY):
     if not text:
         return 0
     return sum(len((font.get(ch) or font["?"])[0]) for ch in text) + len(text) - 1
-
-
-def text_height(font=BODY):
-    return HEIGHT[id(font)]
 
 
 def draw_text(img, x, y, text, color, font=BODY):
@@ -182,10 +177,3 @@ def draw_centred(img, cx, y, text, color, shadow=(20, 12, 10), font=BODY):
     if shadow is None:
         return draw_text(img, x, y, text, color, font)
     return draw_shadowed(img, x, y, text, color, shadow, font)
-
-
-def draw_engraved(img, x, y, text, color, font=BODY):
-    """Letters cut into stone: a light edge below the dark strokes."""
-    draw_text(img, x, y + 1, text, (150, 130, 115), font)
-    return draw_text(img, x, y, text, color, font)
-

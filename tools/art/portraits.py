@@ -42,8 +42,8 @@ def _human(skin, hair, cloth, seed, back=(40, 36, 60), female=False, beard=None,
     # Neck.
     d.rectangle((12, 19, 18, 23), fill=shade(skin, 0.8))
     if hair_long:
-        d.polygon([(6, 8), (9, 3), (15, 1), (21, 3), (24, 8), (25, 24), (20, 26), (20, 14), (10, 14), (10, 26), (5, 24)],
-                  fill=hair, outline=shade(hair, 0.5))
+        mane = [(6, 8), (9, 3), (15, 1), (21, 3), (24, 8), (25, 24), (20, 26), (20, 14), (10, 14), (10, 26), (5, 24)]
+        d.polygon(mane, fill=hair, outline=shade(hair, 0.5))
     # Face.
     face = (9, 5, 21, 21) if not female else (10, 5, 20, 21)
     d.ellipse(face, fill=skin, outline=shade(skin, 0.55))

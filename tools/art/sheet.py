@@ -58,7 +58,9 @@ def contact_sheet():
                 sheet.paste(checker.crop((0, 0, min(8, x + img.width - cx), min(8, y + img.height - cy))), (cx, cy))
         sheet.alpha_composite(img, (x, y))
         pixfont.draw_text(sheet, x, y + img.height + 3, name, (255, 255, 255, 255), pixfont.TINY)
-    sheet.convert("RGB").save(os.path.join(OUT, "contact_sheet.png"))
+    # 256 colours keep the committed sheet small; it is for looking, not for measuring.
+    sheet.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE).save(
+        os.path.join(OUT, "contact_sheet.png"), optimize=True)
 
 
 def _window(name):
@@ -109,7 +111,8 @@ def main():
             ("icon " + slot, (x, y, x + 39, y + 39)) for slot, (x, y) in layout.equipment_icons(n).items()
         ]
         overlay("INV%d" % n, layout.INVENTORY_HOTSPOTS + layout.equipment_hotspots(n), places)
-    map_cells = [("surface", (10, 14, 457, 397)), ("MOVE CAMP", (498, 340, 624, 362)), ("CLOSE MAP", (498, 369, 625, 394))]
+    map_cells = [("surface", (10, 14, 457, 397)), ("MOVE CAMP", (498, 340, 624, 362)),
+                 ("CLOSE MAP", (498, 369, 625, 394))]
     overlay("MAP01", map_cells)
     thumbs = [("MAP #%d" % k, (219 + 59 * (k % 6), 7 + 48 * (k // 6), 219 + 59 * (k % 6) + 58, 7 + 48 * (k // 6) + 47))
               for k in range(30)]

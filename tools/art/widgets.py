@@ -3,7 +3,8 @@
 from PIL import ImageDraw
 
 import pixfont
-from paint import (ACCENT, BEVEL_DARK, BEVEL_FACE, BEVEL_LIGHT, GOLD, PANEL, bevel, fill_noise, gem,
+from layout import TAB_NAMES, TAB_WIDTHS
+from paint import (ACCENT, BEVEL_DARK, BEVEL_FACE, GOLD, PANEL, bevel, fill_noise,
                    inset, mix, new, new_rgba, rect, shade, slot_recess)
 
 BRASS = (206, 160, 72)
@@ -177,11 +178,12 @@ def spell_level():
     for i in range(4):
         y = 26 - i * 8
         glow = mix((60, 70, 150), (160, 200, 255), i / 3)
-        d.rectangle((2, y, 19, y + 6), fill=shade(glow, 0.5))
-        d.rectangle((3, y + 1, 18, y + 5), fill=shade(glow, 0.8))
+        d.rectangle((2, y, 19, y + 6), fill=shade(glow, 0.8))
         bevel(img, (2, y, 19, y + 6), mix(glow, (255, 255, 255), 0.4), (20, 20, 40))
-        pixfont.draw_text(img, 4, y + 1, "I" * (i + 1) if i < 3 else "IV", (255, 255, 255), pixfont.TINY)
-        gem(img, 16, y + 3, 1, mix(glow, (255, 255, 255), 0.5))
+        pixfont.draw_text(img, 5, y + 1, str(i + 1), (20, 20, 50), pixfont.TINY)
+        pixfont.draw_text(img, 4, y + 1, str(i + 1), (255, 255, 255), pixfont.TINY)
+        for k in range(i + 1):
+            d.point((15 - 2 * k, y + 3), fill=(255, 240, 160))
     return img
 
 
@@ -214,19 +216,21 @@ def _compass(img, lit):
 
 
 def _atlas(img, lit):
+    """An open atlas: two pages with coasts and a route, in a red leather binding."""
     d = ImageDraw.Draw(img)
     if not lit:
-        d.rectangle((6, 3, 24, 17), outline=(70, 54, 44))
+        d.polygon([(4, 5), (15, 4), (26, 5), (26, 16), (15, 15), (4, 16)], outline=(70, 54, 44))
+        d.line((15, 4, 15, 15), fill=(70, 54, 44))
         return
-    d.rectangle((6, 3, 25, 18), fill=(40, 20, 14))
-    d.rectangle((5, 2, 24, 17), fill=(40, 80, 120))
-    d.rectangle((6, 3, 23, 16), fill=(56, 104, 150))
-    d.line((14, 2, 14, 17), fill=(20, 40, 60))
-    d.line((7, 6, 12, 6), fill=GOLD)
-    d.line((16, 6, 22, 6), fill=GOLD)
-    d.ellipse((8, 9, 12, 14), outline=GOLD)
-    d.ellipse((17, 9, 21, 14), outline=GOLD)
-    d.line((24, 3, 24, 17), fill=(240, 230, 200))
+    d.polygon([(3, 5), (15, 4), (27, 5), (27, 17), (15, 17), (3, 17)], fill=(130, 30, 26))
+    d.polygon([(4, 4), (14, 3), (14, 15), (4, 16)], fill=(232, 214, 160))
+    d.polygon([(16, 3), (26, 4), (26, 16), (16, 15)], fill=(222, 204, 150))
+    d.line((15, 3, 15, 16), fill=(90, 60, 40))
+    d.polygon([(6, 7), (10, 6), (12, 9), (9, 13), (6, 12)], fill=(110, 160, 90))
+    d.polygon([(18, 6), (24, 7), (23, 11), (19, 13)], fill=(110, 160, 90))
+    d.line((5, 14, 13, 5), fill=(90, 140, 200))
+    d.line([(8, 9), (12, 11), (19, 9), (22, 11)], fill=ACCENT)
+    d.point((22, 11), fill=(40, 20, 10))
 
 
 def _lantern(img, lit):
@@ -256,8 +260,6 @@ def special_item(name, present):
 
 def tab(n, lit):
     """A category tab of the item picker; lit marks the selected one."""
-    from layout import TAB_NAMES, TAB_WIDTHS
-
     w = TAB_WIDTHS[n]
     img = new(w, 11, PANEL)
     face = (178, 52, 42) if lit else (92, 62, 44)

@@ -1,7 +1,7 @@
 """Swords, daggers, rapiers and sabers, all lying from the hilt at bottom left to the point at top right."""
 
 from canvas import Icon
-from palette import BRASS, GLINT, LEATHER, RED, STEEL, WOOD
+from palette import BRASS, GLINT, LEATHER, STEEL, WOOD
 
 
 def sword(blade=STEEL, guard=BRASS, grip=LEATHER, pommel=None, length=1.0, width=2.4, gem=None):
@@ -77,6 +77,3 @@ def sickle(blade=STEEL, grip=WOOD):
     ic.dots((240, 244, 250), [(9, 2), (13, 2), (16, 4)])
     return ic
 
-
-def red_grip_saber(blade, guard):
-    return saber(blade, guard, RED)

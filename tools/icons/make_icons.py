@@ -5,6 +5,7 @@ It stops without writing if the kinds in drawings.py and tools/icon_plan.csv dis
 """
 
 import csv
+import io
 import os
 import sys
 
@@ -30,13 +31,40 @@ def check_against_plan():
     return not problems
 
 
+def arrow_tip_problems(img):
+    """The pointer's hot spot is the arrow's tip: nothing may lie above or left of column 11, row 6."""
+    px = img.load()
+    opaque = [(x, y) for y in range(20) for x in range(20) if px[x, y][3]]
+    if (11, 6) not in opaque or any(x < 11 or y < 6 for x, y in opaque):
+        return ["ITEM000: the arrow's tip is not at column 11, row 6"]
+    return []
+
+
 def main():
+    """Writes the icons, or with --check only compares them with the files in resources/."""
     if not check_against_plan():
         sys.exit(1)
+    check = "--check" in sys.argv[1:]
     out = os.path.join(ROOT, "resources")
     os.makedirs(out, exist_ok=True)
+    problems = []
     for n in range(COUNT):
-        ICONS[n][1]().image().save(os.path.join(out, "ITEM%03d.png" % n), optimize=False)
+        img = ICONS[n][1]().image()
+        if n == 0:
+            problems += arrow_tip_problems(img)
+        buf = io.BytesIO()
+        img.save(buf, "PNG", optimize=False)
+        path = os.path.join(out, "ITEM%03d.png" % n)
+        if check:
+            with open(path, "rb") as f:
+                if f.read() != buf.getvalue():
+                    problems.append("ITEM%03d differs from what the generator draws" % n)
+        else:
+            with open(path, "wb") as f:
+                f.write(buf.getvalue())
+    for p in problems:
+        print(p)
+    sys.exit(1 if problems else 0)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 import math
 
 from canvas import Icon
-from palette import BRASS, GLINT, GOLD, INK, IRON, PARCHMENT, RED, SILVER, STEEL, WHITE
+from palette import BRASS, GLINT, GOLD, INK, IRON, RED, SILVER, STEEL, WHITE
 
 
 def ring(band=GOLD, stone=None):
@@ -215,6 +215,3 @@ def cube(ramp):
 def statuette(ramp=STEEL):
     return figurine("idol", ramp)
 
-
-def tag_key(metal):
-    return key(metal, tag=PARCHMENT)

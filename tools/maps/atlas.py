@@ -12,13 +12,14 @@ _MANOR = {"wall": (150, 118, 88), "floor": (110, 92, 72), "rock": (40, 34, 30), 
 _HIDEOUT = {"wall": (112, 92, 72), "floor": (86, 72, 58), "rock": (34, 28, 24), "ground": FLOOR}
 _DUNGEON = {"wall": (92, 88, 86), "floor": (72, 66, 60), "rock": (26, 24, 24), "ground": FLOOR}
 _TOWER = {"wall": (118, 106, 136), "floor": (92, 84, 100), "rock": (28, 24, 34), "ground": FLOOR}
-_CASTLE = {"wall": (132, 128, 126), "floor": (94, 90, 88), "rock": (30, 28, 30), "ground": FLOOR}
+_CASTLE = {"wall": (132, 128, 126), "floor": (94, 90, 88), "rock": (30, 28, 30), "ground": FLOOR,
+           "grass": (70, 98, 48)}
 _CAVE = {"wall": (104, 98, 96), "floor": (96, 88, 82), "cave": (96, 88, 82), "rock": (46, 42, 50), "ground": CAVE}
 _CATWALK = {"wall": (100, 96, 110), "floor": (86, 80, 96), "cave": (86, 80, 96), "rock": (44, 40, 58),
             "ground": CAVE}
 _MINE = {"rough": True, "wall": (96, 78, 62), "floor": (138, 116, 86), "cave": (132, 110, 82), "rock": (44, 34, 28),
          "ground": CAVE}
-_YARD = {"wall": (122, 96, 70), "floor": (112, 96, 76), "rock": (84, 74, 66), "ground": PLANKS,
+_YARD = {"rough": True, "wall": (118, 108, 96), "floor": (112, 96, 76), "rock": (84, 74, 66), "ground": PLANKS,
          "grass": (82, 100, 52)}
 _TOWN = {"wall": (140, 132, 120), "floor": (110, 102, 92), "rock": (40, 36, 34), "ground": COBBLE,
          "grass": (72, 102, 48)}
@@ -44,7 +45,7 @@ MAPS = [
     ("Thugs Hideout", _HIDEOUT, lambda rng: built.dungeon(rng, rooms=9, min_size=3, max_size=6, floor=PLANKS)),
     ("Caves Level 1", _CAVE, natural.caves),
     ("Caves Level 2", _CAVE, lambda rng: natural.caves(rng, fill=0.44)),
-    ("Caves Level 3", _CAVE, lambda rng: natural.caves(rng, fill=0.48)),
+    ("Caves Level 3", _CAVE, lambda rng: natural.caves(rng, fill=0.43)),
     ("Caves Level 4", _CAVE, lambda rng: natural.caves(rng, fill=0.45, pools=False)),
     ("Opinwood", *_forest((56, 86, 48), (30, 72, 46), density=0.6)),
     ("Gorkha Swamp", *_swamp()),
@@ -64,8 +65,8 @@ MAPS = [
     ("Catwalk Caves 2", _CATWALK, natural.catwalk_caves),
     ("the Dungeons", _DUNGEON, lambda rng: built.dungeon(rng, rooms=13, min_size=3, max_size=5)),
     ("Castle Level 1", _CASTLE, lambda rng: built.castle(rng, rooms=6)),
-    ("Castle Level 2", _CASTLE, lambda rng: built.castle(rng, rooms=7, carpet_chance=0.3)),
-    ("Castle Level 3", _CASTLE, lambda rng: built.castle(rng, rooms=5, carpet_chance=0.7)),
+    ("Castle Level 2", _CASTLE, lambda rng: built.castle(rng, rooms=7, carpet_chance=0.3, centre="court")),
+    ("Castle Level 3", _CASTLE, lambda rng: built.castle(rng, rooms=5, carpet_chance=0.7, centre="throne")),
 ]
 
 assert len(MAPS) == 29

@@ -106,8 +106,19 @@ def legend(img, entries, draw_swatch, y0):
 
 
 def button_plate(img, rng, x0, y0, x1, y1):
-    """An empty raised plate; the program writes the caption on it."""
-    fill(img, x0, y0, x1, y1, (92, 40, 34), rng, 0.10)
-    outline(img, x0, y0, x1, y1)
-    bevel(img, x0 + 1, y0 + 1, x1 - 1, y1 - 1, BEVEL_LIGHT, BEVEL_DARK)
-    bevel(img, x0 + 2, y0 + 2, x1 - 2, y1 - 2, BEVEL_MID, shade(BEVEL_DARK, 0.8))
+    """An empty plate lit from below its top edge; the program writes the caption across that edge, so the
+    edge stays soft and carries no bright line for the letters to cross."""
+    face = (92, 40, 34)
+    fill(img, x0, y0, x1, y1, face, rng, 0.10)
+    px = img.load()
+    for x in range(x0, x1 + 1):
+        px[x, y0] = shade(face, 0.75)
+        px[x, y1] = INK
+        px[x, y1 - 1] = BEVEL_DARK
+    for y in range(y0, y1 + 1):
+        px[x0, y] = INK
+        px[x1, y] = INK
+        px[x0 + 1, y] = BEVEL_MID
+        px[x1 - 1, y] = BEVEL_DARK
+    for x in range(x0 + 2, x1 - 1):  # a gleam along the lower half where no caption lies
+        px[x, y1 - 2] = shade(BEVEL_MID, 0.9)

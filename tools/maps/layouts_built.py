@@ -3,7 +3,8 @@
 import math
 
 from grid import (BUSH, CARPET, CHEST, COBBLE, DOOR, FLOOR, FOUNTAIN, GRASS, PATH, PILLAR, PLANKS, RAIL, ROCK,
-                  ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid)
+                  ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid,
+                  value_noise)
 
 
 def _place_rooms(rng, g, count, min_size, max_size, bounds, fill=FLOOR):
@@ -90,25 +91,75 @@ def dungeon(rng, rooms=11, min_size=3, max_size=7, carpet_chance=0.0, floor=FLOO
     return g
 
 
-def castle(rng, rooms=6, carpet_chance=0.5):
-    """A symmetric floor: rooms on the west side mirrored to the east around a central hall."""
+def castle(rng, rooms=6, carpet_chance=0.5, centre="hall"):
+    """A symmetric floor: rooms on the west side mirrored to the east around a central hall,
+    an open courtyard or a throne room."""
     g = new_grid(ROCK)
-    hall_top, hall_bottom = rng.randint(2, 6), rng.randint(24, 29)
-    fill_rect(g, 13, hall_top, 18, hall_bottom, FLOOR)
-    fill_rect(g, 14, hall_top + 1, 17, hall_bottom - 1, CARPET)
-    for r in range(hall_top + 2, hall_bottom - 1, 4):
-        g[r][13] = g[r][18] = PILLAR
-    rms = _place_rooms(rng, g, rooms, 3, 6, (1, 1, 12, SIZE - 1))
-    rms.append((13, hall_top, 3, hall_bottom - hall_top + 1))
+    top, bottom = rng.randint(2, 6), rng.randint(24, 29)
+    left = 13 if centre == "hall" else 11
+    fill_rect(g, left, top, SIZE - 1 - left, bottom, FLOOR)
+    if centre == "hall":
+        fill_rect(g, 14, top + 1, 17, bottom - 1, CARPET)
+        for r in range(top + 2, bottom - 1, 4):
+            g[r][13] = g[r][18] = PILLAR
+    elif centre == "court":
+        fill_rect(g, left + 1, top + 1, SIZE - 2 - left, bottom - 1, GRASS)
+        mid = (top + bottom) // 2
+        fill_rect(g, 14, mid - 1, 17, mid + 1, FOUNTAIN)
+        fill_rect(g, 15, top + 1, 16, bottom - 1, PATH)
+        fill_rect(g, 14, mid - 1, 17, mid + 1, FOUNTAIN)
+        for r in range(top + 2, bottom - 1, 3):
+            g[r][left + 1] = g[r][SIZE - 2 - left] = TREE
+    else:  # the throne room: a runner up to a raised dais
+        fill_rect(g, 15, top + 3, 16, bottom, CARPET)
+        fill_rect(g, left + 1, top + 1, SIZE - 2 - left, top + 2, STAIRS)
+        g[top + 1][15] = g[top + 1][16] = CHEST
+        for r in range(top + 4, bottom - 1, 3):
+            g[r][left + 1] = g[r][SIZE - 2 - left] = PILLAR
+            g[r][left + 2] = g[r][SIZE - 3 - left] = TORCH if r % 2 else FLOOR
+    rms = _place_rooms(rng, g, rooms, 3, 6, (1, 1, left - 1, SIZE - 1))
+    rms.append((left, top, 3, bottom - top + 1))
     _connect(rng, g, rms)
     _furnish(rng, g, rms[:-1], carpet_chance)
     for r in range(SIZE):
         for c in range(16):
             g[r][SIZE - 1 - c] = g[r][c]
-    g[hall_bottom][15] = g[hall_bottom][16] = STAIRS
-    g[hall_top][15] = g[hall_top][16] = TORCH
+    if centre != "throne":
+        g[bottom][15] = g[bottom][16] = STAIRS
+        g[top][15] = g[top][16] = TORCH
     _wall_in(g)
     return g
+
+
+def _partition(rng, g, c0, r0, c1, r1, min_size, floors, rooms):
+    """Splits the inside of the walled rectangle c0..c1, r0..r1 into rooms with one door in each dividing wall."""
+    w, h = c1 - c0 - 1, r1 - r0 - 1
+    split_cols = w >= 2 * min_size + 1 and (w >= h or h < 2 * min_size + 1)
+    if not split_cols and h < 2 * min_size + 1 or (w * h < 30 and rng.random() < 0.4):
+        fill_rect(g, c0 + 1, r0 + 1, c1 - 1, r1 - 1, rng.choice(floors))
+        rooms.append((c0 + 1, r0 + 1, w, h))
+        return
+    if split_cols:
+        k = rng.randint(c0 + min_size + 1, c1 - min_size - 1)
+        _partition(rng, g, c0, r0, k, r1, min_size, floors, rooms)
+        _partition(rng, g, k, r0, c1, r1, min_size, floors, rooms)
+        fill_rect(g, k, r0 + 1, k, r1 - 1, WALL)
+        g[rng.randint(r0 + 1, r1 - 1)][k] = DOOR
+    else:
+        k = rng.randint(r0 + min_size + 1, r1 - min_size - 1)
+        _partition(rng, g, c0, r0, c1, k, min_size, floors, rooms)
+        _partition(rng, g, c0, k, c1, r1, min_size, floors, rooms)
+        fill_rect(g, c0 + 1, k, c1 - 1, k, WALL)
+        g[k][rng.randint(c0 + 1, c1 - 1)] = DOOR
+
+
+def building(rng, g, c0, r0, c1, r1, min_size=3, floors=(FLOOR,)):
+    """A walled building whose inside is divided into rooms; returns the rooms."""
+    fill_rect(g, c0, r0, c1, r1, WALL)
+    rooms = []
+    _partition(rng, g, c0, r0, c1, r1, min_size, floors, rooms)
+    _furnish(rng, g, rooms)
+    return rooms
 
 
 def keep(rng):
@@ -123,17 +174,17 @@ def keep(rng):
     gate = SIZE // 2
     fill_rect(g, gate - 1, SIZE - 3, gate, SIZE - 1, PATH)
     g[SIZE - 3][gate - 1] = g[SIZE - 3][gate] = DOOR
-    fill_rect(g, 9, 6, SIZE - 10, SIZE - 10, WALL)
-    rms = _place_rooms(rng, g, 6, 3, 5, (10, 7, SIZE - 10, SIZE - 10))
-    _connect(rng, g, rms)
-    _furnish(rng, g, rms, carpet_chance=0.5)
-    carve_line(g, gate, SIZE - 4, gate, SIZE - 10, PATH, over={GRASS})
-    g[SIZE - 10][gate] = DOOR
+    building(rng, g, 8, 6, SIZE - 9, SIZE - 11, floors=(FLOOR, FLOOR, CARPET))
+    carve_line(g, gate, SIZE - 4, gate, SIZE - 11, PATH, over={GRASS})
+    g[SIZE - 11][gate] = DOOR
+    building(rng, g, 4, 19, 9, 25, floors=(PLANKS,))  # the stables
+    building(rng, g, SIZE - 10, 20, SIZE - 5, 25, floors=(PLANKS,))  # the smithy
+    g[22][9] = DOOR
+    g[22][SIZE - 10] = DOOR
     for _ in range(18):
         c, r = rng.randint(3, SIZE - 4), rng.randint(3, SIZE - 4)
         if g[r][c] == GRASS:
             g[r][c] = rng.choice((TREE, BUSH))
-    fill_rect(g, 4, 20, 7, 23, PLANKS)  # stables
     return g
 
 
@@ -142,14 +193,11 @@ def manor(rng):
     g = new_grid(GRASS)
     fill_rect(g, 0, 0, SIZE - 1, SIZE - 1, WALL)
     fill_rect(g, 1, 1, SIZE - 2, SIZE - 2, GRASS)
-    fill_rect(g, 5, 4, SIZE - 6, 21, WALL)
-    rms = _place_rooms(rng, g, 8, 3, 6, (6, 5, SIZE - 6, 21), fill=PLANKS)
-    _connect(rng, g, rms, corridor=CARPET)
-    _furnish(rng, g, rms, carpet_chance=0.3)
+    building(rng, g, 4, 3, SIZE - 5, 21, floors=(PLANKS, PLANKS, CARPET, FLOOR))
     entrance = SIZE // 2
-    carve_line(g, entrance, SIZE - 2, entrance, 21, PATH, over={GRASS, WALL})
+    carve_line(g, entrance, SIZE - 2, entrance, 22, PATH, over={GRASS})
     g[21][entrance] = DOOR
-    carve_line(g, entrance, 21, _centre(rms[0])[0], _centre(rms[0])[1], CARPET, over={WALL})
+    g[SIZE - 1][entrance] = DOOR
     for r in range(24, SIZE - 2, 2):
         for c in range(3, SIZE - 3, 3):
             if g[r][c] == GRASS and abs(c - entrance) > 2:
@@ -251,6 +299,11 @@ def mining_yard(rng):
     for c in range(SIZE):
         depth = 9 + int(2 * math.sin(c / 3.0) + rng.random() * 2)
         fill_rect(g, c, 0, c, depth, ROCK)
+    crags = value_noise(rng, step=3)
+    for r in range(SIZE):
+        for c in range(SIZE):
+            if g[r][c] == ROCK and crags[r][c] > 0.55:
+                g[r][c] = WALL  # bare crags of the mountain side
     fill_rect(g, 3, 12, SIZE - 4, SIZE - 4, PATH)
     for c0, r0, c1, r1 in ((4, 14, 10, 19), (20, 13, 27, 18), (4, 22, 9, 26), (13, 23, 19, 26), (22, 22, 27, 26)):
         fill_rect(g, c0, r0, c1, r1, WALL)
@@ -262,10 +315,10 @@ def mining_yard(rng):
     carve_line(g, 12, 20, 17, 20, RAIL, over={PATH})
     fill_rect(g, 11, 3, 18, 4, FLOOR)
     g[3][14] = g[3][15] = STAIRS
-    for _ in range(25):
-        c, r = rng.randint(0, SIZE - 1), rng.randint(12, SIZE - 1)
+    for _ in range(60):
+        c, r = rng.randint(0, SIZE - 1), rng.randint(10, SIZE - 1)
         if g[r][c] == GRASS:
-            g[r][c] = rng.choice((TREE, BUSH, BUSH))
+            g[r][c] = rng.choice((TREE, TREE, BUSH))
     fill_rect(g, 0, SIZE - 2, SIZE - 1, SIZE - 1, GRASS)
     carve_line(g, 14, SIZE - 1, 14, SIZE - 4, PATH, over={GRASS})
     return g

@@ -86,7 +86,7 @@ def swamp(rng):
     for _ in range(3):
         a = (rng.randint(0, SIZE - 1), rng.choice((0, SIZE - 1)))
         b = (rng.choice((0, SIZE - 1)), rng.randint(0, SIZE - 1))
-        _wander(rng, g, a, b, BRIDGE, over={WATER, REEDS}, wobble=0.15)
+        _wander(rng, g, a, b, BRIDGE, over={WATER, REEDS}, wobble=0.06)
     return g
 
 
@@ -129,7 +129,7 @@ def catwalk_caves(rng):
     noise = value_noise(rng, step=5)
     for r in range(SIZE):
         for c in range(SIZE):
-            if g[r][c] == CAVE and 0.42 < noise[r][c] < 0.62:
+            if g[r][c] == CAVE and 0.36 < noise[r][c] < 0.64:
                 g[r][c] = CHASM
     for _ in range(4):
         vertical = rng.random() < 0.5

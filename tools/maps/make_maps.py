@@ -3,6 +3,7 @@
 Run with /usr/bin/python3 tools/maps/make_maps.py from the repository root; every run gives the same files.
 """
 
+import io
 import os
 import random
 import sys
@@ -86,10 +87,11 @@ def draw_overview(maps):
     sheet = Image.new("RGB", (352, 240))
     rng = random.Random(2929)
     chrome.stone_background(sheet, rng)
-    w, h = 55, 46
+    h = 46
     for n in range(1, 31):
         x = 2 + 59 * ((n - 1) % 6)
         y = 2 + 48 * ((n - 1) // 6)
+        w = min(57, sheet.width - x)  # the program's frame is 57 wide; the last column meets the edge first
         if n <= len(maps):
             thumb = maps[n - 1].crop(SURFACE).resize((w, h), Image.LANCZOS)
             sheet.paste(thumb, (x, y))
@@ -104,16 +106,38 @@ def draw_overview(maps):
     return sheet
 
 
+def _encoded(img, name):
+    buf = io.BytesIO()
+    if name.endswith(".jpg"):
+        img.save(buf, "JPEG", quality=90, subsampling=0)
+    else:
+        img.save(buf, "PNG", optimize=False)
+    return buf.getvalue()
+
+
 def main():
+    """Writes the pictures, or with --check only compares them with the files in resources/."""
+    check = "--check" in sys.argv[1:]
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
     out = os.path.join(root, "resources")
     os.makedirs(out, exist_ok=True)
-    maps = []
-    for n in range(1, len(MAPS) + 1):
-        img = draw_map(n)
-        img.save(os.path.join(out, "MAP%02d.png" % n), optimize=False)
-        maps.append(img)
-    draw_overview(maps).save(os.path.join(out, "MAPALL.jpg"), quality=90, subsampling=0)
+    maps = [draw_map(n) for n in range(1, len(MAPS) + 1)]
+    pictures = [("MAP%02d.png" % n, img) for n, img in enumerate(maps, 1)]
+    pictures.append(("MAPALL.jpg", draw_overview(maps)))
+    stale = []
+    for name, img in pictures:
+        data = _encoded(img, name)
+        path = os.path.join(out, name)
+        if check:
+            with open(path, "rb") as f:
+                if f.read() != data:
+                    stale.append(name)
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+    for name in stale:
+        print("differs from what the generator draws:", name)
+    sys.exit(1 if stale else 0)
 
 
 if __name__ == "__main__":

@@ -105,7 +105,8 @@ def _door(cell):
     if across:  # the wall runs left-right, so the door leaf lies along it
         cell.pattern([".......", "ddddddd", "dwwwwwd", "dwwgwwd", "ddddddd"], {"d": dark, "w": wood, "g": gold})
     else:
-        cell.pattern(["..ddd..", "..dwd..", "..dwd..", "..dgd..", "..dwd..", "..ddd.."], {"d": dark, "w": wood, "g": gold})
+        cell.pattern(["..ddd..", "..dwd..", "..dwd..", "..dgd..", "..dwd..", "..ddd.."],
+                     {"d": dark, "w": wood, "g": gold})
 
 
 def _pillar(cell):
@@ -151,7 +152,8 @@ def _blob(cell, rows, base):
 def _tree(cell):
     _grass(cell)
     base = cell.theme.get("tree", (40, 92, 40))
-    _blob(cell, [".ooooo.", "ollmmdo", "olmmmdo", "ommmddo", "oddddo.", ".oooo.."], shade(base, 0.9 + 0.2 * cell.rng.random()))
+    _blob(cell, [".ooooo.", "ollmmdo", "olmmmdo", "ommmddo", "oddddo.", ".oooo.."],
+          shade(base, 0.9 + 0.2 * cell.rng.random()))
 
 
 def _bush(cell):
