@@ -114,7 +114,8 @@ SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::mak
 SdlPlatform::~SdlPlatform() {
     window_->cursors = {};
     if (window_->window != nullptr) SDL_DestroyWindow(window_->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // All of SDL, so that its desktop-bus connection is shut down too.
+    SDL_Quit();
 }
 
 std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
