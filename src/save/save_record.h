@@ -63,11 +63,13 @@ struct Sav {
     std::array<std::uint8_t, kScrollPositions> magSpells{};
     std::array<OdlRef, kBackpackSlots> backpackItems{};
     std::array<OdlEntry, kOdlEntryCount> ODL{}; // index 0 holds entry 1
+
+    friend bool operator==(const Sav&, const Sav&) = default;
 };
 
 // The eleven equipment members, in the order the save stores them.
 inline constexpr std::array<PerSlot<OdlRef> Sav::*, 11> kEquipmentMembers = {
-    &Sav::chrSword,  &Sav::chrShield,   &Sav::chrSword2, &Sav::chrShield2,    &Sav::chrHelmet,  &Sav::chrArmor,
+    &Sav::chrSword,    &Sav::chrShield, &Sav::chrSword2,  &Sav::chrShield2,   &Sav::chrHelmet,  &Sav::chrArmor,
     &Sav::chrNecklace, &Sav::chrBracer, &Sav::chrSandals, &Sav::chrRightRing, &Sav::chrLeftRing};
 
 } // namespace tevrin

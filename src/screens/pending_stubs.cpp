@@ -23,7 +23,4 @@ void drawSpareSlots(App&) {}
 void buildItemList(App&) {}
 void openItemPicker(App&, bool) {}
 
-void enterMapScreen(App&) {}
-bool runMapOverviewHotspots(App&) { return false; }
-
 } // namespace tevrin

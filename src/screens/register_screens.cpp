@@ -1,12 +1,12 @@
+#include "screens/map_screen.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
 
 namespace tevrin {
 
 void registerScreenPasses(App& app) {
-    // Each screen registers its pass function here, e.g.
-    // app.screenPasses[screenIndex(Screen::Board)] = &runBoardPass;
-    (void)app;
+    app.screenPasses[screenIndex(Screen::Map)] = &runMapPass;
+    app.screenPasses[screenIndex(Screen::MapHelp)] = &runMapHelpPass;
 }
 
 } // namespace tevrin

@@ -116,6 +116,7 @@ struct App {
     std::uint8_t arrowGreen = 0;
     std::uint8_t arrowBlue = 0;
     int arrowPhase = 0;
+    std::uint64_t arrowClockMs = 0; // when the arrow's colour last advanced
 
     // About viewer.
     int aboutTopLine = 1;

@@ -1,0 +1,99 @@
+#include "screens/about_viewer.h"
+
+#include "gamedata/embedded_resources.h"
+#include "gamedata/program_info.h"
+#include "screens/about_markup.h"
+#include "ui/app.h"
+#include "ui/prompts.h"
+
+#include <algorithm>
+
+namespace tevrin {
+
+namespace {
+
+constexpr int kFirstRowY = 46;
+constexpr int kRowStep = 18;
+constexpr Rgb kCellOutline{121, 52, 48};
+
+void drawPageFrame(App& app, int topLine, int lastTopLine) {
+    Canvas& canvas = app.canvas;
+    canvas.clear();
+    drawBevelPanel(canvas, 0, 0, 640, 400, kPaletteRed);
+    if (topLine > 1) canvas.drawImage("SAVU", 296, 8, 48, 30);
+    if (topLine < lastTopLine) canvas.drawImage("SAVD", 296, 362, 48, 30);
+    canvas.selectFont(Font::MonoUnderline);
+    drawShadowText(canvas, kAuthorWebPage, 385, 8, kTextCyan);
+    canvas.selectFont(Font::MonoLarge);
+    drawBevelPanel(canvas, 50, 362, 100, 30, kPaletteRed);
+    drawCentredShadowText(canvas, "DUMP", 100, 366, kTextWhite);
+    drawBevelPanel(canvas, 490, 362, 100, 30, kPaletteRed);
+    drawCentredShadowText(canvas, "EXIT", 540, 366, kTextWhite);
+}
+
+void drawDocumentLine(Canvas& canvas, std::string_view text, int rowY) {
+    const auto width = [&canvas](Font font, std::string_view piece) {
+        canvas.selectFont(font);
+        return canvas.textWidth(piece);
+    };
+    const AboutRowLayout layout = layoutAboutLine(parseAboutLine(text, kAuthorEmail), rowY, width);
+    for (const CellOutline& cell : layout.cells)
+        canvas.drawRectOutline(cell.x1, cell.y1, cell.x2, cell.y2, kCellOutline);
+    for (const PlacedText& placed : layout.texts) {
+        canvas.selectFont(placed.piece.font);
+        drawShadowText(canvas, placed.piece.text, placed.x, placed.y, placed.piece.colour);
+    }
+    for (const PlacedLogo& logo : layout.logo) canvas.drawImage("KESTRAL", logo.x, logo.y, kLogoWidth, kLogoHeight);
+}
+
+} // namespace
+
+std::string_view aboutDocument() {
+    const auto resource = findResource("ABOUT");
+    if (!resource) return {};
+    return {reinterpret_cast<const char*>(resource->data()), resource->size()};
+}
+
+int aboutLastTopLine(int lineCount) {
+    return std::max(1, lineCount - 14); // a document of 15 lines or fewer has one page
+}
+
+void enterAboutViewer(App& app) {
+    app.screen = Screen::About;
+    aboutView(app, 0);
+}
+
+void aboutView(App& app, int command) {
+    const std::vector<std::string_view> lines = splitAboutLines(aboutDocument());
+    const int lineCount = static_cast<int>(lines.size());
+    const int lastTop = aboutLastTopLine(lineCount);
+    int& top = app.aboutTopLine;
+    switch (command) {
+    case 0:
+        top = 1;
+        break;
+    case 999:
+        top = lastTop;
+        break;
+    case 1:
+        if (top >= lastTop) return;
+        ++top;
+        break;
+    case -1:
+        if (top <= 1) return;
+        --top;
+        break;
+    default:
+        break;
+    }
+    top = std::clamp(top, 1, lastTop);
+
+    drawPageFrame(app, top, lastTop);
+    const int shown = std::min(kAboutPageLines, lineCount - top + 1);
+    for (int k = 0; k < shown; ++k) {
+        drawDocumentLine(app.canvas, lines[static_cast<std::size_t>(top - 1 + k)], kFirstRowY + kRowStep * k);
+    }
+    present(app);
+}
+
+} // namespace tevrin

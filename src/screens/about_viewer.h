@@ -1,0 +1,30 @@
+#pragma once
+// The About viewer (screen 7): the program's document page by page, scrolled
+// by the arrows, the keys and the wheel; "DUMP" exports it as plain text,
+// "EXIT" goes back to the welcome screen.
+
+#include <string_view>
+
+namespace tevrin {
+
+struct App;
+
+inline constexpr int kAboutPageLines = 17;
+
+// The menu's "About this program": the viewer from line 1.
+void enterAboutViewer(App& app);
+
+// Changes aboutTopLine by the command and redraws: 0 the first page, 999 the
+// last, 1 one line down, -1 one line up (these two draw nothing at their
+// limit), anything else the current page again.
+void aboutView(App& app, int command);
+
+// The document's lines (the resource "ABOUT").
+std::string_view aboutDocument();
+
+// The largest top line: the last page shows the document's last 15 lines.
+int aboutLastTopLine(int lineCount);
+
+void runAboutPass(App& app);
+
+} // namespace tevrin

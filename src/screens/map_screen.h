@@ -1,0 +1,27 @@
+#pragma once
+// The map screen (the party's place and facing on the current map) and its
+// help panel. Entered from the board's "MAP" (enterMapScreen) or from the
+// board's map list; left for the board by "CLOSE MAP" or "MOVE CAMP".
+
+namespace tevrin {
+
+struct App;
+
+// enterMapScreen (screen_hooks.h) clears the held left button first, so the
+// click that opened the map does not move the party.
+
+// The map picture, the two captions and the arrow; on the first drawing of a
+// run the help panel over it.
+void drawMapScreen(App& app);
+
+// Draws the arrow in its current colour, presents, and moves the colour on by
+// the time passed since the last step.
+void stepArrow(App& app);
+
+void runMapPass(App& app);
+void runMapHelpPass(App& app);
+
+// The board's map list: MAPALL over the panel area, the current map framed.
+void openMapOverview(App& app);
+
+} // namespace tevrin

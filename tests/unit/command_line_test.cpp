@@ -1,0 +1,79 @@
+#include "gamedata/item_catalogue.h"
+#include "run_program.h"
+#include "save/hex_text.h"
+#include "save/save_layout.h"
+#include "save/text_dump.h"
+#include "save_fixture.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace tevrin;
+using namespace fixture;
+
+namespace {
+
+TEST(CommandLine, DumpWritesTheSavesTextWithTheProbedCheatsToStandardOutput) {
+    TempFolder folder;
+    SaveBuffer file = makeSave(SaveEdition::CD);
+    putWord(file, 1124, 4242);
+    folder.write("_SAVE003.DAT", file);
+    folder.write("MAIN.EXE", hexToBytes("00 5E FC 90 90 90 90 EB 12 00"));
+    const auto before = folder.names();
+
+    const ProgramRun run = runTevrin({"--dump", (folder.path() / "_SAVE003.DAT").string()});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, textDump(decodeSave(file, SaveEdition::CD), loadCatalogue(), {true, 0, 1}));
+    EXPECT_NE(run.out.find("SAV.money         = 4242\r\n"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("INVINCIBLE = 0\r\nINFINIMAGI = 1\r\n"));
+    EXPECT_EQ(folder.names(), before);
+}
+
+TEST(CommandLine, DumpFailuresSayWhichFileAndWhyAndWriteNothing) {
+    TempFolder folder;
+    SaveBuffer unknown = makeSave(SaveEdition::Disk);
+    putText(unknown, 60, ".12");
+    folder.write("_SAVE001.DAT", unknown);
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"_SAVE001.DAT", "unknown"}, Case{"_SAVE002.DAT", "file not found"}}) {
+        SCOPED_TRACE(c.file);
+        const std::string path = (folder.path() / c.file).string();
+        const ProgramRun run = runTevrin({"--dump", path});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_NE(run.err.find(path), std::string::npos);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE001.DAT"});
+    }
+}
+
+TEST(CommandLine, OptionsAndTheirExitStatus) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out; // the start of standard output ("" = nothing)
+        std::string err; // the start of standard error ("" = nothing)
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, 0, "Tevrin v0.5\n", ""},
+        {{"--help"}, 0, "Usage: tevrin", ""},
+        {{"--bogus"}, 2, "", "tevrin: unknown option --bogus"},
+        {{"--dump"}, 2, "", "tevrin: --dump needs a path"},
+        {{"--folder", "/tmp", "--help"}, 0, "Usage: tevrin", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const ProgramRun run = runTevrin(c.arguments);
+        EXPECT_EQ(run.exitStatus, c.status);
+        EXPECT_TRUE(run.out.starts_with(c.out) && (c.out.empty() == run.out.empty())) << run.out;
+        EXPECT_TRUE(run.err.starts_with(c.err) && (c.err.empty() == run.err.empty())) << run.err;
+    }
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// Small builders for the tests: save files of either edition with chosen
+// bytes at chosen offsets, and a temporary game folder.
+
+#include "save/save_record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fixture {
+
+using tevrin::SaveBuffer;
+using tevrin::SaveEdition;
+
+inline constexpr std::size_t kDiskSize = 82542;
+inline constexpr std::size_t kCdSize = 82559;
+
+// Where the CD edition moves the character slots and party fields, and the object list.
+constexpr std::size_t partyShift(SaveEdition edition) {
+    return edition == SaveEdition::CD ? 11 : 0;
+}
+constexpr std::size_t odlShift(SaveEdition edition) {
+    return edition == SaveEdition::CD ? 17 : 0;
+}
+
+// A whole save of the edition's size: pseudo-random filler, the edition
+// markers, and for each slot a NUL-terminated name and a positive character id
+// (the forms the game writes back unchanged).
+SaveBuffer makeSave(SaveEdition edition, std::uint32_t seed = 1);
+
+void putByte(SaveBuffer& file, std::size_t offset, std::uint8_t value);
+void putWord(SaveBuffer& file, std::size_t offset, std::uint16_t value);
+void putText(SaveBuffer& file, std::size_t offset, std::string_view text);
+std::uint16_t wordAt(std::span<const std::uint8_t> file, std::size_t offset);
+
+// Offsets at which two buffers of the same length differ.
+std::vector<std::size_t> differingOffsets(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
+
+// A fresh folder under the system's temporary folder, removed at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void write(std::string_view name, std::span<const std::uint8_t> bytes) const;
+    std::vector<std::uint8_t> read(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    // The names of all files, sorted.
+    std::vector<std::string> names() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+} // namespace fixture

@@ -1,0 +1,159 @@
+#include "save/save_layout.h"
+#include "save/save_set.h"
+#include "save_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace tevrin;
+using namespace fixture;
+
+namespace {
+
+SaveBuffer withDescription(SaveBuffer file, std::string_view description) {
+    putText(file, 0, description);
+    putByte(file, description.size(), 0);
+    return file;
+}
+
+TEST(SaveSet, ListsSaveFilesByNameWithTheirTrimmedDescriptions) {
+    TempFolder folder;
+    const SaveBuffer disk = makeSave(SaveEdition::Disk);
+    folder.write("_SAVE005.DAT", withDescription(disk, "  My game  "));
+    folder.write("_save000.dat", withDescription(disk, "Castle"));
+    folder.write("_SAVE002.DAT", withDescription(disk, std::string(45, 'x'))); // shown with 39
+    folder.write("_SAVEab1.DAT", withDescription(disk, "Letters"));            // any three characters
+    folder.write("_SAVE001.BAK", disk);
+    folder.write("_SAVE12.DAT", disk);
+    folder.write("_SAVE0001.DAT", disk);
+    folder.write("SAVE003.DAT", disk);
+    folder.write("_SAVE004.DAT", {}); // unreadable content gives an empty description
+
+    EXPECT_EQ(buildSaveList(folder.path()), (std::vector<std::string>{
+                                                "000|Castle",
+                                                "002|" + std::string(39, 'x'),
+                                                "004|",
+                                                "005|My game",
+                                                "ab1|Letters",
+                                            }));
+}
+
+TEST(SaveSet, SlotNumbersAndNames) {
+    EXPECT_EQ(slotFileName(7, ".DAT"), "_SAVE007.DAT");
+    EXPECT_EQ(slotFileName(123, ".TXT"), "_SAVE123.TXT");
+    EXPECT_EQ(slotFileName(1000, ".DAT"), "_SAVE1000.DAT");
+    EXPECT_EQ(slotOfEntry("042|Castle|with bar"), 42);
+    EXPECT_EQ(newSlotNumber({}), 0);
+    EXPECT_EQ(newSlotNumber({"000|a", "005|b"}), 6);
+}
+
+TEST(SaveSet, OpeningDecodesAtTheFilesEditionAndSwitchesTheEditionInUse) {
+    TempFolder folder;
+    SaveBuffer disk = makeSave(SaveEdition::Disk);
+    putWord(disk, 1113, 777);
+    folder.write("_SAVE003.DAT", disk);
+
+    SaveSession session;
+    SaveEdition inUse = SaveEdition::CD; // e.g. a CD executable beside a Disk save
+    ASSERT_TRUE(openSave(folder.path(), 3, session, inUse));
+    EXPECT_EQ(inUse, SaveEdition::Disk);
+    EXPECT_EQ(session.edition, SaveEdition::Disk);
+    EXPECT_EQ(session.slot, 3);
+    EXPECT_EQ(session.sav.money, 777);
+    EXPECT_EQ(session.masks.compass, 32);
+}
+
+TEST(SaveSet, UnknownOrMissingFilesAreNotOpened) {
+    TempFolder folder;
+    SaveBuffer unknown = makeSave(SaveEdition::Disk);
+    putText(unknown, 60, ".12");
+    folder.write("_SAVE001.DAT", unknown);
+
+    SaveSession session;
+    session.sav.money = 55;
+    session.slot = 9;
+    SaveEdition inUse = SaveEdition::CD;
+    EXPECT_FALSE(openSave(folder.path(), 1, session, inUse));
+    EXPECT_FALSE(openSave(folder.path(), 2, session, inUse));
+    EXPECT_EQ(session.sav.money, 55);
+    EXPECT_EQ(session.slot, 9);
+    EXPECT_EQ(inUse, SaveEdition::CD);
+}
+
+TEST(NewGame, NameGoesOverTheTemplatesDescription) {
+    TempFolder folder;
+    const SaveBuffer templ = withDescription(makeSave(SaveEdition::Disk), "New game");
+    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 6, templ).ok);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE006.TMP"});
+
+    ASSERT_TRUE(finishNewGame(folder.path(), 6, "Ab").ok);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE006.DAT"});
+    const auto file = folder.read("_SAVE006.DAT");
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 9), std::string("Ab\0 game\0", 9));
+    EXPECT_EQ(differingOffsets(file, templ), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(buildSaveList(folder.path()), std::vector<std::string>{"006|Ab"});
+}
+
+TEST(NewGame, LongNameIsCutSoTheEditionMarkerSurvives) {
+    TempFolder folder;
+    const SaveBuffer templ = makeSave(SaveEdition::CD);
+    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 0, templ).ok);
+    const std::string name(255, 'N');
+    ASSERT_TRUE(finishNewGame(folder.path(), 0, name).ok);
+
+    const auto file = folder.read("_SAVE000.DAT");
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 40), std::string(39, 'N') + '\0');
+    EXPECT_EQ(detectEdition(file), SaveEdition::CD);
+}
+
+TEST(NewGame, AnExistingSaveOfTheSlotIsNeverOverwritten) {
+    TempFolder folder;
+    const SaveBuffer existing = makeSave(SaveEdition::Disk, 7);
+    folder.write("_SAVE004.DAT", existing);
+    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 4, makeSave(SaveEdition::Disk)).ok);
+
+    const FileResult result = finishNewGame(folder.path(), 4, "Mine");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("_SAVE004.DAT"), std::string::npos);
+    EXPECT_EQ(folder.read("_SAVE004.DAT"), existing);
+    EXPECT_FALSE(folder.exists("_SAVE004.TMP"));
+}
+
+TEST(NewGame, CancellingRemovesTheTemporaryFile) {
+    TempFolder folder;
+    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 2, makeSave(SaveEdition::Disk)).ok);
+    cancelNewGame(folder.path(), 2);
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(Repair, WritesOnlyTheChosenMarkersAndTheFileThenOpens) {
+    struct Case {
+        SaveEdition edition;
+        std::vector<std::size_t> markerBytes;
+    };
+    for (const Case& c : {Case{SaveEdition::Disk, {60, 61, 62}},
+                          Case{SaveEdition::CD, {60, 61, 62, 63, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74}}}) {
+        TempFolder folder;
+        SaveBuffer broken = makeSave(SaveEdition::Disk);
+        putText(broken, 60, std::string(15, '?')); // no marker at all
+        folder.write("_SAVE008.DAT", broken);
+
+        ASSERT_TRUE(repairEdition(folder.path(), 8, c.edition).ok);
+        const auto repaired = folder.read("_SAVE008.DAT");
+        EXPECT_EQ(differingOffsets(repaired, broken), c.markerBytes);
+        EXPECT_EQ(detectEdition(repaired), c.edition);
+
+        SaveSession session;
+        SaveEdition inUse = SaveEdition::Disk;
+        EXPECT_TRUE(openSave(folder.path(), 8, session, inUse));
+    }
+}
+
+TEST(Repair, MissingFileIsReported) {
+    TempFolder folder;
+    const FileResult result = repairEdition(folder.path(), 1, SaveEdition::Disk);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "file not found");
+    EXPECT_TRUE(folder.names().empty());
+}
+
+} // namespace
