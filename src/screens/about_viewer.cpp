@@ -31,7 +31,15 @@ void drawPageFrame(App& app, int topLine, int lastTopLine) {
     drawCentredShadowText(canvas, "EXIT", 540, 366, kTextWhite);
 }
 
-void drawDocumentLine(Canvas& canvas, std::string_view text, int rowY) {
+} // namespace
+
+std::string_view aboutDocument() {
+    const auto resource = findResource("ABOUT");
+    if (!resource) return {};
+    return {reinterpret_cast<const char*>(resource->data()), resource->size()};
+}
+
+void drawAboutLine(Canvas& canvas, std::string_view text, int rowY) {
     const auto width = [&canvas](Font font, std::string_view piece) {
         canvas.selectFont(font);
         return canvas.textWidth(piece);
@@ -44,14 +52,6 @@ void drawDocumentLine(Canvas& canvas, std::string_view text, int rowY) {
         drawShadowText(canvas, placed.piece.text, placed.x, placed.y, placed.piece.colour);
     }
     for (const PlacedLogo& logo : layout.logo) canvas.drawImage("KESTRAL", logo.x, logo.y, kLogoWidth, kLogoHeight);
-}
-
-} // namespace
-
-std::string_view aboutDocument() {
-    const auto resource = findResource("ABOUT");
-    if (!resource) return {};
-    return {reinterpret_cast<const char*>(resource->data()), resource->size()};
 }
 
 int aboutLastTopLine(int lineCount) {
@@ -91,7 +91,7 @@ void aboutView(App& app, int command) {
     drawPageFrame(app, top, lastTop);
     const int shown = std::min(kAboutPageLines, lineCount - top + 1);
     for (int k = 0; k < shown; ++k) {
-        drawDocumentLine(app.canvas, lines[static_cast<std::size_t>(top - 1 + k)], kFirstRowY + kRowStep * k);
+        drawAboutLine(app.canvas, lines[static_cast<std::size_t>(top - 1 + k)], kFirstRowY + kRowStep * k);
     }
     present(app);
 }

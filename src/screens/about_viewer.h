@@ -8,6 +8,7 @@
 namespace tevrin {
 
 struct App;
+class Canvas;
 
 inline constexpr int kAboutPageLines = 17;
 
@@ -24,6 +25,9 @@ std::string_view aboutDocument();
 
 // The largest top line: the last page shows the document's last 15 lines.
 int aboutLastTopLine(int lineCount);
+
+// One line of the document with its mark-up, the top of its text at rowY.
+void drawAboutLine(Canvas& canvas, std::string_view line, int rowY);
 
 void runAboutPass(App& app);
 

@@ -129,8 +129,10 @@ void drawMapScreen(App& app) {
     drawCaption(canvas, "MOVE CAMP", 342);
     drawCaption(canvas, "CLOSE MAP", 372);
     stepArrow(app);
+    app.wakeAfterMs = kArrowFrameMs; // the pulse goes on without input
     if (!app.mapHelpShown) {
         app.screen = Screen::MapHelp;
+        app.wakeAfterMs = -1;
         drawHelpPanel(app);
     }
 }

@@ -4,15 +4,6 @@
 
 namespace tevrin {
 
-void enterBoard(App&) {}
-void redrawBoard(App&) {}
-void closePanel(App&) {}
-void drawBackpackStrip(App&) {}
-void drawItemIcon(App&, OdlRef, int, int) {}
-void selectPartySlot(App&, int) {}
-void drawPartySlot(App&, int) {}
-void openInventoryPanel(App&, int) {}
-
 CarryResult carryAndDrop(App&, OdlRef&) { return CarryResult::Unchanged; }
 void setPointerToHand(App&) {}
 void drawItemPicture(App&, ItemCode, int, int) {}

@@ -31,8 +31,8 @@ void runEventLoop(App& app) {
 
 void pause(App& app, int ms) {
     const std::uint64_t end = app.platform.nowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
-    // Events after a fresh press are kept for the next pass, so that a quick
-    // click during the pause is still seen as held by one pass.
+    // Events after a fresh press or key-down are kept for the next pass, so
+    // that a quick click or key tap during the pause is still seen held by one pass.
     InputState& in = app.input;
     while (app.platform.windowOpen()) {
         const std::uint64_t now = app.platform.nowMs();
@@ -42,7 +42,7 @@ void pause(App& app, int ms) {
         if (in.pressUnseen || !in.deferred.empty())
             in.deferred.push_back(std::move(*event));
         else
-            in.pressUnseen = applyEvent(app, *event);
+            in.pressUnseen = applyEvent(app, *event) || event->type == EventType::KeyDown;
     }
 }
 

@@ -76,8 +76,16 @@ void pumpForPass(App& app, int waitMs) {
         return;
     }
     int wait = waitMs;
+    bool keyWentDown = false;
     while (auto event = nextInputEvent(app, wait)) {
         wait = 0;
+        // A key tapped quickly (down and up in one pump) is still seen held by
+        // this pass; its release waits for the next one.
+        if (event->type == EventType::KeyUp && keyWentDown) {
+            app.input.deferred.push_front(std::move(*event));
+            return;
+        }
+        keyWentDown = keyWentDown || event->type == EventType::KeyDown;
         if (applyEvent(app, *event)) return;
     }
 }

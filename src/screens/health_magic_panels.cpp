@@ -1,0 +1,212 @@
+// The health and magic panels of a party member: two bars each (current and
+// maximum) with their numbers, and the executable cheat that goes with them.
+#include "screens/board_values.h"
+#include "screens/party_board.h"
+#include "screens/screen_hooks.h"
+#include "ui/help_line.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tevrin {
+
+namespace {
+
+constexpr Rgb kBarFrame{142, 113, 93};
+constexpr int kCurrentBarX = 500;
+constexpr int kMaximumBarX = 534;
+
+using PointsMember = PerSlot<std::uint16_t> Sav::*;
+
+struct PointsPanel {
+    PanelState state;
+    std::string_view titleSuffix;
+    int portraitTop; // of the black frame around the portrait
+    int scale;       // the value a full bar stands for
+    PointsMember current;
+    PointsMember maximum;
+    Rgb currentFill;
+    Rgb maximumFill;
+    int ExeOptions::*option;
+    int optionY;
+    std::array<std::string_view, 2> optionLabel;
+    std::string_view missingLine;
+};
+
+constexpr std::array<PointsPanel, 2> kPanels = {{
+    {PanelState::HealthPanel,
+     "'s Health Points",
+     64,
+     127,
+     &Sav::chrHPcur,
+     &Sav::chrHPmax,
+     {4, 117, 24},
+     {65, 195, 40},
+     &ExeOptions::invincible,
+     192,
+     {"Make all characters invincible", ""},
+     "Unable to provide invincibility."},
+    {PanelState::MagicPanel,
+     "'s Magic Points",
+     36,
+     255,
+     &Sav::chrMPcur,
+     &Sav::chrMPmax,
+     {32, 40, 203},
+     {81, 138, 255},
+     &ExeOptions::infinimagi,
+     196,
+     {"Make all characters have", "infinite magic"},
+     "Unable to provide infinite magic."},
+}};
+constexpr int kHealth = 0;
+constexpr int kMagic = 1;
+
+constexpr std::array<std::string_view, 4> kMagicNotes = {"Note: the MP levels have", "direct effect on the level",
+                                                         "of spells the character", "can cast."};
+
+void drawBar(App& app, int x, int steps, Rgb fill) {
+    app.canvas.fillRect(x, 30, x + 18, 236, kBlack);
+    app.canvas.fillRect(x, 236 - 2 * steps, x + 18, 236, fill);
+}
+
+// The current number stands right-aligned at 516, the maximum left-aligned at 534.
+void drawNumber(App& app, unsigned value, bool maximum) {
+    Canvas& canvas = app.canvas;
+    canvas.selectFont(Font::Small);
+    const std::string text = std::to_string(value);
+    const TextSize size = canvas.measure(text);
+    if (maximum) {
+        canvas.fillRect(534, 0, 574, 28, kPanelBackground);
+        canvas.drawText(text, 534, 24 - size.height, kWhite);
+    } else {
+        canvas.fillRect(480, 0, 520, 28, kPanelBackground);
+        canvas.drawText(text, 516 - size.width, 24 - size.height, kWhite);
+    }
+    canvas.selectFont(Font::Normal);
+}
+
+void drawCheckBox(App& app, const PointsPanel& panel) {
+    app.canvas.drawImage("CHECK" + std::to_string(app.options.*panel.option), 226, panel.optionY, 20, 20);
+}
+
+void drawOption(App& app, const PointsPanel& panel) {
+    Canvas& canvas = app.canvas;
+    if (!app.options.mainExeFound) {
+        canvas.drawText("File \"MAIN.EXE\" not found.", 226, panel.optionY, kAccentRed);
+        canvas.drawText(panel.missingLine, 226, panel.optionY + 20, kAccentRed);
+        return;
+    }
+    drawCheckBox(app, panel);
+    canvas.drawText(panel.optionLabel[0], 248, panel.optionY, kWhite);
+    if (!panel.optionLabel[1].empty()) canvas.drawText(panel.optionLabel[1], 248, panel.optionY + 20, kWhite);
+}
+
+void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
+    Canvas& canvas = app.canvas;
+    const Sav& sav = app.session.sav;
+    app.panel = panel.state;
+    canvas.fillRect(224, 0, 576, 240, kPanelBackground);
+
+    const std::string title = sav.chrName[slot] + std::string(panel.titleSuffix);
+    const TextSize titleSize = canvas.measure(title);
+    canvas.drawText(title, 232, 4, kWhite);
+    canvas.drawLine(232, 6 + titleSize.height, 232 + titleSize.width, 6 + titleSize.height, kWhite);
+
+    const int cx = 232 + titleSize.width / 2;
+    canvas.fillRect(cx - 33, panel.portraitTop, cx + 33, panel.portraitTop + 68, kBlack);
+    canvas.drawImage("CHR" + std::to_string(sav.chrCharacter[slot]), cx - 31, panel.portraitTop + 2, 62, 64);
+    selectPartySlot(app, slot);
+    if (panel.state == PanelState::MagicPanel) {
+        canvas.drawImage("SPELLLEVEL", 226, 112, 44, 68);
+        for (std::size_t line = 0; line < kMagicNotes.size(); ++line)
+            canvas.drawText(kMagicNotes[line], 272, 106 + 20 * static_cast<int>(line), kWhite);
+    }
+
+    canvas.selectFont(Font::Small);
+    const TextSize slash = canvas.measure("/");
+    canvas.drawText("/", 524 - slash.width / 2, 24 - slash.height, kWhite);
+    canvas.selectFont(Font::Normal);
+    canvas.fillRect(498, 28, 516, 234, kBarFrame);
+    canvas.fillRect(532, 28, 550, 234, kBarFrame);
+    const unsigned current = (sav.*panel.current)[slot];
+    const unsigned maximum = (sav.*panel.maximum)[slot];
+    drawBar(app, kCurrentBarX, pointsBarSteps(current, panel.scale), panel.currentFill);
+    drawNumber(app, current, false);
+    drawBar(app, kMaximumBarX, pointsBarSteps(maximum, panel.scale), panel.maximumFill);
+    drawNumber(app, maximum, true);
+    drawOption(app, panel);
+    present(app);
+}
+
+// arg: panel index * 2 + (1 for the maximum bar).
+void dragPoints(App& app, int arg) {
+    if (!app.input.leftHeld) return;
+    const PointsPanel& panel = kPanels[arg / 2];
+    const bool draggingMaximum = arg % 2 == 1;
+    const int steps = pointsStepAt(app.input.y);
+    const auto value = static_cast<std::uint16_t>(pointsValueAt(app.input.y, panel.scale));
+    std::uint16_t& current = (app.session.sav.*panel.current)[app.panelSlot];
+    std::uint16_t& maximum = (app.session.sav.*panel.maximum)[app.panelSlot];
+    std::uint16_t& dragged = draggingMaximum ? maximum : current;
+    if (value == dragged) return;
+    dragged = value;
+    // Current above maximum raises the maximum; maximum below current lowers the current.
+    const bool followerMoves = draggingMaximum ? maximum < current : current > maximum;
+    if (followerMoves) (draggingMaximum ? current : maximum) = value;
+    if (!draggingMaximum || followerMoves) {
+        drawBar(app, kCurrentBarX, steps, panel.currentFill);
+        drawNumber(app, current, false);
+    }
+    if (draggingMaximum || followerMoves) {
+        drawBar(app, kMaximumBarX, steps, panel.maximumFill);
+        drawNumber(app, maximum, true);
+    }
+    present(app);
+}
+
+void toggleOption(App& app, int index) {
+    const PointsPanel& panel = kPanels[index];
+    int& option = app.options.*panel.option;
+    option = 1 - option;
+    app.canvas.fillRect(226, panel.optionY, 246, panel.optionY + 20, kPanelBackground);
+    drawCheckBox(app, panel);
+    app.hoveredHotspot = showHelp(app, "");
+}
+
+template <PanelState State>
+bool withExecutable(const App& app, int) {
+    return app.panel == State && app.options.mainExeFound;
+}
+
+constexpr auto kHealthOpen = whilePanel<PanelState::HealthPanel>;
+constexpr auto kMagicOpen = whilePanel<PanelState::MagicPanel>;
+constexpr auto kHealthExe = withExecutable<PanelState::HealthPanel>;
+constexpr auto kMagicExe = withExecutable<PanelState::MagicPanel>;
+
+constexpr Hotspot kPointsHotspots[] = {
+    {"HP CUR", {498, 38, 516, 244}, 2 * kHealth, kHealthOpen, nullptr, dragPoints},
+    {"HP MAX", {532, 38, 550, 244}, 2 * kHealth + 1, kHealthOpen, nullptr, dragPoints},
+    {"INVINCIBLE", {223, 199, 242, 219}, kHealth, kHealthExe, toggleOption},
+    {"INVINCIBLE", {243, 199, 487, 221}, kHealth, kHealthExe},
+    {"MP CUR", {498, 38, 516, 244}, 2 * kMagic, kMagicOpen, nullptr, dragPoints},
+    {"MP MAX", {532, 38, 550, 244}, 2 * kMagic + 1, kMagicOpen, nullptr, dragPoints},
+    {"INFINIMAGI", {223, 203, 242, 223}, kMagic, kMagicExe, toggleOption},
+    {"INFINIMAGI", {243, 203, 456, 244}, kMagic, kMagicExe},
+};
+
+} // namespace
+
+std::span<const Hotspot> pointsPanelHotspots() {
+    return kPointsHotspots;
+}
+
+void openHealthPanel(App& app, int slot) {
+    openPointsPanel(app, slot, kPanels[kHealth]);
+}
+void openMagicPanel(App& app, int slot) {
+    openPointsPanel(app, slot, kPanels[kMagic]);
+}
+
+} // namespace tevrin

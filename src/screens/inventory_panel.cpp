@@ -1,0 +1,160 @@
+// The inventory panel of a party member: the equipment picture of the
+// character, name, state icons, the three skill bars, rename and remove.
+#include "gamedata/game_tables.h"
+#include "screens/board_values.h"
+#include "screens/party_board.h"
+#include "screens/screen_hooks.h"
+#include "ui/help_line.h"
+#include "ui/prompts.h"
+
+#include <array>
+#include <string>
+
+namespace tevrin {
+
+namespace {
+
+using SkillMember = PerSlot<std::uint8_t> Sav::*;
+
+struct Skill {
+    SkillMember member;
+    int x; // left edge of the fill
+};
+constexpr std::array<Skill, 3> kSkills = {{{&Sav::chrFighter, 458}, {&Sav::chrRogue, 498}, {&Sav::chrMage, 536}}};
+
+struct StateIcon {
+    std::uint16_t flag;
+    std::string_view picture;
+    int x, y, width, height;
+};
+constexpr std::array<StateIcon, 4> kStateIcons = {{
+    {128, "INVPOIS", 382, 192, 26, 36},
+    {64, "INVSTON", 414, 192, 24, 38},
+    {4096, "INVSLEEP", 444, 192, 22, 38},
+    {256, "INVKO", 470, 192, 36, 38},
+}};
+
+// Where an equipment member is drawn: on picture 6 (two weapons, no rings) and
+// on the others; x < 0 means not drawn.
+struct EquipmentPlace {
+    PerSlot<OdlRef> Sav::*member;
+    int x6, y6;
+    int x, y;
+};
+constexpr std::array<EquipmentPlace, 11> kEquipmentPlaces = {{
+    {&Sav::chrHelmet, 236, 4, 236, 10},
+    {&Sav::chrNecklace, 386, 4, 386, 10},
+    {&Sav::chrSword, 236, 52, 236, 106},
+    {&Sav::chrShield, 386, 52, 386, 106},
+    {&Sav::chrSword2, 236, 148, -1, -1},
+    {&Sav::chrShield2, 386, 148, -1, -1},
+    {&Sav::chrArmor, 236, 100, 236, 58},
+    {&Sav::chrBracer, 386, 100, 386, 58},
+    {&Sav::chrSandals, 236, 196, 236, 188},
+    {&Sav::chrRightRing, -1, -1, 246, 146},
+    {&Sav::chrLeftRing, -1, -1, 376, 146},
+}};
+constexpr int kTwoWeaponPicture = 6;
+constexpr int kBarefootPicture = 5;
+
+void drawSkill(App& app, const Skill& skill, unsigned level) {
+    app.canvas.drawImage("INVBAR", skill.x - 1, 67, 18, 116);
+    app.canvas.fillRect(skill.x, skillBarTop(level), skill.x + 17, 183, kAccentRed);
+}
+
+void drawEquipment(App& app, int slot, int picture) {
+    const Sav& sav = app.session.sav;
+    for (const EquipmentPlace& place : kEquipmentPlaces) {
+        const OdlRef ref = (sav.*place.member)[slot];
+        if (ref == 0) continue;
+        if (place.member == &Sav::chrSandals && picture == kBarefootPicture) continue;
+        const int x = picture == kTwoWeaponPicture ? place.x6 : place.x;
+        const int y = picture == kTwoWeaponPicture ? place.y6 : place.y;
+        if (x >= 0) drawItemIcon(app, ref, x, y);
+    }
+}
+
+void rename(App& app, int) {
+    const int slot = app.panelSlot;
+    app.session.sav.chrName[slot] = askText(app, "Name your character (10 chars max): ");
+    app.hoveredHotspot = showHelp(app, "");
+    openInventoryPanel(app, slot);
+}
+
+void dragSkill(App& app, int index) {
+    if (!app.input.leftHeld) return;
+    const Skill& skill = kSkills[index];
+    std::uint8_t& level = (app.session.sav.*skill.member)[app.panelSlot];
+    const auto value = static_cast<std::uint8_t>(skillValueAt(app.input.y));
+    if (value == level) return;
+    level = value;
+    drawSkill(app, skill, level);
+    app.hoveredHotspot = showHelp(app, "");
+}
+
+void removeCharacter(App& app, int) {
+    const int slot = app.panelSlot;
+    app.session.sav.chrStatus[slot] = 0;
+    app.canvas.drawImage("NOCHR" + std::to_string(slot), 184 + 150 * slot, 286, 132, 68);
+    selectPartySlot(app, 0);
+    closePanel(app);
+    present(app);
+}
+
+void toggleState(App& app, int index) {
+    const int slot = app.panelSlot;
+    app.session.sav.chrStatus[slot] ^= kStateIcons[index].flag;
+    drawPartySlot(app, slot);
+    openInventoryPanel(app, slot);
+    app.hoveredHotspot = showHelp(app, "");
+}
+
+// Names ending in "#" carry the panel's slot for the help line.
+template <int Prefix>
+std::string withSlot(const App& app, int) {
+    constexpr std::array<std::string_view, 7> kPrefixes = {"FIGHTER #", "ROGUE #",  "MAGE #", "POISON #",
+                                                           "STONED #",  "ASLEEP #", "KO #"};
+    return std::string(kPrefixes[Prefix]) + std::to_string(app.panelSlot);
+}
+
+constexpr auto kOpen = whilePanel<PanelState::InventoryPanel>;
+
+constexpr Hotspot kInventoryHotspots[] = {
+    {"RENAME", {435, 13, 563, 38}, 0, kOpen, rename},
+    {"FIGHTER #", {455, 75, 473, 191}, 0, kOpen, nullptr, dragSkill, nullptr, withSlot<0>},
+    {"FIGHTER #", {443, 49, 481, 74}, 0, kOpen, nullptr, nullptr, nullptr, withSlot<0>},
+    {"ROGUE #", {496, 75, 513, 191}, 1, kOpen, nullptr, dragSkill, nullptr, withSlot<1>},
+    {"ROGUE #", {483, 50, 521, 74}, 1, kOpen, nullptr, nullptr, nullptr, withSlot<1>},
+    {"MAGE #", {533, 75, 551, 191}, 2, kOpen, nullptr, dragSkill, nullptr, withSlot<2>},
+    {"MAGE #", {524, 50, 559, 74}, 2, kOpen, nullptr, nullptr, nullptr, withSlot<2>},
+    {"REMOVE CHAR", {519, 198, 571, 244}, 0, kOpen, removeCharacter},
+    {"POISON #", {379, 201, 404, 235}, 0, kOpen, toggleState, nullptr, nullptr, withSlot<3>},
+    {"STONED #", {413, 200, 434, 236}, 1, kOpen, toggleState, nullptr, nullptr, withSlot<4>},
+    {"ASLEEP #", {444, 199, 463, 234}, 2, kOpen, toggleState, nullptr, nullptr, withSlot<5>},
+    {"KO #", {469, 200, 502, 233}, 3, kOpen, toggleState, nullptr, nullptr, withSlot<6>},
+};
+
+} // namespace
+
+std::span<const Hotspot> inventoryHotspots() {
+    return kInventoryHotspots;
+}
+
+void openInventoryPanel(App& app, int slot) {
+    Canvas& canvas = app.canvas;
+    const Sav& sav = app.session.sav;
+    closePanel(app);
+    app.panel = PanelState::InventoryPanel;
+    app.panelSlot = slot;
+    const int picture = character(sav.chrCharacter[slot]).inventoryPicture;
+    canvas.drawImage("INV" + std::to_string(picture), 224, 0, 352, 240);
+    canvas.drawText(sav.chrName[slot], 500 - canvas.textWidth(sav.chrName[slot]) / 2, 8, kWhite);
+    selectPartySlot(app, slot);
+    for (const StateIcon& icon : kStateIcons)
+        if (sav.chrStatus[slot] & icon.flag) canvas.drawImage(icon.picture, icon.x, icon.y, icon.width, icon.height);
+    for (const Skill& skill : kSkills) drawSkill(app, skill, (sav.*skill.member)[slot]);
+    drawEquipment(app, slot, picture);
+    present(app);
+}
+
+} // namespace tevrin

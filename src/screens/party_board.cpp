@@ -1,0 +1,88 @@
+#include "screens/party_board.h"
+
+#include "save/odl.h"
+#include "screens/screen_hooks.h"
+#include "ui/colour.h"
+
+#include <string>
+
+namespace tevrin {
+
+namespace {
+
+constexpr int slotLeft(int slot) {
+    return 184 + 150 * slot;
+}
+
+void drawEditionLabel(App& app) {
+    const char* label = app.editionInUse == SaveEdition::CD ? "V CD1.02 D" : "DISK V.";
+    app.canvas.selectFont(Font::Small);
+    app.canvas.drawText(label, 6, 192, kBlack);
+    app.canvas.drawText(label, 8, 192, kEditionGrey);
+    app.canvas.selectFont(Font::Normal);
+}
+
+} // namespace
+
+void drawSelectionFrame(App& app, int slot) {
+    app.canvas.drawRectOutline(slotLeft(slot), 286, slotLeft(slot) + 132, 354, kSelectionFrame);
+}
+
+void drawPartySlot(App& app, int slot) {
+    const Sav& sav = app.session.sav;
+    const std::uint16_t status = sav.chrStatus[slot];
+    if (status == 0) return;
+    const int x = slotLeft(slot);
+    app.canvas.drawImage("CHR_BOARD", x, 286, 132, 68);
+    app.canvas.drawImage("CHR" + std::to_string(sav.chrCharacter[slot]), x + 34, 288, 62, 64);
+    if (status & 128) app.canvas.drawImage("POIS", x + 34, 288, 62, 64);
+    if (status & 64) app.canvas.drawImage("STON", x + 34, 288, 62, 64);
+}
+
+void selectPartySlot(App& app, int slot) {
+    Sav& sav = app.session.sav;
+    if (sav.chrSelected != slot)
+        app.canvas.drawRectOutline(slotLeft(sav.chrSelected), 286, slotLeft(sav.chrSelected) + 132, 354, kBlack);
+    sav.chrSelected = static_cast<std::uint8_t>(slot);
+    drawSelectionFrame(app, slot);
+}
+
+void drawItemIcon(App& app, OdlRef ref, int x, int y) {
+    const ResolvedRef item = resolveRef(app.session.sav, ref);
+    const int icon = item.kind == RefKind::Item ? app.catalogue[item.code].icon : 0;
+    app.canvas.drawIcon(icon, x, y);
+}
+
+void closePanel(App& app) {
+    if (app.panel == PanelState::None) return;
+    app.panel = PanelState::None;
+    if (app.pendingScrollSlot != -1) {
+        app.pendingScrollSlot = -1;
+        drawScrollPanel(app);
+    }
+    app.canvas.drawImage("TEVRIN", 224, 0, 352, 240);
+}
+
+void redrawBoard(App& app) {
+    closePanel(app);
+    app.canvas.clear();
+    app.canvas.drawImage("BOARD", 0, 0, 640, 400);
+    app.canvas.drawImage("TEVRIN", 224, 0, 352, 240);
+    drawEditionLabel(app);
+    present(app);
+    for (int slot = 0; slot < kPartySlots; ++slot) drawPartySlot(app, slot);
+    drawSelectionFrame(app, app.session.sav.chrSelected);
+    drawSpecialItems(app);
+    drawPurseFigure(app);
+    drawBackpackStrip(app);
+    drawSpareSlots(app);
+    present(app);
+}
+
+void enterBoard(App& app) {
+    app.screen = Screen::Board;
+    redrawBoard(app);
+    setPointer(app, 0);
+}
+
+} // namespace tevrin

@@ -1,0 +1,44 @@
+#pragma once
+// The party board's own pieces, shared between the board's files: drawing of
+// single elements, the hotspot tables in their test order, and the passes of
+// the board and the save confirmation.
+
+#include "ui/app.h"
+#include "ui/hotspot.h"
+
+#include <span>
+
+namespace tevrin {
+
+void drawScrollPanel(App& app);
+void drawPurseFigure(App& app);
+void drawSpecialItems(App& app);
+void drawSelectionFrame(App& app, int slot);
+
+// Hotspot tables, each in its test order.
+std::span<const Hotspot> scrollHotspots();      // scroll, spells, spell chooser
+std::span<const Hotspot> specialItemHotspots(); // compass, atlas, lantern
+std::span<const Hotspot> purseHotspots();       // purse toggle and bar
+std::span<const Hotspot> backpackHotspots();    // paging and the strip
+std::span<const Hotspot> partySlotHotspots();   // add, health, magic, inventory of slots 0..2
+std::span<const Hotspot> saveAndMapHotspots();  // "SAVE", "MAP"
+std::span<const Hotspot> companionHotspots();   // the companion chooser
+std::span<const Hotspot> pointsPanelHotspots(); // health and magic panels
+std::span<const Hotspot> inventoryHotspots();   // inventory panel without the equipment slots
+
+// Opening the panels of a party slot (after closePanel).
+void openHealthPanel(App& app, int slot);
+void openMagicPanel(App& app, int slot);
+
+// Hotspot condition: the panel area shows the given panel.
+template <PanelState State>
+bool whilePanel(const App& app, int) {
+    return app.panel == State;
+}
+
+// One pass of the board (screen 3) and of the save confirmation (screen 4).
+void runBoardPass(App& app);
+void runSaveConfirmPass(App& app);
+void openSaveConfirmation(App& app);
+
+} // namespace tevrin

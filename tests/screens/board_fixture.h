@@ -1,0 +1,73 @@
+#pragma once
+// A party board on a fresh App, driven through the scripted platform, with a
+// save copied from a new-game template into a temporary game folder.
+
+#include "gamedata/embedded_resources.h"
+#include "save/file_io.h"
+#include "save/save_set.h"
+#include "screens/screen_hooks.h"
+#include "ui/app.h"
+#include "ui/event_loop.h"
+#include "ui/scripted_platform.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tevrin {
+
+class BoardTest : public ::testing::Test {
+protected:
+    static const ImageStore& images() {
+        static const ImageStore store = loadImageStore();
+        return store;
+    }
+    static const Fonts& fonts() {
+        static const Fonts faces;
+        return faces;
+    }
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tevrin_board_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        static const ItemCatalogue catalogue = loadCatalogue();
+        app.catalogue = catalogue;
+        app.gameFolder = folder;
+        registerScreenPasses(app);
+        openTemplate("NEWSAVDI");
+    }
+
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Copies the template to _SAVE001.DAT, opens it and shows the board.
+    void openTemplate(std::string_view resource) {
+        const auto bytes = findResource(resource);
+        ASSERT_TRUE(bytes.has_value());
+        ASSERT_TRUE(writeFileAtomically(savePath(), *bytes).ok);
+        ASSERT_TRUE(openSave(folder, 1, app.session, app.editionInUse));
+        enterBoard(app);
+    }
+
+    std::filesystem::path savePath(std::string_view extension = ".DAT") const {
+        return folder / slotFileName(1, extension);
+    }
+    std::vector<std::uint8_t> fileBytes(std::string_view extension = ".DAT") const {
+        return readWholeFile(savePath(extension)).value_or(std::vector<std::uint8_t>{});
+    }
+
+    // Runs the scripted input through the event loop until the script ends.
+    void run() { runEventLoop(app); }
+
+    Sav& sav() { return app.session.sav; }
+
+    ScriptedPlatform platform;
+    App app{platform, images(), fonts()};
+    std::filesystem::path folder;
+};
+
+} // namespace tevrin
