@@ -31,18 +31,24 @@ void runEventLoop(App& app) {
 
 void pause(App& app, int ms) {
     const std::uint64_t end = app.platform.nowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
-    // Events after a fresh press or key-down are kept for the next pass, so
-    // that a quick click or key tap during the pause is still seen held by one pass.
+    // Events after a fresh press, and the release of a key pressed during the
+    // pause, are kept for the next pass, so that a quick click or key tap is
+    // still seen held by one pass.
     InputState& in = app.input;
+    bool keyWentDown = false;
     while (app.platform.windowOpen()) {
         const std::uint64_t now = app.platform.nowMs();
         if (now >= end) break;
         auto event = app.platform.nextEvent(static_cast<int>(end - now));
         if (!event) continue;
-        if (in.pressUnseen || !in.deferred.empty())
+        if (!in.pressUnseen && in.deferred.empty() && event->type == EventType::KeyUp && keyWentDown)
+            in.pressUnseen = true;
+        if (in.pressUnseen || !in.deferred.empty()) {
             in.deferred.push_back(std::move(*event));
-        else
-            in.pressUnseen = applyEvent(app, *event) || event->type == EventType::KeyDown;
+            continue;
+        }
+        keyWentDown = keyWentDown || event->type == EventType::KeyDown;
+        in.pressUnseen = applyEvent(app, *event);
     }
 }
 

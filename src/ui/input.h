@@ -23,8 +23,9 @@ struct InputState {
     // came before them in this pass (a quick press and release must be seen as
     // held by one pass and as released by the next).
     std::deque<InputEvent> deferred;
-    // A modal wait applied a press or a key-down that no pass has seen yet:
-    // the next pass runs on the state at that moment without pumping.
+    // A modal wait applied a press, or a key-down whose release came too,
+    // that no pass has seen yet: the next pass runs on the state at that
+    // moment without pumping.
     bool pressUnseen = false;
 };
 
@@ -39,7 +40,7 @@ std::optional<InputEvent> nextInputEvent(App& app, int waitMs);
 // The pump of one loop pass: waits at most waitMs for the first event, then
 // takes events without waiting, up to and including the first button press;
 // a key pressed in this pump keeps its release for the next pass. Pumps
-// nothing when a modal wait left a press or key-down unseen.
+// nothing when a modal wait left a press or a key tap unseen.
 void pumpForPass(App& app, int waitMs);
 
 // Takes the pending click (0, 1 or 2) and clears it.

@@ -118,6 +118,20 @@ TEST_F(LoopTest, QuickClickDuringAPauseIsStillSeenHeld) {
     EXPECT_FALSE(passes[1].leftHeld);
 }
 
+TEST_F(LoopTest, QuickKeyTapIsHeldForOnePassAlsoDuringAPause) {
+    t.platform.key(Key::PageUp).wait(10).wait(50).key(Key::PageDown).wait(1000);
+    runPass(t.app);
+    runPass(t.app);
+    pause(t.app, 100); // the second tap arrives during this pause
+    runPass(t.app);
+    runPass(t.app);
+    ASSERT_EQ(passes.size(), 4u);
+    EXPECT_EQ(passes[0].key, Key::PageUp);
+    EXPECT_EQ(passes[1].key, Key::None);
+    EXPECT_EQ(passes[2].key, Key::PageDown);
+    EXPECT_EQ(passes[3].key, Key::None);
+}
+
 // Hotspot chains.
 int clicksA = 0, clicksB = 0;
 const Hotspot kOverlapping[] = {
