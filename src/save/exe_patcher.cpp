@@ -2,7 +2,6 @@
 
 #include "save/byte_access.h"
 #include "save/exe_sites.h"
-#include "save/hex_text.h"
 #include "save/save_layout.h"
 
 #include <algorithm>
@@ -13,11 +12,19 @@ namespace {
 constexpr std::string_view kExeName = "MAIN.EXE";
 constexpr std::string_view kBackupName = "MAIN.BAK";
 
-std::optional<std::vector<std::uint8_t>> readPristineCopy(const std::filesystem::path& folder) {
-    const std::filesystem::path backup = fileInFolder(folder, kBackupName);
+std::filesystem::path backupPath(const std::filesystem::path& folder) {
+    return fileInFolder(folder, kBackupName);
+}
+
+bool backupExists(const std::filesystem::path& folder) {
     std::error_code error;
-    if (!std::filesystem::exists(backup, error)) return std::nullopt;
-    return readWholeFile(backup);
+    return std::filesystem::exists(backupPath(folder), error);
+}
+
+// MAIN.BAK as made before our first change; nullopt when absent or unreadable.
+std::optional<std::vector<std::uint8_t>> readPristineCopy(const std::filesystem::path& folder) {
+    if (!backupExists(folder)) return std::nullopt;
+    return readWholeFile(backupPath(folder));
 }
 
 PatchSites sitesOf(std::span<const std::uint8_t> exe, const std::optional<std::vector<std::uint8_t>>& pristine) {
@@ -30,10 +37,6 @@ bool containsCdMarker(std::span<const std::uint8_t> exe) {
     return std::search(exe.begin(), exe.end(), marker, marker + kCdVersion.size()) != exe.end();
 }
 
-int optionFor(const ExeOptions& options, PatchRow row) {
-    return row == PatchRow::Invincible ? options.invincible : options.infinimagi;
-}
-
 } // namespace
 
 void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& options, SaveEdition& editionInUse) {
@@ -44,10 +47,9 @@ void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& option
     const auto exe = readWholeFile(exePath);
     if (!exe) return;
 
-    const PatchSites sites = sitesOf(*exe, readPristineCopy(folder));
-    if (rowPatched(*exe, sites, PatchRow::Invincible)) options.invincible = 1;
-    if (rowPatched(*exe, sites, PatchRow::MagicFirst) || rowPatched(*exe, sites, PatchRow::MagicSecond))
-        options.infinimagi = 1;
+    const CheatState state = patchedState(*exe, sitesOf(*exe, readPristineCopy(folder)));
+    if (state.invincible) options.invincible = 1;
+    if (state.infinimagi) options.infinimagi = 1;
     if (containsCdMarker(*exe)) editionInUse = SaveEdition::CD;
 }
 
@@ -60,20 +62,18 @@ FileResult applyExecutablePatches(const std::filesystem::path& folder, const Exe
     const auto original = readWholeFile(exePath, &reason);
     if (!original) return {false, "MAIN.EXE could not be read (" + reason + ")"};
 
-    auto pristine = readPristineCopy(folder);
-    if (!pristine) {
+    // An existing MAIN.BAK is never touched, even when it cannot be read.
+    std::optional<std::vector<std::uint8_t>> pristine;
+    if (backupExists(folder)) {
+        pristine = readPristineCopy(folder);
+    } else {
         const FileResult backup = writeFileAtomically(folder / kBackupName, *original);
         if (!backup.ok) return {false, "MAIN.BAK could not be written (" + backup.error + ")"};
         pristine = original;
     }
 
-    const PatchSites sites = sitesOf(*original, pristine);
     std::vector<std::uint8_t> exe = *original;
-    for (const PatchPattern& pattern : kPatchPatterns) {
-        const auto bytes = hexToBytes(optionFor(options, pattern.row) == 1 ? pattern.patched : pattern.unpatched);
-        for (std::size_t offset : sites[static_cast<std::size_t>(pattern.row)])
-            std::copy(bytes.begin(), bytes.end(), exe.begin() + static_cast<std::ptrdiff_t>(offset));
-    }
+    setPatchState(exe, sitesOf(exe, pristine), {options.invincible == 1, options.infinimagi == 1});
     if (exe == *original) return {};
 
     const FileResult written = writeFileAtomically(exePath, exe);

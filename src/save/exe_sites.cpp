@@ -16,15 +16,6 @@ static_assert(kPatchPatterns[index(PatchRow::Invincible)].row == PatchRow::Invin
 static_assert(kPatchPatterns[index(PatchRow::MagicFirst)].row == PatchRow::MagicFirst);
 static_assert(kPatchPatterns[index(PatchRow::MagicSecond)].row == PatchRow::MagicSecond);
 
-void addSite(std::vector<std::size_t>& sites, std::size_t offset) {
-    if (std::find(sites.begin(), sites.end(), offset) == sites.end()) sites.push_back(offset);
-}
-
-bool assigned(const PatchSites& sites, std::size_t offset) {
-    return std::any_of(sites.begin(), sites.end(),
-                       [&](const auto& row) { return std::find(row.begin(), row.end(), offset) != row.end(); });
-}
-
 } // namespace
 
 std::vector<std::size_t> findOccurrences(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> pattern) {
@@ -40,38 +31,41 @@ std::vector<std::size_t> findOccurrences(std::span<const std::uint8_t> bytes, st
 }
 
 PatchSites locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std::span<const std::uint8_t>> pristine) {
+    // Sites are read from one reference so that they never move between saves:
+    // the pristine copy when it can be this executable's, else the executable.
+    const std::span<const std::uint8_t> reference = pristine && pristine->size() == exe.size() ? *pristine : exe;
+
     PatchSites sites;
+    auto& invincible = sites[index(PatchRow::Invincible)];
+    auto& magicFirst = sites[index(PatchRow::MagicFirst)];
+    auto& magicSecond = sites[index(PatchRow::MagicSecond)];
+    const auto patternBytes = [](PatchRow row, bool patched) {
+        const PatchPattern& pattern = kPatchPatterns[index(row)];
+        return hexToBytes(patched ? pattern.patched : pattern.unpatched);
+    };
+    invincible = findOccurrences(reference, patternBytes(PatchRow::Invincible, false));
+    magicSecond = findOccurrences(reference, patternBytes(PatchRow::MagicSecond, false));
+    magicFirst = findOccurrences(reference, patternBytes(PatchRow::MagicFirst, false));
+    for (std::size_t offset : findOccurrences(reference, patternBytes(PatchRow::MagicFirst, true)))
+        magicFirst.push_back(offset);
+
+    // The look-alike patched bytes belong to the row whose unpatched bytes are missing.
+    const auto lookAlike = findOccurrences(reference, patternBytes(PatchRow::Invincible, true));
+    if (!invincible.empty() && magicSecond.empty())
+        magicSecond = lookAlike;
+    else if (invincible.empty() && !magicSecond.empty())
+        invincible = lookAlike;
+
+    // A site counts only while the executable holds that row's bytes there.
     for (const PatchPattern& pattern : kPatchPatterns) {
         const auto unpatched = hexToBytes(pattern.unpatched);
         const auto patched = hexToBytes(pattern.patched);
         auto& rowSites = sites[index(pattern.row)];
-        rowSites = findOccurrences(exe, unpatched);
-        if (pristine) {
-            for (std::size_t offset : findOccurrences(*pristine, unpatched))
-                if (bytesAt(exe, offset, patched) || bytesAt(exe, offset, unpatched)) addSite(rowSites, offset);
-        }
+        std::erase_if(rowSites, [&](std::size_t offset) {
+            return !bytesAt(exe, offset, unpatched) && !bytesAt(exe, offset, patched);
+        });
+        std::sort(rowSites.begin(), rowSites.end());
     }
-
-    // The first magic row's patched bytes are its own.
-    const PatchPattern& magicFirst = kPatchPatterns[index(PatchRow::MagicFirst)];
-    for (std::size_t offset : findOccurrences(exe, hexToBytes(magicFirst.patched)))
-        addSite(sites[index(PatchRow::MagicFirst)], offset);
-
-    // The look-alike patched bytes, by elimination.
-    const PatchPattern& invincible = kPatchPatterns[index(PatchRow::Invincible)];
-    auto& invincibleSites = sites[index(PatchRow::Invincible)];
-    auto& magicSecondSites = sites[index(PatchRow::MagicSecond)];
-    std::vector<std::size_t> ambiguous;
-    for (std::size_t offset : findOccurrences(exe, hexToBytes(invincible.patched)))
-        if (!assigned(sites, offset)) ambiguous.push_back(offset);
-    if (!ambiguous.empty()) {
-        if (!invincibleSites.empty() && magicSecondSites.empty())
-            magicSecondSites = ambiguous;
-        else if (invincibleSites.empty() && !magicSecondSites.empty())
-            invincibleSites = ambiguous;
-    }
-
-    for (auto& rowSites : sites) std::sort(rowSites.begin(), rowSites.end());
     return sites;
 }
 
@@ -80,6 +74,21 @@ bool rowPatched(std::span<const std::uint8_t> exe, const PatchSites& sites, Patc
     const auto& rowSites = sites[index(row)];
     return std::any_of(rowSites.begin(), rowSites.end(),
                        [&](std::size_t offset) { return bytesAt(exe, offset, patched); });
+}
+
+CheatState patchedState(std::span<const std::uint8_t> exe, const PatchSites& sites) {
+    return {rowPatched(exe, sites, PatchRow::Invincible),
+            rowPatched(exe, sites, PatchRow::MagicFirst) || rowPatched(exe, sites, PatchRow::MagicSecond)};
+}
+
+void setPatchState(std::vector<std::uint8_t>& exe, const PatchSites& sites, CheatState state) {
+    for (const PatchPattern& pattern : kPatchPatterns) {
+        const bool on = pattern.row == PatchRow::Invincible ? state.invincible : state.infinimagi;
+        const auto bytes = hexToBytes(on ? pattern.patched : pattern.unpatched);
+        for (std::size_t offset : sites[index(pattern.row)])
+            if (offset <= exe.size() && exe.size() - offset >= bytes.size())
+                std::copy(bytes.begin(), bytes.end(), exe.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
 }
 
 } // namespace tevrin

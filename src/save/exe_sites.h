@@ -1,8 +1,7 @@
 #pragma once
 // Where the cheat patches of MAIN.EXE lie. The patched bytes of the
 // invincibility site and of the second magic site are identical, so a site
-// is known by where its unpatched bytes stand (now, or in the pristine copy
-// MAIN.BAK), never by its patched bytes alone.
+// is known by where its unpatched bytes stand, never by its patched bytes alone.
 
 #include <array>
 #include <cstddef>
@@ -34,14 +33,28 @@ using PatchSites = std::array<std::vector<std::size_t>, kPatchPatterns.size()>;
 // Non-overlapping occurrences of `pattern`, scanning from the start.
 std::vector<std::size_t> findOccurrences(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> pattern);
 
-// A row's sites: where its unpatched bytes stand in `exe`, or stood in
-// `pristine` (when the executable now holds that row's bytes there), plus its
-// patched bytes where they are unambiguous. A patched site that could belong
-// to either look-alike row is given to the one whose unpatched site is missing
-// when exactly one of them has a known site; otherwise it is left alone.
+// A row's sites are read from a reference: `pristine` (MAIN.BAK, made before
+// our first change) when it has the executable's length, else `exe` itself.
+// There they are the row's unpatched bytes, the first magic row's patched
+// bytes, and the look-alike patched bytes, which go to the look-alike row whose
+// unpatched bytes are missing when exactly one of the two is missing (else they
+// are left alone). A site counts while `exe` holds that row's bytes there, so
+// switching a cheat never moves the sites.
 PatchSites locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std::span<const std::uint8_t>> pristine);
 
 // Whether any site of the row holds the row's patched bytes.
 bool rowPatched(std::span<const std::uint8_t> exe, const PatchSites& sites, PatchRow row);
+
+struct CheatState {
+    bool invincible = false;
+    bool infinimagi = false;
+};
+
+// The cheats the executable carries at its sites.
+CheatState patchedState(std::span<const std::uint8_t> exe, const PatchSites& sites);
+
+// Writes every row's patched bytes at its sites when its cheat is on, its
+// unpatched bytes when off. The length never changes.
+void setPatchState(std::vector<std::uint8_t>& exe, const PatchSites& sites, CheatState state);
 
 } // namespace tevrin

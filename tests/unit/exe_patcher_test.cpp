@@ -132,6 +132,40 @@ TEST(ExePatcher, WithoutBackupTheLookAlikeSiteIsToldByElimination) {
     EXPECT_EQ(folder.read("MAIN.BAK"), makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff));
 }
 
+TEST(ExePatcher, BackupOfAnAlreadyPatchedExecutableKeepsTheLookAlikeSiteAssigned) {
+    TempFolder folder;
+    // Second magic site patched by someone else; our first save makes MAIN.BAK from it.
+    folder.write("MAIN.EXE", makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOn));
+    const struct {
+        ExeOptions options;
+        std::vector<std::uint8_t> exe;
+    } saves[] = {
+        {chosen(0, 0), makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff)},
+        {chosen(0, 1), makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOn)},
+        {chosen(1, 0), makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff)},
+        {chosen(1, 1), makeExe(kInvincibleOn, kMagicFirstOn, kMagicSecondOn)},
+        {chosen(0, 1), makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOn)},
+    };
+    for (const auto& save : saves) {
+        ASSERT_TRUE(applyExecutablePatches(folder.path(), save.options).ok);
+        EXPECT_EQ(folder.read("MAIN.EXE"), save.exe);
+        const ExeOptions restarted = probe(folder);
+        EXPECT_EQ(restarted.invincible, save.options.invincible);
+        EXPECT_EQ(restarted.infinimagi, save.options.infinimagi);
+    }
+}
+
+TEST(ExePatcher, BackupOfAnotherLengthIsIgnored) {
+    TempFolder folder;
+    const auto stale = std::vector<std::uint8_t>(50, 0x11);
+    folder.write("MAIN.BAK", stale);
+    folder.write("MAIN.EXE", makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff));
+    ASSERT_TRUE(applyExecutablePatches(folder.path(), chosen(0, 1)).ok);
+    EXPECT_EQ(folder.read("MAIN.EXE"), makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOn));
+    EXPECT_EQ(folder.read("MAIN.BAK"), stale);
+    EXPECT_EQ(probe(folder).infinimagi, 1);
+}
+
 TEST(ExePatcher, MissingExecutableIsNeitherCreatedNorReported) {
     TempFolder folder;
     const ExeOptions options = probe(folder);

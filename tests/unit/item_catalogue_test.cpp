@@ -1,24 +1,13 @@
+#include "catalogue_row.h"
 #include "gamedata/item_catalogue.h"
 
 #include <gtest/gtest.h>
 
 using namespace tevrin;
+using fixture::expectRecord;
+using Row = fixture::CatalogueRow;
 
 namespace {
-
-struct Row {
-    std::uint16_t icon;
-    std::string category, name;
-    std::uint16_t attack, defence;
-};
-
-void expectRecord(const CatalogueRecord& record, const Row& row) {
-    EXPECT_EQ(record.icon, row.icon);
-    EXPECT_EQ(record.category, row.category);
-    EXPECT_EQ(record.name, row.name);
-    EXPECT_EQ(record.attack, row.attack);
-    EXPECT_EQ(record.defence, row.defence);
-}
 
 TEST(ItemCatalogue, FieldsFollowTheSplittingRules) {
     struct Case {

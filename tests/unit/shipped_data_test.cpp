@@ -1,4 +1,5 @@
 // The catalogue and the new-game templates carried inside the program.
+#include "catalogue_row.h"
 #include "gamedata/embedded_resources.h"
 #include "gamedata/item_catalogue.h"
 #include "run_program.h"
@@ -12,35 +13,27 @@ using namespace tevrin;
 namespace {
 
 TEST(ShippedCatalogue, HoldsTheTellingRows) {
-    struct Row {
+    struct Case {
         int code;
-        std::uint16_t icon;
-        const char* category;
-        const char* name;
-        std::uint16_t attack, defence;
+        fixture::CatalogueRow row;
     };
     const ItemCatalogue catalogue = loadCatalogue();
-    for (const Row& row : {
-             Row{0, 0, "Misc", "Illegal object", 0, 0},
-             Row{1, 143, "Throwing", "(unused) Poison dart", 8, 0},
-             Row{9, 148, "Throwing", "(unused) temp item", 0, 0},
-             Row{14, 151, "Throwing", "(unused) Poison", 60, 0},
-             Row{18, 4, "Melee", "Saber \"Cougar\"", 3, 0},
-             Row{45, 7, "Melee", "Dagger \"Riposte\"", 5, 25},
-             Row{219, 104, "Throwing", "Jade Necklace", 0, 0},
-             Row{230, 129, "Melee", "Zephyr Ring", 0, 0},
-             Row{239, 34, "Spell", "(crash) Vortex scroll", 0, 0},
-             Row{249, 140, "Misc", "Lantern", 0, 0},
-             Row{262, 92, "Heal", "Bezel Cup", 0, 0},
-             Row{282, 67, "Note", "Note \"Activate and replicate\" 2", 0, 0},
+    for (const Case& c : {
+             Case{0, {0, "Misc", "Illegal object", 0, 0}},
+             Case{1, {143, "Throwing", "(unused) Poison dart", 8, 0}},
+             Case{9, {148, "Throwing", "(unused) temp item", 0, 0}},
+             Case{14, {151, "Throwing", "(unused) Poison", 60, 0}},
+             Case{18, {4, "Melee", "Saber \"Cougar\"", 3, 0}},
+             Case{45, {7, "Melee", "Dagger \"Riposte\"", 5, 25}},
+             Case{219, {104, "Throwing", "Jade Necklace", 0, 0}},
+             Case{230, {129, "Melee", "Zephyr Ring", 0, 0}},
+             Case{239, {34, "Spell", "(crash) Vortex scroll", 0, 0}},
+             Case{249, {140, "Misc", "Lantern", 0, 0}},
+             Case{262, {92, "Heal", "Bezel Cup", 0, 0}},
+             Case{282, {67, "Note", "Note \"Activate and replicate\" 2", 0, 0}},
          }) {
-        SCOPED_TRACE(row.code);
-        const CatalogueRecord& record = catalogue[static_cast<std::size_t>(row.code)];
-        EXPECT_EQ(record.icon, row.icon);
-        EXPECT_EQ(record.category, row.category);
-        EXPECT_EQ(record.name, row.name);
-        EXPECT_EQ(record.attack, row.attack);
-        EXPECT_EQ(record.defence, row.defence);
+        SCOPED_TRACE(c.code);
+        fixture::expectRecord(catalogue[static_cast<std::size_t>(c.code)], c.row);
     }
 }
 

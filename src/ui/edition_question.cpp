@@ -1,0 +1,59 @@
+#include "ui/edition_question.h"
+
+#include "save/save_set.h"
+#include "ui/app.h"
+#include "ui/error_panel.h"
+#include "ui/hotspot.h"
+#include "ui/new_game.h"
+#include "ui/open_save_flow.h"
+#include "ui/prompts.h"
+
+#include <array>
+
+namespace tevrin {
+
+namespace {
+
+constexpr int kDisk = static_cast<int>(SaveEdition::Disk);
+constexpr int kCd = static_cast<int>(SaveEdition::CD);
+
+void answerNewGame(App& app, int edition) {
+    createNewGame(app, static_cast<SaveEdition>(edition));
+}
+
+void answerRepair(App& app, int edition) {
+    const int slot = slotOfEntry(app.saveList[static_cast<std::size_t>(app.currentEntry)]);
+    const FileResult written = repairEdition(app.gameFolder, slot, static_cast<SaveEdition>(edition));
+    if (!written.ok) {
+        showErrorPanel(app, written.error);
+        return;
+    }
+    openSaveEntry(app, app.currentEntry);
+}
+
+constexpr std::array<Hotspot, 2> kNewGameHotspots = {{
+    {"DISK", kQuestionLeftButton, kDisk, nullptr, answerNewGame},
+    {"CD", kQuestionRightButton, kCd, nullptr, answerNewGame},
+}};
+
+constexpr std::array<Hotspot, 2> kRepairHotspots = {{
+    {"DISK", kQuestionLeftButton, kDisk, nullptr, answerRepair},
+    {"CD", kQuestionRightButton, kCd, nullptr, answerRepair},
+}};
+
+} // namespace
+
+void drawEditionQuestion(App& app) {
+    drawQuestionPanel(app.canvas, "What version of", "Lands of Lore", "are you using?", "Disk", "CD");
+    present(app);
+}
+
+void runNewGameEditionPass(App& app) {
+    runHotspotChain(app, kNewGameHotspots);
+}
+
+void runRepairEditionPass(App& app) {
+    runHotspotChain(app, kRepairHotspots);
+}
+
+} // namespace tevrin

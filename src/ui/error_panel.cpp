@@ -1,0 +1,46 @@
+#include "ui/error_panel.h"
+
+#include "ui/app.h"
+#include "ui/edition_question.h"
+#include "ui/hotspot.h"
+#include "ui/prompts.h"
+
+#include <array>
+
+namespace tevrin {
+
+namespace {
+
+void clickRepair(App& app, int) {
+    app.screen = Screen::EditionRepair;
+    drawEditionQuestion(app);
+}
+
+void clickQuit(App& app, int) {
+    app.platform.closeWindow();
+}
+
+constexpr std::array<Hotspot, 2> kErrorHotspots = {{
+    {"REPAIR", kQuestionLeftButton, 0, nullptr, clickRepair},
+    {"QUIT", kQuestionRightButton, 0, nullptr, clickQuit},
+}};
+
+} // namespace
+
+void showErrorPanel(App& app, std::string_view repairFailure) {
+    app.screen = Screen::ErrorPanel;
+    if (repairFailure.empty()) {
+        drawQuestionPanel(app.canvas, "Error: the savefile", "format is unknown", "(not Disk nor CD)", "Repair",
+                          "Quit");
+    } else {
+        drawQuestionPanel(app.canvas, "Error: the repair failed", repairFailure, "", "Repair", "Quit");
+    }
+    present(app);
+    setPointer(app, 0);
+}
+
+void runErrorPanelPass(App& app) {
+    runHotspotChain(app, kErrorHotspots);
+}
+
+} // namespace tevrin

@@ -1,0 +1,131 @@
+#include "ui/new_game.h"
+
+#include "gamedata/embedded_resources.h"
+#include "save/save_set.h"
+#include "ui/app.h"
+#include "ui/edition_question.h"
+#include "ui/event_loop.h"
+#include "ui/open_save_flow.h"
+#include "ui/prompts.h"
+#include "ui/welcome_screen.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace tevrin {
+
+namespace {
+
+constexpr int kNameX = 68;
+constexpr int kNameY = 212;
+
+// Any case of the name counts, as the game folder may come from a case-blind disk.
+bool slotFileExists(const std::filesystem::path& folder, int slot, std::string_view extension) {
+    std::error_code error;
+    const bool found = std::filesystem::exists(fileInFolder(folder, slotFileName(slot, extension)), error);
+    return found || error; // an entry that cannot be checked counts as taken
+}
+
+void drawNamePanel(App& app, std::string_view caption) {
+    Canvas& canvas = app.canvas;
+    canvas.selectFont(Font::Normal);
+    canvas.drawImage("WELC", 0, 0, 640, 400);
+    drawBevelPanel(canvas, 47, 130, 546, 140, kPaletteRed);
+    drawBevelPanel(canvas, 64, 208, 514, 35, kPaletteRed);
+    canvas.fillRect(68, 212, 574, 239, kBlack);
+    drawCentredShadowText(canvas, caption, 320, 140, kTextGold);
+}
+
+// Waits for a left click or Enter (or the window being closed).
+void waitForAcknowledge(App& app) {
+    app.input.pendingClick = 0;
+    app.input.keyHeld = Key::None;
+    while (app.platform.windowOpen()) {
+        pause(app, 50);
+        if (takeClick(app.input) != 0 || app.input.keyHeld == Key::Enter) break;
+    }
+    app.input.keyHeld = Key::None;
+}
+
+// The name prompt says why no game was made; a click goes back to the menu.
+void reportNewGameFailure(App& app, std::string_view reason) {
+    drawNamePanel(app, "No new game was created:");
+    app.canvas.drawTextOpaque(reason, kNameX, kNameY, kWhite, kBlack);
+    drawCentredShadowText(app.canvas, "Click to go back to the menu.", 320, 248, kTextGold);
+    present(app);
+    waitForAcknowledge(app);
+    if (app.platform.windowOpen()) returnToWelcomeScreen(app);
+}
+
+std::string listEntry(int slot, std::string_view name) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d|", slot);
+    return std::string(digits) + std::string(name);
+}
+
+} // namespace
+
+TemplateChoice templateForNewGame(SaveEdition editionInUse, bool mainExePresent) {
+    if (editionInUse == SaveEdition::CD) return TemplateChoice::CD;
+    return mainExePresent ? TemplateChoice::Disk : TemplateChoice::AskEdition;
+}
+
+std::string_view templateResource(SaveEdition edition) {
+    return edition == SaveEdition::CD ? "NEWSAVCD" : "NEWSAVDI";
+}
+
+std::optional<int> newGameSlot(const std::filesystem::path& folder, const std::vector<std::string>& saveList) {
+    for (int slot = newSlotNumber(saveList); slot <= kLastSlot; ++slot) {
+        if (!slotFileExists(folder, slot, ".DAT") && !slotFileExists(folder, slot, ".TMP")) return slot;
+    }
+    return std::nullopt;
+}
+
+void startNewGame(App& app) {
+    switch (templateForNewGame(app.editionInUse, app.options.mainExeFound)) {
+    case TemplateChoice::Disk:
+        createNewGame(app, SaveEdition::Disk);
+        break;
+    case TemplateChoice::CD:
+        createNewGame(app, SaveEdition::CD);
+        break;
+    case TemplateChoice::AskEdition:
+        app.screen = Screen::EditionNewGame;
+        drawEditionQuestion(app);
+        break;
+    }
+}
+
+void createNewGame(App& app, SaveEdition templateEdition) {
+    drawNamePanel(app, "Enter a name for this new game:");
+    const std::optional<int> slot = newGameSlot(app.gameFolder, app.saveList);
+    if (!slot) {
+        reportNewGameFailure(app, "Every save slot up to 999 is taken.");
+        return;
+    }
+    const auto bytes = findResource(templateResource(templateEdition));
+    if (!bytes) {
+        reportNewGameFailure(app, "The new-game template is missing.");
+        return;
+    }
+    if (const FileResult written = writeNewGameTemplate(app.gameFolder, *slot, *bytes); !written.ok) {
+        reportNewGameFailure(app, written.error);
+        return;
+    }
+    present(app);
+    const std::string name = readLine(app, kNameX, kNameY, kWhite, kBlack);
+    if (!app.platform.windowOpen() || name.empty()) {
+        cancelNewGame(app.gameFolder, *slot);
+        app.platform.closeWindow();
+        return;
+    }
+    if (const FileResult finished = finishNewGame(app.gameFolder, *slot, name); !finished.ok) {
+        cancelNewGame(app.gameFolder, *slot);
+        reportNewGameFailure(app, finished.error);
+        return;
+    }
+    app.saveList.push_back(listEntry(*slot, name));
+    openSaveEntry(app, static_cast<int>(app.saveList.size()) - 1);
+}
+
+} // namespace tevrin

@@ -1,0 +1,29 @@
+#include "ui/open_save_flow.h"
+
+#include "save/save_set.h"
+#include "screens/screen_hooks.h"
+#include "ui/app.h"
+#include "ui/error_panel.h"
+#include "ui/event_loop.h"
+
+namespace tevrin {
+
+void openSaveEntry(App& app, int index) {
+    setPointer(app, kHourglassIcon);
+    app.canvas.clear();
+    present(app);
+
+    app.currentEntry = index;
+    const int slot = slotOfEntry(app.saveList[static_cast<std::size_t>(index)]);
+    const bool opened = openSave(app.gameFolder, slot, app.session, app.editionInUse);
+    pause(app, kOpenPauseMs);
+    if (!app.platform.windowOpen()) return;
+
+    if (opened) {
+        enterBoard(app); // screen 3 with the arrow pointer
+    } else {
+        showErrorPanel(app);
+    }
+}
+
+} // namespace tevrin

@@ -1,0 +1,156 @@
+#include "ui/save_chooser.h"
+
+#include "ui/app.h"
+#include "ui/chooser_scroll.h"
+#include "ui/hotspot.h"
+#include "ui/open_save_flow.h"
+#include "ui/prompts.h"
+
+#include <array>
+#include <string_view>
+
+namespace tevrin {
+
+namespace {
+
+constexpr int kCancelItem = 5;
+constexpr Rgb kChooserFace{166, 89, 77}; // face of the red-brown panels, also covers a hidden arrow
+
+struct ItemBox {
+    int textTop;
+    int boxX, boxY, boxW, boxH;
+};
+
+// Rows 1..4 and "Cancel" (index 5); index 0 is unused.
+constexpr std::array<ItemBox, 6> kItems = {{
+    {0, 0, 0, 0, 0},
+    {142, 64, 138, 514, 30},
+    {176, 64, 172, 514, 30},
+    {210, 64, 206, 514, 30},
+    {244, 64, 240, 514, 30},
+    {300, 384, 296, 192, 30},
+}};
+
+constexpr Rect kUpArrowPicture{304, 100, 352, 130};
+constexpr Rect kDownArrowPicture{304, 296, 352, 326};
+
+int entryIndexOfRow(const App& app, int row) {
+    return app.chooserOffset + row - 1;
+}
+
+bool rowHasEntry(const App& app, int row) {
+    const int index = entryIndexOfRow(app, row);
+    return index >= 0 && index < static_cast<int>(app.saveList.size());
+}
+
+// The description part of a list entry: everything after its first "|".
+std::string_view rowText(const App& app, int row) {
+    const std::string_view entry = app.saveList[static_cast<std::size_t>(entryIndexOfRow(app, row))];
+    const std::size_t bar = entry.find('|');
+    return bar == std::string_view::npos ? std::string_view{} : entry.substr(bar + 1);
+}
+
+// One item's box and text; the box is drawn again under the text so that a
+// change of colour paints on a clean face.
+void drawItem(App& app, int item, bool highlighted) {
+    const ItemBox& box = kItems[static_cast<std::size_t>(item)];
+    drawBevelPanel(app.canvas, box.boxX, box.boxY, box.boxW, box.boxH, kPaletteRed);
+    const int colour = highlighted ? kTextWhite : kTextGold;
+    if (item == kCancelItem) {
+        drawCentredShadowText(app.canvas, "Cancel", 480, box.textTop, colour);
+    } else if (rowHasEntry(app, item)) {
+        drawCentredShadowText(app.canvas, rowText(app, item), 320, box.textTop, colour);
+    }
+}
+
+void drawRows(App& app) {
+    for (int row = 1; row <= kChooserRows; ++row) drawItem(app, row, false);
+}
+
+void clearHighlight(App& app) {
+    if (app.highlightedItem == 0) return;
+    drawItem(app, app.highlightedItem, false);
+    app.highlightedItem = 0;
+    present(app);
+}
+
+void highlight(App& app, int item) {
+    if (app.highlightedItem == item) return;
+    if (app.highlightedItem != 0) drawItem(app, app.highlightedItem, false);
+    drawItem(app, item, true);
+    app.highlightedItem = item;
+    present(app);
+}
+
+void drawArrow(App& app, std::string_view picture, const Rect& place) {
+    app.canvas.drawImage(picture, place.x1, place.y1, place.x2 - place.x1, place.y2 - place.y1);
+}
+
+void coverArrow(App& app, const Rect& place) {
+    app.canvas.fillRect(place.x1, place.y1, place.x2, place.y2, kChooserFace);
+}
+
+void applyStep(App& app, const ChooserStep& step) {
+    if (!step.moved) return;
+    if (step.drawUp) drawArrow(app, "SAVU", kUpArrowPicture);
+    if (step.coverUp) coverArrow(app, kUpArrowPicture);
+    if (step.drawDown) drawArrow(app, "SAVD", kDownArrowPicture);
+    if (step.coverDown) coverArrow(app, kDownArrowPicture);
+    app.highlightedItem = 0;
+    drawRows(app);
+    present(app);
+}
+
+void hoverItem(App& app, int item) {
+    highlight(app, item);
+}
+void hoverArrow(App& app, int) {
+    clearHighlight(app);
+}
+bool rowCondition(const App& app, int row) {
+    return rowHasEntry(app, row);
+}
+
+void clickCancel(App& app, int) {
+    app.platform.closeWindow();
+}
+void clickRow(App& app, int row) {
+    openSaveEntry(app, entryIndexOfRow(app, row));
+}
+void clickUp(App& app, int) {
+    applyStep(app, scrollChooserUp(app.chooserOffset, static_cast<int>(app.saveList.size())));
+}
+void clickDown(App& app, int) {
+    applyStep(app, scrollChooserDown(app.chooserOffset, static_cast<int>(app.saveList.size())));
+}
+
+constexpr std::array<Hotspot, 7> kChooserHotspots = {{
+    {"CANCEL", {382, 304, 572, 333}, kCancelItem, nullptr, clickCancel, nullptr, hoverItem},
+    {"ROW 1", {63, 147, 573, 169}, 1, rowCondition, clickRow, nullptr, hoverItem},
+    {"ROW 2", {62, 181, 574, 207}, 2, rowCondition, clickRow, nullptr, hoverItem},
+    {"ROW 3", {63, 215, 572, 240}, 3, rowCondition, clickRow, nullptr, hoverItem},
+    {"ROW 4", {62, 249, 574, 275}, 4, rowCondition, clickRow, nullptr, hoverItem},
+    {"UP ARROW", {302, 107, 347, 134}, 0, nullptr, clickUp, nullptr, hoverArrow},
+    {"DOWN ARROW", {302, 304, 347, 331}, 0, nullptr, clickDown, nullptr, hoverArrow},
+}};
+
+} // namespace
+
+void enterChooser(App& app) {
+    app.screen = Screen::Chooser;
+    app.canvas.drawImage("WELC", 0, 0, 640, 400);
+    drawBevelPanel(app.canvas, 47, 60, 546, 280, kPaletteRed);
+    drawCentredShadowText(app.canvas, "Choose the save file to modify", 320, 68, kTextWhite);
+    app.chooserOffset = 0;
+    app.highlightedItem = 0;
+    if (downArrowAtEntry(static_cast<int>(app.saveList.size()))) drawArrow(app, "SAVD", kDownArrowPicture);
+    drawRows(app);
+    drawItem(app, kCancelItem, false);
+    present(app);
+}
+
+void runChooserPass(App& app) {
+    if (runHotspotChain(app, kChooserHotspots) == nullptr) clearHighlight(app);
+}
+
+} // namespace tevrin

@@ -1,0 +1,135 @@
+#include "ui/welcome_screen.h"
+
+#include "screens/about_viewer.h"
+#include "ui/app.h"
+#include "ui/event_loop.h"
+#include "ui/hotspot.h"
+#include "ui/new_game.h"
+#include "ui/prompts.h"
+#include "ui/save_chooser.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace tevrin {
+
+namespace {
+
+struct MenuEntry {
+    std::string_view text;
+    int top; // the text's top; it is centred on x = 304
+};
+
+constexpr int kMenuCentreX = 304;
+constexpr int kMenuRowStep = 18;
+constexpr std::array<MenuEntry, 4> kMenu = {{
+    {"Create new game", 304},
+    {"Load existing game", 322},
+    {"About this program", 340},
+    {"Leave Tevrin >_<", 358},
+}};
+constexpr Rgb kMenuFace{174, 117, 60}; // face of the ochre menu panel
+constexpr int kBlinkSteps = 4;
+constexpr int kBlinkStepMs = 50;
+constexpr int kPointerCycle = 141; // icons 0..140
+
+// Entry n (1..4) in its normal or highlighted colour with its black shadow;
+// presents. The entry's cell is refilled first so anti-aliased edges of the
+// other colour do not build up over repeated redraws.
+void drawMenuEntry(App& app, int n, bool highlighted) {
+    const MenuEntry& entry = kMenu[static_cast<std::size_t>(n - 1)];
+    Canvas& canvas = app.canvas;
+    const TextSize size = canvas.measure(entry.text);
+    const int x = kMenuCentreX - size.width / 2;
+    const int cellHeight = std::min(size.height, kMenuRowStep);
+    canvas.fillRect(x - 2, entry.top, x + size.width - 1, entry.top + cellHeight - 1, kMenuFace);
+    canvas.drawText(entry.text, x - 2, entry.top, kBlack);
+    canvas.drawText(entry.text, x, entry.top, highlighted ? kMenuHighlight : kMenuNormal);
+    present(app);
+    app.highlightedEntry = highlighted ? n : 0;
+}
+
+void drawMenu(App& app) {
+    drawBevelPanel(app.canvas, 178, 300, 256, 86, kPaletteOchre);
+    for (int n = 4; n >= 2; --n) drawMenuEntry(app, n, false);
+    drawMenuEntry(app, 1, true);
+}
+
+void drawEditionLabel(App& app) {
+    const std::string_view label = app.editionInUse == SaveEdition::CD ? "V CD1.02 D" : "DISK V.";
+    app.canvas.selectFont(Font::Small);
+    app.canvas.drawText(label, 550, 384, kBlack);
+    app.canvas.drawText(label, 552, 384, kEditionGrey);
+    app.canvas.selectFont(Font::Normal);
+}
+
+void hoverEntry(App& app, int n) {
+    if (app.highlightedEntry == n) return;
+    if (app.highlightedEntry != 0) drawMenuEntry(app, app.highlightedEntry, false);
+    drawMenuEntry(app, n, true);
+}
+
+void chooseEntry(App& app, int n) {
+    if (app.highlightedEntry != 0) drawMenuEntry(app, app.highlightedEntry, false);
+    for (int step = 0; step < kBlinkSteps; ++step) {
+        drawMenuEntry(app, n, true);
+        pause(app, kBlinkStepMs);
+        drawMenuEntry(app, n, false);
+        pause(app, kBlinkStepMs);
+    }
+    if (!app.platform.windowOpen()) return;
+    app.itemInHand = 0;
+    setPointer(app, 0);
+    switch (n) {
+    case 1:
+        startNewGame(app);
+        break;
+    case 2:
+        enterChooser(app);
+        break;
+    case 3:
+        enterAboutViewer(app); // screen 7
+        break;
+    default:
+        app.platform.closeWindow();
+        break;
+    }
+}
+
+constexpr std::array<Hotspot, 4> kMenuHotspots = {{
+    {"CREATE NEW GAME", {212, 314, 378, 331}, 1, nullptr, chooseEntry, nullptr, hoverEntry},
+    {"LOAD EXISTING GAME", {212, 332, 378, 349}, 2, nullptr, chooseEntry, nullptr, hoverEntry},
+    {"ABOUT THIS PROGRAM", {212, 350, 378, 367}, 3, nullptr, chooseEntry, nullptr, hoverEntry},
+    {"LEAVE TEVRIN", {212, 368, 378, 385}, 4, nullptr, chooseEntry, nullptr, hoverEntry},
+}};
+
+} // namespace
+
+void enterWelcomeScreen(App& app) {
+    app.screen = Screen::Welcome;
+    app.canvas.drawImage("WELC", 0, 0, 640, 400);
+    present(app);
+    pause(app, 300);
+    drawMenu(app);
+    if (app.options.mainExeFound) drawEditionLabel(app);
+    present(app);
+}
+
+void returnToWelcomeScreen(App& app) {
+    app.screen = Screen::Welcome;
+    app.canvas.selectFont(Font::Normal);
+    app.canvas.drawImage("WELC", 0, 0, 640, 400);
+    drawMenu(app);
+    present(app);
+}
+
+void runWelcomePass(App& app) {
+    if (runHotspotChain(app, kMenuHotspots) != nullptr) return;
+    if (app.input.click == 2) {
+        app.itemInHand = static_cast<ItemCode>((app.itemInHand + 1) % kPointerCycle);
+        setPointer(app, app.itemInHand);
+    }
+}
+
+} // namespace tevrin

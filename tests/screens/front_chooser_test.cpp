@@ -1,0 +1,102 @@
+#include "front_fixture.h"
+
+#include <string>
+
+namespace tevrin::front_test {
+namespace {
+
+constexpr Rgb kPanelFace{166, 89, 77};
+
+// An arrow is shown when its place is not plain panel face.
+bool arrowShown(const ScriptedPlatform& platform, int top) {
+    for (int y = top; y <= top + 30; ++y)
+        for (int x = 304; x <= 352; ++x)
+            if (platform.presentedPixel(x, y) != kPanelFace) return true;
+    return false;
+}
+
+bool rowHasColour(const ScriptedPlatform& platform, int row, Rgb colour) {
+    const int top = 142 + 34 * row;
+    for (int y = top; y < top + 22; ++y)
+        for (int x = 68; x <= 574; ++x)
+            if (platform.presentedPixel(x, y) == colour) return true;
+    return false;
+}
+
+class Chooser : public FrontTest {
+protected:
+    void addSaves(int count) {
+        for (int i = 0; i < count; ++i) addSave(i * 2, "Game number " + std::to_string(i));
+    }
+    ScriptedPlatform& toChooser() { return platform.wait(1000).click(kMenuX, kMenuLoadY).wait(500); }
+};
+
+struct ScrollCase {
+    const char* what;
+    int saves;
+    const char* clicks; // D = down arrow, U = up arrow
+    int offset;
+    bool upShown;
+    bool downShown;
+};
+
+class ChooserScrolling : public Chooser, public testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ChooserScrolling, ArrowsAppearAndAreCovered) {
+    const ScrollCase& c = GetParam();
+    addSaves(c.saves);
+    toChooser();
+    for (const char* k = c.clicks; *k != '\0'; ++k)
+        platform.click(kArrowX, *k == 'U' ? kUpArrowY : kDownArrowY).wait(100);
+    run();
+    ASSERT_EQ(app->screen, Screen::Chooser);
+    EXPECT_EQ(app->chooserOffset, c.offset);
+    EXPECT_EQ(arrowShown(platform, 100), c.upShown);
+    EXPECT_EQ(arrowShown(platform, 296), c.downShown);
+    for (int row = 0; row < 4; ++row) // rows with an entry carry gold text, the others none
+        EXPECT_EQ(rowHasColour(platform, row, kGold), row < c.saves) << "row " << row + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Front, ChooserScrolling,
+                         testing::Values(ScrollCase{"no_saves", 0, "DU", 0, false, false}, // four empty rows, no arrows
+                                         ScrollCase{"four_saves", 4, "D", 0, false, false},   // exactly fills the rows
+                                         ScrollCase{"six_at_entry", 6, "", 0, false, true},   // more below row 4
+                                         ScrollCase{"six_one_down", 6, "D", 1, true, true},   // up arrow appears
+                                         ScrollCase{"six_two_down", 6, "DD", 2, true, false}, // down arrow covered
+                                         ScrollCase{"six_three_down", 6, "DDD", 2, true, false}, // nothing more below
+                                         ScrollCase{"six_back_one", 6, "DDU", 1, true, true},    // down arrow again
+                                         ScrollCase{"six_back_home", 6, "DDUU", 0, false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Chooser, WithoutSavesOnlyCancelReacts) {
+    toChooser();
+    for (int y : kRowY) platform.click(kRowX, y).wait(100);
+    platform.click(kArrowX, kUpArrowY).wait(100).click(kArrowX, kDownArrowY).wait(100);
+    platform.click(kCancelX, kCancelY).wait(5000);
+    run();
+    EXPECT_EQ(app->screen, Screen::Chooser);
+    EXPECT_EQ(app->currentEntry, -1); // no row opened anything
+    EXPECT_FALSE(platform.open);
+    EXPECT_FALSE(platform.scriptDone()); // "Cancel" closed the window at once
+}
+
+TEST_F(Chooser, HoverHighlightsARowAndTheArrowsClearIt) {
+    addSaves(2);
+    toChooser().move(kRowX, kRowY[1]).wait(100);
+    run();
+    EXPECT_EQ(app->highlightedItem, 2);
+    EXPECT_TRUE(rowHasColour(platform, 1, kWhite));
+    EXPECT_FALSE(rowHasColour(platform, 0, kWhite));
+}
+
+TEST_F(Chooser, HoverOverAnArrowClearsTheHighlight) {
+    addSaves(2);
+    toChooser().move(kRowX, kRowY[1]).wait(100).move(kArrowX, kUpArrowY).wait(100);
+    run();
+    EXPECT_EQ(app->highlightedItem, 0);
+    EXPECT_FALSE(rowHasColour(platform, 1, kWhite));
+    EXPECT_TRUE(rowHasColour(platform, 1, kGold));
+}
+
+} // namespace
+} // namespace tevrin::front_test

@@ -1,0 +1,119 @@
+#pragma once
+// A game folder in a temporary directory and the program started on it with
+// the scripted platform, the way start-up does it with the real window.
+
+#include "gamedata/embedded_resources.h"
+#include "save/exe_patcher.h"
+#include "save/save_set.h"
+#include "screens/screen_hooks.h"
+#include "ui/app.h"
+#include "ui/canvas.h"
+#include "ui/dump_chord.h"
+#include "ui/event_loop.h"
+#include "ui/fonts.h"
+#include "ui/image_store.h"
+#include "ui/scripted_platform.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tevrin::front_test {
+
+inline const ImageStore& sharedImages() {
+    static const ImageStore images = loadImageStore();
+    return images;
+}
+
+inline const Fonts& sharedFonts() {
+    static const Fonts fonts;
+    return fonts;
+}
+
+inline std::vector<std::uint8_t> templateBytes(std::string_view name) {
+    const auto bytes = findResource(name);
+    if (!bytes) return {};
+    return {bytes->begin(), bytes->end()};
+}
+
+inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A Disk save with the given description (the Disk template, renamed).
+inline std::vector<std::uint8_t> diskSave(std::string_view description) {
+    std::vector<std::uint8_t> bytes = templateBytes("NEWSAVDI");
+    std::fill_n(bytes.begin(), 40, std::uint8_t{0});
+    std::copy(description.begin(), description.end(), bytes.begin());
+    return bytes;
+}
+
+class FrontTest : public testing::Test {
+protected:
+    FrontTest() {
+        folder =
+            std::filesystem::temp_directory_path() / ("tevrin_front_" + std::to_string(::getpid()) + "_" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~FrontTest() override { std::filesystem::remove_all(folder); }
+
+    void addSave(int slot, std::string_view description) {
+        writeFile(folder / slotFileName(slot, ".DAT"), diskSave(description));
+    }
+    void addMainExe(std::string_view contents = "MZ plain game executable") {
+        writeFile(folder / "MAIN.EXE", {contents.begin(), contents.end()});
+    }
+
+    // Start-up on the folder: probe, list, screens, the welcome screen. The
+    // script (set up on `platform` before) runs through the event loop.
+    void run() {
+        app = std::make_unique<App>(platform, sharedImages(), sharedFonts());
+        app->gameFolder = folder;
+        probeGameExecutable(folder, app->options, app->editionInUse);
+        app->saveList = buildSaveList(folder);
+        app->onDumpChord = &writeDumpAndOpen;
+        registerScreenPasses(*app);
+        setPointer(*app, 0);
+        app->screen = Screen::Welcome;
+        ASSERT_NE(app->enterStartScreen, nullptr);
+        app->enterStartScreen(*app);
+        runEventLoop(*app);
+    }
+
+    Rgb pixel(int x, int y) const { return platform.presentedPixel(x, y); }
+
+    std::filesystem::path folder;
+    ScriptedPlatform platform;
+    std::unique_ptr<App> app;
+};
+
+// Points of the front screens.
+inline constexpr int kMenuX = 300;
+inline constexpr int kMenuCreateY = 322;
+inline constexpr int kMenuLoadY = 340;
+inline constexpr int kRowX = 320;
+inline constexpr int kRowY[4] = {158, 194, 228, 262};
+inline constexpr int kArrowX = 325;
+inline constexpr int kUpArrowY = 120;
+inline constexpr int kDownArrowY = 318;
+inline constexpr int kCancelX = 480;
+inline constexpr int kCancelY = 318;
+inline constexpr int kLeftButtonX = 235;  // "Disk", "Repair"
+inline constexpr int kRightButtonX = 395; // "CD", "Quit"
+inline constexpr int kButtonY = 245;
+
+} // namespace tevrin::front_test

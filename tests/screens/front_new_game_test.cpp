@@ -1,0 +1,127 @@
+#include "front_fixture.h"
+#include "ui/new_game.h"
+
+#include <optional>
+#include <string>
+
+namespace tevrin::front_test {
+namespace {
+
+// The template with the stored name and its NUL written over the start.
+std::vector<std::uint8_t> expectedFile(std::string_view templateName, std::string_view stored) {
+    std::vector<std::uint8_t> bytes = templateBytes(templateName);
+    std::copy(stored.begin(), stored.end(), bytes.begin());
+    bytes[stored.size()] = 0;
+    return bytes;
+}
+
+const std::string kLongName = "Forty-five characters make this name too long";
+
+struct NewGameCase {
+    const char* what;
+    const char* mainExe; // nullptr: none
+    int answerX;         // 0: no edition question expected
+    const char* typed;
+    const char* templateName;
+    SaveEdition edition;
+    std::string stored;
+};
+
+class NewGame : public FrontTest, public testing::WithParamInterface<NewGameCase> {};
+
+TEST_P(NewGame, CreatesTheSaveFromTheRightTemplateAndOpensIt) {
+    const NewGameCase& c = GetParam();
+    if (c.mainExe != nullptr) addMainExe(c.mainExe);
+    addSave(4, "Older game");
+    platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500);
+    if (c.answerX != 0) platform.click(c.answerX, kButtonY).wait(200);
+    platform.type(c.typed).key(Key::Enter).wait(1000);
+    run();
+
+    EXPECT_EQ(app->screen, Screen::Board);
+    EXPECT_EQ(readFile(folder / "_SAVE005.DAT"), expectedFile(c.templateName, c.stored));
+    EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE005.TMP"));
+    ASSERT_EQ(app->saveList.size(), 2u);
+    EXPECT_EQ(app->saveList.back(), std::string("005|") + c.typed); // listed last, as typed
+    EXPECT_EQ(app->session.slot, 5);                                // the new file opened, at the template's edition
+    EXPECT_EQ(app->session.edition, c.edition);
+}
+
+INSTANTIATE_TEST_SUITE_P(Front, NewGame,
+                         testing::Values(
+                             // No MAIN.EXE: the edition question decides the template.
+                             NewGameCase{"ask_cd", nullptr, kRightButtonX, "Ab", "NEWSAVCD", SaveEdition::CD, "Ab"},
+                             NewGameCase{"ask_disk", nullptr, kLeftButtonX, "Ab", "NEWSAVDI", SaveEdition::Disk, "Ab"},
+                             // A Disk executable: the Disk template without asking.
+                             NewGameCase{"disk_exe", "MZ plain game", 0, "Ab", "NEWSAVDI", SaveEdition::Disk, "Ab"},
+                             // A CD executable: the CD template without asking.
+                             NewGameCase{"cd_exe", "MZ game V CD1.02 D", 0, "Ab", "NEWSAVCD", SaveEdition::CD, "Ab"},
+                             // A long name keeps 39 characters so its NUL stays before the edition marker.
+                             NewGameCase{"long_name", "MZ plain game", 0, kLongName.c_str(), "NEWSAVDI",
+                                         SaveEdition::Disk, kLongName.substr(0, 39)}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(NewGame, NameAbKeepsTheTemplateLeftoversAfterItsNul) {
+    addMainExe();
+    platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500).type("Ab").key(Key::Enter).wait(1000);
+    run();
+    const std::vector<std::uint8_t> file = readFile(folder / "_SAVE000.DAT");
+    const std::string start(file.begin(), file.begin() + 9);
+    EXPECT_EQ(start, std::string("Ab\0 game\0", 9));
+}
+
+TEST_F(NewGame, EmptyNameRemovesTheTemporaryFileAndEnds) {
+    addMainExe();
+    platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500).key(Key::Enter).wait(5000);
+    run();
+    EXPECT_FALSE(platform.open);
+    EXPECT_FALSE(platform.scriptDone()); // the program closed the window itself
+    EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.TMP"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.DAT"));
+}
+
+TEST_F(NewGame, ClosingTheWindowDuringTheNameRemovesTheTemporaryFile) {
+    addMainExe();
+    platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500).type("Half");
+    run(); // the window closes in the middle of the name
+    EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.TMP"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.DAT"));
+}
+
+TEST_F(NewGame, NoFreeSlotSaysWhyAndGoesBackToTheMenu) {
+    addMainExe();
+    addSave(999, "Last slot");
+    platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500).click(320, 250).wait(500);
+    run();
+    EXPECT_EQ(app->screen, Screen::Welcome);
+    EXPECT_EQ(app->saveList.size(), 1u);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) // nothing new in the folder
+        EXPECT_TRUE(entry.path().filename() == "MAIN.EXE" || entry.path().filename() == "_SAVE999.DAT") << entry.path();
+}
+
+struct SlotCase {
+    const char* what;
+    std::vector<std::string> list;
+    std::vector<const char*> files; // present in the folder, maybe not listed
+    std::optional<int> slot;
+};
+
+class NewGameSlot : public FrontTest, public testing::WithParamInterface<SlotCase> {};
+
+TEST_P(NewGameSlot, NeverTakesASlotWhoseFileExists) {
+    for (const char* name : GetParam().files) writeFile(folder / name, {1, 2, 3});
+    EXPECT_EQ(newGameSlot(folder, GetParam().list), GetParam().slot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Front, NewGameSlot,
+    testing::Values(SlotCase{"empty_folder", {}, {}, 0}, SlotCase{"after_last", {"000|a", "005|b"}, {}, 6},
+                    // made after the list was built: skipped, never overwritten
+                    SlotCase{"dat_appeared", {"000|a", "005|b"}, {"_SAVE006.DAT", "_save007.dat"}, 8},
+                    SlotCase{"tmp_present", {"005|b"}, {"_SAVE006.TMP"}, 7},
+                    SlotCase{"list_full", {"999|z"}, {}, std::nullopt},
+                    SlotCase{"last_slot_taken", {"998|y"}, {"_SAVE999.DAT"}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
+} // namespace tevrin::front_test
