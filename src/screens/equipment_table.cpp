@@ -20,15 +20,10 @@ bool hasSlot(Presence presence, int picture) {
 
 } // namespace
 
-std::optional<EquipmentTarget> equipmentTargetAt(int inventoryPicture, int x, int y) {
-    const int k = inventoryPicture == 6 ? 1 : 0;
-    for (const EquipmentTarget& target : kEquipmentTargets) {
-        if (!hasSlot(target.presence, inventoryPicture)) continue;
-        const int y1 = target.y1 + k * target.yShift;
-        const int y2 = target.y2 + k * target.yShift;
-        if (x >= target.x1 && x <= target.x2 && y >= y1 && y <= y2) return target;
-    }
-    return std::nullopt;
+std::optional<Rect> equipmentRect(const EquipmentTarget& target, int inventoryPicture) {
+    if (!hasSlot(target.presence, inventoryPicture)) return std::nullopt;
+    const int shift = inventoryPicture == 6 ? target.yShift : 0;
+    return Rect{target.x1, target.y1 + shift, target.x2, target.y2 + shift};
 }
 
 } // namespace tevrin

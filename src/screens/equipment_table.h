@@ -5,6 +5,7 @@
 // picture 5 has no sandals.
 
 #include "save/save_record.h"
+#include "ui/hotspot.h"
 
 #include <array>
 #include <optional>
@@ -38,7 +39,8 @@ inline constexpr std::array<EquipmentTarget, 11> kEquipmentTargets = {{
     {"LEFT RING", &Sav::chrLeftRing, Presence::NotPictureSix, 381, 405, 163, 184, 0},
 }};
 
-// The first target of the character's inventory picture under (x, y).
-std::optional<EquipmentTarget> equipmentTargetAt(int inventoryPicture, int x, int y);
+// The target's rectangle for a character with this inventory picture; none
+// when such a character does not have the slot.
+std::optional<Rect> equipmentRect(const EquipmentTarget& target, int inventoryPicture);
 
 } // namespace tevrin

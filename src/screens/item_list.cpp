@@ -68,12 +68,12 @@ void sortItemCodes(const ItemCatalogue& catalogue, PickerSort sort, std::vector<
 }
 
 std::uint16_t listLastOf(const std::vector<ItemCode>& codes) {
-    return codes.empty() ? kEmptyListLast : static_cast<std::uint16_t>(codes.size() - 1);
+    return codes.empty() ? kEmptyList : static_cast<std::uint16_t>(codes.size() - 1);
 }
 
 int maxFirstOf(std::uint16_t listLast) {
     // An empty list has nothing to page through.
-    if (listLast == kEmptyListLast) return 0;
+    if (listLast == kEmptyList) return 0;
     const int roundedUp = (listLast + kPickerColumns - 1) / kPickerColumns * kPickerColumns;
     return std::max(0, roundedUp - kPickerColumns * (kPickerRows - 1));
 }

@@ -4,6 +4,7 @@
 
 #include "gamedata/item_catalogue.h"
 #include "save/save_record.h"
+#include "ui/app.h"
 
 #include <cstdint>
 #include <string_view>
@@ -12,7 +13,6 @@
 namespace tevrin {
 
 inline constexpr int kAllCategories = 9;
-inline constexpr std::uint16_t kEmptyListLast = 65535;
 inline constexpr int kPickerColumns = 8;
 inline constexpr int kPickerRows = 4;
 
@@ -26,7 +26,7 @@ std::vector<ItemCode> matchingItemCodes(const ItemCatalogue& catalogue, int cate
 // which decides where items with equal keys end up.
 void sortItemCodes(const ItemCatalogue& catalogue, PickerSort sort, std::vector<ItemCode>& codes);
 
-// Index of the last entry, 65535 for an empty list.
+// Index of the last entry, kEmptyList for an empty list.
 std::uint16_t listLastOf(const std::vector<ItemCode>& codes);
 
 // The largest first index reachable by paging; 0 when everything fits.

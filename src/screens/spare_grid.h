@@ -1,32 +1,31 @@
 #pragma once
-// The board's spare slots: a 4 x 3 grid of item codes kept outside the save,
-// whose last cell is taken by the well.
+// The board's spare slots (4 columns by 3 rows of item codes kept outside the
+// save) and the well, which takes the last cell of the grid.
 
-#include "save/save_record.h"
+#include "ui/hotspot.h"
 
-#include <array>
 #include <optional>
 
 namespace tevrin {
 
-inline constexpr int kSpareColumns = 4;
-inline constexpr int kSpareRows = 3;
-using SpareSlots = std::array<std::array<ItemCode, kSpareColumns>, kSpareRows>; // [row][column]
+inline constexpr Rect kWellRect{131, 309, 169, 350};
+inline constexpr Rect kSpareGridRect{4, 224, 171, 349};
 
 struct SpareCell {
     int column;
     int row;
 };
 
-enum class BoardItemTarget { None, Well, Spare };
+constexpr bool isWellCell(int column, int row) {
+    return column == 3 && row == 2;
+}
 
-struct BoardItemHit {
-    BoardItemTarget target = BoardItemTarget::None;
-    SpareCell cell{};
-};
-
-// The well is tested first; the rest of its cell belongs to nothing.
-BoardItemHit boardItemTargetAt(int x, int y);
+// The spare cell under a point of kSpareGridRect; none in the well's cell.
+constexpr std::optional<SpareCell> spareCellAt(int x, int y) {
+    const SpareCell cell{(x - kSpareGridRect.x1) / 42, (y - kSpareGridRect.y1) / 42};
+    if (isWellCell(cell.column, cell.row)) return std::nullopt;
+    return cell;
+}
 
 // Window position of a spare slot's picture.
 constexpr int spareSlotLeft(int column) {
@@ -34,10 +33,6 @@ constexpr int spareSlotLeft(int column) {
 }
 constexpr int spareSlotTop(int row) {
     return 216 + 42 * row;
-}
-
-constexpr bool isWellCell(int column, int row) {
-    return column == 3 && row == 2;
 }
 
 } // namespace tevrin

@@ -66,15 +66,15 @@ TEST(ItemsList, MaxFirstIsTheLastPageStart) {
         int maxFirst;
     };
     const Case cases[] = {
-        {kEmptyListLast, 0}, // empty list: nothing to page
-        {0, 0},              // one item
-        {24, 0},             // 25 items fit the four rows
-        {25, 8},             // 26 items: one step shows rows 1 to 4
-        {31, 8},             // 32 items still one step
-        {32, 8},             // 33 items: the last one is in row 4 after one step
-        {33, 16},            // 34 items: rounded up from the last index
-        {100, 80},           // last page 80..100, last row empty
-        {278, 256},          // tab All
+        {kEmptyList, 0}, // empty list: nothing to page
+        {0, 0},          // one item
+        {24, 0},         // 25 items fit the four rows
+        {25, 8},         // 26 items: one step shows rows 1 to 4
+        {31, 8},         // 32 items still one step
+        {32, 8},         // 33 items: the last one is in row 4 after one step
+        {33, 16},        // 34 items: rounded up from the last index
+        {100, 80},       // last page 80..100, last row empty
+        {278, 256},      // tab All
     };
     for (const Case& c : cases) EXPECT_EQ(maxFirstOf(c.listLast), c.maxFirst) << "listLast " << c.listLast;
 }

@@ -1,0 +1,178 @@
+// The item picker's hotspots, in the order they are tested.
+#include "screens/item_list.h"
+#include "screens/item_picker.h"
+#include "screens/picker_layout.h"
+#include "screens/screen_hooks.h"
+#include "ui/app.h"
+#include "ui/event_loop.h"
+#include "ui/help_line.h"
+#include "ui/prompts.h"
+
+#include <array>
+#include <string>
+
+namespace tevrin {
+
+namespace {
+
+constexpr Rect toRect(const PickerRect& r) {
+    return {r.x1, r.y1, r.x2, r.y2};
+}
+
+int maxFirst(const App& app) {
+    return maxFirstOf(app.listLast);
+}
+
+// After a change of what the list holds: rebuilt, redrawn, and the help line
+// cleared so that the next pass fetches the hotspot's text for the new state.
+void rebuildAndRedraw(App& app, bool clearHelp) {
+    buildItemList(app);
+    drawItemPicker(app);
+    if (clearHelp) app.hoveredHotspot = showHelp(app, "");
+}
+
+void scrollTo(App& app, int first) {
+    app.listFirst = static_cast<std::uint16_t>(first);
+    drawItemPicker(app);
+}
+
+void clickFilter(App& app, int) {
+    if (app.pickerFilter.empty())
+        app.pickerFilter = askText(app, "Filter items name on: ");
+    else
+        app.pickerFilter.clear();
+    rebuildAndRedraw(app, true);
+}
+
+void holdListDown(App& app, int) {
+    const int first = app.listFirst;
+    if (app.input.leftHeld) {
+        if (first + 8 > maxFirst(app)) return;
+        scrollTo(app, first + 8);
+        pause(app, 250);
+    } else if (app.input.rightHeld) {
+        if (first + 32 <= maxFirst(app)) {
+            scrollTo(app, first + 32);
+            pause(app, 500);
+        } else if (first != maxFirst(app)) {
+            scrollTo(app, maxFirst(app));
+        }
+    }
+}
+
+void holdListUp(App& app, int) {
+    const int first = app.listFirst;
+    if (app.input.leftHeld) {
+        if (first < 8) return;
+        scrollTo(app, first - 8);
+        pause(app, 250);
+    } else if (app.input.rightHeld) {
+        if (first >= 32) {
+            scrollTo(app, first - 32);
+            pause(app, 500);
+        } else if (first != 0) {
+            scrollTo(app, 0);
+        }
+    }
+}
+
+bool wheelTowardsUser(const App& app, int) {
+    return app.input.wheel < 0;
+}
+bool wheelAwayFromUser(const App& app, int) {
+    return app.input.wheel > 0;
+}
+
+// One wheel turn is three steps of a row each.
+void wheelDown(App& app, int) {
+    app.input.wheel = 0;
+    for (int step = 0; step < 3; ++step) {
+        if (app.listFirst + 8 > maxFirst(app)) continue;
+        scrollTo(app, app.listFirst + 8);
+        pause(app, 50);
+    }
+}
+
+void wheelUp(App& app, int) {
+    app.input.wheel = 0;
+    for (int step = 0; step < 3; ++step) {
+        if (app.listFirst < 8) continue;
+        scrollTo(app, app.listFirst - 8);
+        pause(app, 50);
+    }
+}
+
+// The list index under the pointer, or -1 beyond the list.
+int gridItem(const App& app) {
+    if (app.listLast == kEmptyList) return -1;
+    const int i = gridIndexAt(app.input.x, app.input.y, app.listFirst);
+    return i <= app.listLast && i < static_cast<int>(app.itemList.size()) ? i : -1;
+}
+
+std::string gridName(const App& app, int) {
+    if (app.listLast == kEmptyList) return "NO ITEM";
+    const int i = gridItem(app);
+    return i < 0 ? "" : "ITEM #" + std::to_string(app.itemList[i]);
+}
+
+void clickGrid(App& app, int) {
+    const int i = gridItem(app);
+    if (i < 0) return;
+    app.itemInHand = app.itemList[i];
+    setPointerToHand(app);
+}
+
+void clickTab(App& app, int tab) {
+    if (tab == app.pickerCategory) return;
+    app.pickerCategory = tab;
+    rebuildAndRedraw(app, false);
+}
+
+std::string sortName(const App& app, int box) {
+    return std::string(sortBoxName(kSortBoxes[box], static_cast<PickerSort>(app.pickerSort)));
+}
+
+void clickSort(App& app, int box) {
+    app.pickerSort = static_cast<int>(sortAfterClick(kSortBoxes[box], static_cast<PickerSort>(app.pickerSort)));
+    rebuildAndRedraw(app, true);
+}
+
+constexpr Hotspot tab(int n) {
+    return {.name = "CATEGORY", .rect = toRect(kTabHotspots[n]), .arg = n, .onClick = clickTab};
+}
+
+constexpr Hotspot sortBox(int n) {
+    return {.rect = toRect(kSortBoxes[n].rect), .arg = n, .onClick = clickSort, .nameOf = sortName};
+}
+
+// The wheel hotspots carry the grid's name, so that they leave the help line alone.
+constexpr std::array<Hotspot, 19> kHotspots = {{
+    {.name = "FILTER", .rect = toRect(kFilterBox), .onClick = clickFilter},
+    {.name = "LIST DOWN", .rect = toRect(kListDown), .onHeld = holdListDown},
+    {.rect = toRect(kGrid), .condition = wheelTowardsUser, .onHover = wheelDown, .nameOf = gridName},
+    {.name = "LIST UP", .rect = toRect(kListUp), .onHeld = holdListUp},
+    {.rect = toRect(kGrid), .condition = wheelAwayFromUser, .onHover = wheelUp, .nameOf = gridName},
+    {.rect = toRect(kGrid), .onClick = clickGrid, .nameOf = gridName},
+    tab(0),
+    tab(1),
+    tab(2),
+    tab(3),
+    tab(4),
+    tab(5),
+    tab(6),
+    tab(7),
+    tab(8),
+    tab(9),
+    sortBox(0),
+    sortBox(1),
+    sortBox(2),
+}};
+
+} // namespace
+
+bool runItemPickerHotspots(App& app) {
+    if (app.panel != PanelState::ItemPicker) return false;
+    return runHotspotChain(app, kHotspots, HoverHelp::Show) != nullptr;
+}
+
+} // namespace tevrin
