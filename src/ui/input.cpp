@@ -71,7 +71,10 @@ std::optional<InputEvent> nextInputEvent(App& app, int waitMs) {
 }
 
 void pumpForPass(App& app, int waitMs) {
-    app.input.pressSeen = false;
+    if (app.input.pressUnseen) {
+        app.input.pressUnseen = false;
+        return;
+    }
     int wait = waitMs;
     bool keyWentDown = false;
     while (auto event = nextInputEvent(app, wait)) {
@@ -83,10 +86,7 @@ void pumpForPass(App& app, int waitMs) {
             return;
         }
         keyWentDown = keyWentDown || event->type == EventType::KeyDown;
-        if (applyEvent(app, *event)) {
-            app.input.pressSeen = true;
-            return;
-        }
+        if (applyEvent(app, *event)) return;
     }
 }
 

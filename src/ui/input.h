@@ -23,7 +23,10 @@ struct InputState {
     // came before them in this pass (a quick press and release must be seen as
     // held by one pass and as released by the next).
     std::deque<InputEvent> deferred;
-    bool pressSeen = false;
+    // A modal wait applied a press, or a key-down whose release came too,
+    // that no pass has seen yet: the next pass runs on the state at that
+    // moment without pumping.
+    bool pressUnseen = false;
 };
 
 // Updates the input state with one event. A right press while Escape is held
@@ -35,7 +38,9 @@ bool applyEvent(App& app, const InputEvent& event);
 std::optional<InputEvent> nextInputEvent(App& app, int waitMs);
 
 // The pump of one loop pass: waits at most waitMs for the first event, then
-// takes events without waiting, up to and including the first button press.
+// takes events without waiting, up to and including the first button press;
+// a key pressed in this pump keeps its release for the next pass. Pumps
+// nothing when a modal wait left a press or a key tap unseen.
 void pumpForPass(App& app, int waitMs);
 
 // Takes the pending click (0, 1 or 2) and clears it.

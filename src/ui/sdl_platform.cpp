@@ -53,6 +53,10 @@ Key keyOf(SDL_Keycode sym) {
     return Key::Other;
 }
 
+int floorDiv(int value, int divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "tevrin: %s: %s\n", what, SDL_GetError());
     std::exit(1);
@@ -110,7 +114,8 @@ SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::mak
 SdlPlatform::~SdlPlatform() {
     window_->cursors = {};
     if (window_->window != nullptr) SDL_DestroyWindow(window_->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // All of SDL, so that its desktop-bus connection is shut down too.
+    SDL_Quit();
 }
 
 std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
@@ -139,15 +144,25 @@ std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
                 return InputEvent{.type = EventType::Close};
             }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window_->redraw();
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                // The pointer left the window: report where it is now, outside
+                // 0..639 x 0..399, so that no hotspot stays under it.
+                int x = 0, y = 0, left = 0, top = 0;
+                SDL_GetGlobalMouseState(&x, &y);
+                SDL_GetWindowPosition(window_->window, &left, &top);
+                return InputEvent{
+                    .type = EventType::PointerMove, .x = floorDiv(x - left, scale), .y = floorDiv(y - top, scale)};
+            }
             break;
         case SDL_MOUSEMOTION:
-            return InputEvent{.type = EventType::PointerMove, .x = e.motion.x / scale, .y = e.motion.y / scale};
+            return InputEvent{
+                .type = EventType::PointerMove, .x = floorDiv(e.motion.x, scale), .y = floorDiv(e.motion.y, scale)};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
             return InputEvent{.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::ButtonDown : EventType::ButtonUp,
-                              .x = e.button.x / scale,
-                              .y = e.button.y / scale,
+                              .x = floorDiv(e.button.x, scale),
+                              .y = floorDiv(e.button.y, scale),
                               .button = e.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right,
                               .clicks = e.button.clicks % 2 == 0 ? 2 : 1};
         case SDL_MOUSEWHEEL: {

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The real program in a real window under Xvfb: the window appears with its
+# caption, centred, shows the welcome picture, and a close through the window's
+# own control ends the program with status 0.
+# Usage: window_smoke.sh TEVRIN_BINARY SOURCE_DIR
+set -euo pipefail
+binary=$1
+source_dir=$2
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "window_smoke: $*" >&2
+    exit 1
+}
+
+# A game folder: the program and one save made from the Disk template.
+cp "$binary" "$work/tevrin"
+if [ -f "$source_dir/resources/NEWSAVDI.DAT" ]; then
+    cp "$source_dir/resources/NEWSAVDI.DAT" "$work/_SAVE000.DAT"
+fi
+
+# Our own X server on a free display.
+display=
+for n in $(seq 70 150); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=:$n
+        break
+    fi
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+# Under the sanitizers: the system's desktop-bus library keeps one buffer to the end.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+"$work/tevrin" 2>"$work/stderr.txt" &
+app_pid=$!
+
+caption='Tevrin - The Ultimate Lands Of Lore 1 Trainer (v0.5)'
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) || fail "no window appeared"
+[ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "caption is '$(xdotool getwindowname "$window")'"
+
+# 640 x 400, centred on the 1024 x 768 screen: (192, 184).
+geometry=$(xwininfo -id "$window")
+grep -q 'Width: 640' <<<"$geometry" || fail "window width: $geometry"
+grep -q 'Height: 400' <<<"$geometry" || fail "window height: $geometry"
+grep -q 'Absolute upper-left X:  192' <<<"$geometry" || fail "not centred: $geometry"
+grep -q 'Absolute upper-left Y:  184' <<<"$geometry" || fail "not centred: $geometry"
+
+# Give the welcome screen its 300 ms, then look at it.
+sleep 1
+shot=${TEVRIN_SCREENSHOT:-$work/welcome.png}
+import -window root "$shot"
+mean=$(convert "$shot" -crop 640x400+192+184 -colorspace gray -format '%[fx:mean]' info:)
+awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || fail "the window is black (mean $mean)"
+
+# Close it with its own control: the window manager's WM_DELETE_WINDOW message.
+/usr/bin/python3 - "$window" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = ClientMessage()
+event.type = 33  # ClientMessage
+event.window = window
+event.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.format = 32
+event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XFlush(display)
+PY
+
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr.txt")"
+echo "window_smoke: ok"
