@@ -9,6 +9,7 @@
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"
+#include "ui/welcome_screen.h"
 
 #include <array>
 #include <span>
@@ -93,8 +94,7 @@ void exportDocument(App& app, int) {
 
 void leaveViewer(App& app, int) {
     app.canvas.selectFont(Font::Normal);
-    app.screen = Screen::Welcome;
-    if (app.enterStartScreen) app.enterStartScreen(app);
+    returnToWelcomeScreen(app);
 }
 
 constexpr std::array<Hotspot, 3> kAboutHotspots = {{

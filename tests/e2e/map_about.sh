@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: a save is opened, the party is placed, turned
+# and its camp moved on the map screen, the save is written with "Yes" and the
+# four place fields are checked on disk. A second run opens About from the
+# menu, pages down, exports the document and goes back to the menu.
+# Usage: map_about.sh TEVRIN_BINARY SOURCE_DIR
+# With TEVRIN_SCREENS_OUT=DIR the map and About screenshots are kept there.
+set -euo pipefail
+binary=$1
+source_dir=$2
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "map_about: $*" >&2
+    exit 1
+}
+
+cp "$binary" "$work/tevrin"
+save=$work/_SAVE000.DAT
+cp "$source_dir/resources/NEWSAVDI.DAT" "$save"
+
+# The desktop's opener is replaced by one that only notes what it was given.
+mkdir "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/opened.txt"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
+display=
+for n in $(seq 151 230); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=:$n
+        break
+    fi
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+window=
+start_program() {
+    "$work/tevrin" 2>>"$work/stderr.txt" &
+    app_pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) || fail "no window"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 1
+}
+stop_program() {
+    kill -TERM "$app_pid"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr.txt")"
+}
+# Click at window pixels x y, then let the program react.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep "${3:-0.6}"
+}
+shot() {
+    import -window "$window" "$work/$1.png"
+    [ -z "${TEVRIN_SCREENS_OUT:-}" ] || cp "$work/$1.png" "$TEVRIN_SCREENS_OUT/$1.png"
+}
+# A window pixel of the last shot as "r,g,b".
+pixel() {
+    convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+byte_at() {
+    od -An -tu1 -j "$1" -N1 "$save" | tr -d ' '
+}
+
+direction_before=$(byte_at 600)
+map_before=$(byte_at 606)
+new_map=5
+[ "$map_before" -ne 5 ] || new_map=6
+
+# Menu "Load existing game", the first save, then the board's "MAP".
+start_program
+click 295 340 1.2
+click 320 155 2
+click 109 380 1
+shot map-help
+[ "$(pixel map-help 100 280)" = "166,89,77" ] || fail "no help panel on the first map"
+click 316 320 # OK
+# Cell (5, 12): locX 133, locY 1. A short right press turns once.
+click 87 164
+xdotool mousemove --window "$window" 200 200 mousedown 3
+sleep 0.1
+xdotool mouseup 3
+sleep 0.6
+shot map-screen
+# "MOVE CAMP", the thumbnail of the new map, "CLOSE MAP", "SAVE", "Yes".
+click 560 350 1
+i=$((new_map - 1))
+click $((226 + 59 * (i % 6) + 28)) $((2 + 48 * (i / 6) + 23)) 1
+click 560 380 1
+click 40 380 1
+click 235 245 1.5
+stop_program
+
+[ "$(byte_at 585)" -eq 133 ] || fail "locX is $(byte_at 585), not 133"
+[ "$(byte_at 586)" -eq 1 ] || fail "locY is $(byte_at 586), not 1"
+[ "$(byte_at 600)" -eq $(((direction_before + 1) % 4)) ] || fail "locDirection is $(byte_at 600) after $direction_before"
+[ "$(byte_at 606)" -eq "$new_map" ] || fail "locMap is $(byte_at 606), not $new_map"
+
+# About from the menu: page down, export, back to the menu.
+start_program
+click 295 358 1.2
+shot about-first
+[ "$(pixel about-first 5 200)" = "166,89,77" ] || fail "the About page is not shown"
+xdotool key Next
+sleep 1
+shot about-screen
+cmp -s "$work/about-first.png" "$work/about-screen.png" && fail "Page Down did not scroll"
+click 100 380 1
+[ -f "$work/Tevrin.txt" ] || fail "no Tevrin.txt"
+[ "$(tail -c 4 "$work/Tevrin.txt" | od -An -c | tr -d ' ')" = '\r\n\r\n' ] || fail "the export does not end with an empty line"
+grep -q 'Tevrin.txt' "$work/opened.txt" 2>/dev/null || fail "the export was not opened"
+email=$(sed -n 's/.*kAuthorEmail = "\(.*\)".*/\1/p' "$source_dir/src/gamedata/program_info.h")
+[ -n "$email" ] && grep -qF "$email" "$work/Tevrin.txt" || fail "the export lost the author's address"
+sed "s/$email//g" "$work/Tevrin.txt" | grep -q '[{`^>_*@%]' && fail "the export keeps mark-up"
+click 530 380 1.2
+shot after-exit
+[ "$(pixel after-exit 5 200)" != "166,89,77" ] || fail "EXIT did not leave the About page"
+stop_program
+echo "map_about: ok"
