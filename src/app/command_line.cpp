@@ -30,7 +30,14 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
             result.action = CommandAction::Version;
             return result;
         }
-        if (argument == "--dump" || argument == "--folder") {
+        if (argument == "--scale") {
+            const std::string_view value = hasValue ? std::string_view(arguments[++i]) : std::string_view();
+            if (value.size() != 1 || value[0] < '1' || value[0] > '4')
+                return invalid("--scale needs a number from 1 to 4");
+            result.scale = value[0] - '0';
+            continue;
+        }
+        if (argument == "--dump" || argument == "--folder" || argument == "--game-dir") {
             if (!hasValue) return invalid(std::string(argument) + " needs a path");
             const std::filesystem::path value = arguments[++i];
             if (argument == "--dump") {
@@ -47,12 +54,14 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
 }
 
 std::string usageText() {
-    return "Usage: tevrin [--folder DIR]\n"
+    return "Usage: tevrin [--folder DIR] [--scale N]\n"
            "       tevrin --dump SAVEFILE\n"
            "\n"
            "Editor and trainer for the saved games of Lands of Lore.\n"
            "\n"
            "  --folder DIR     use DIR as the game folder (default: the program's folder)\n"
+           "  --game-dir DIR   the same as --folder\n"
+           "  --scale N        show the window N times larger (1 to 4, default 1)\n"
            "  --dump SAVEFILE  write the text dump of SAVEFILE to standard output\n"
            "  --help           show this help\n"
            "  --version        show the version\n";

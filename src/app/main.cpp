@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     case CommandAction::Dump:
         return dumpToStream(commandLine.dumpPath, std::cout, std::cerr);
     case CommandAction::Window:
-        return runTevrin({gameFolder(commandLine), 1});
+        return runTevrin({gameFolder(commandLine), commandLine.scale});
     }
     return 2;
 }

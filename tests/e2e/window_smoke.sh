@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: the window appears with its
 # caption, centred, shows the welcome picture, and a close through the window's
-# own control ends the program with status 0.
+# own control ends the program with status 0. With --scale 2 the window is
+# twice as large and pointer positions map back to the 640 x 400 grid.
 # Usage: window_smoke.sh TEVRIN_BINARY SOURCE_DIR
 set -euo pipefail
 binary=$1
@@ -36,7 +37,7 @@ for n in $(seq 70 150); do
     fi
 done
 [ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -46,56 +47,79 @@ xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-"$work/tevrin" 2>"$work/stderr.txt" &
-app_pid=$!
-
 caption='Tevrin - The Ultimate Lands Of Lore 1 Trainer (v0.5)'
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) || fail "no window appeared"
-[ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "caption is '$(xdotool getwindowname "$window")'"
+window=
+start() { # arguments of the program
+    "$work/tevrin" "$@" 2>"$work/stderr.txt" &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) || fail "no window appeared"
+    [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "caption is '$(xdotool getwindowname "$window")'"
+    sleep 1 # the welcome screen's 300 ms and its menu
+}
 
-# 640 x 400, centred on the 1024 x 768 screen: (192, 184).
-geometry=$(xwininfo -id "$window")
-grep -q 'Width: 640' <<<"$geometry" || fail "window width: $geometry"
-grep -q 'Height: 400' <<<"$geometry" || fail "window height: $geometry"
-grep -q 'Absolute upper-left X:  192' <<<"$geometry" || fail "not centred: $geometry"
-grep -q 'Absolute upper-left Y:  184' <<<"$geometry" || fail "not centred: $geometry"
+expect_geometry() { # width height left top
+    local geometry
+    geometry=$(xwininfo -id "$window")
+    grep -q "Width: $1\$" <<<"$geometry" || fail "window width: $geometry"
+    grep -q "Height: $2\$" <<<"$geometry" || fail "window height: $geometry"
+    grep -q "Absolute upper-left X:  $3\$" <<<"$geometry" || fail "not centred: $geometry"
+    grep -q "Absolute upper-left Y:  $4\$" <<<"$geometry" || fail "not centred: $geometry"
+}
 
-# Give the welcome screen its 300 ms, then look at it.
-sleep 1
-shot=${TEVRIN_SCREENSHOT:-$work/welcome.png}
-import -window root "$shot"
-mean=$(convert "$shot" -crop 640x400+192+184 -colorspace gray -format '%[fx:mean]' info:)
-awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || fail "the window is black (mean $mean)"
+# Counts the pixels of one colour in a rectangle of the screen (w h x y r g b).
+count_colour() {
+    import -window root "$work/count.png"
+    convert "$work/count.png" -crop "$1x$2+$3+$4" +repage -fill black +opaque "rgb($5,$6,$7)" \
+        -fill white -opaque "rgb($5,$6,$7)" -format '%[fx:round(mean*w*h)]' info:
+}
 
 # Close it with its own control: the window manager's WM_DELETE_WINDOW message.
-/usr/bin/python3 - "$window" <<'PY'
+close_and_expect_success() {
+    /usr/bin/python3 - "$window" <<'PY'
 import ctypes, sys
 x = ctypes.cdll.LoadLibrary("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
 x.XInternAtom.restype = ctypes.c_ulong
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
 class ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 display = x.XOpenDisplay(None)
-window = int(sys.argv[1])
-event = ClientMessage()
-event.type = 33  # ClientMessage
-event.window = window
+event = ClientMessage(type=33, window=int(sys.argv[1]), format=32)  # 33: ClientMessage
 event.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.format = 32
 event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x.XFlush.argtypes = [ctypes.c_void_p]
+x.XSendEvent(display, event.window, 0, 0, ctypes.byref(event))
 x.XFlush(display)
 PY
+    for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr.txt")"
+}
 
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr.txt")"
+# 1. The plain window, centred on the 1600 x 1000 screen.
+start
+expect_geometry 640 400 480 300
+shot=${TEVRIN_SCREENSHOT:-$work/welcome.png}
+import -window root "$shot"
+mean=$(convert "$shot" -crop 640x400+480+300 -colorspace gray -format '%[fx:mean]' info:)
+awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || fail "the window is black (mean $mean)"
+close_and_expect_success
+
+# 2. Twice as large: hovering "Load existing game" (window pixels (300, 340))
+#    at screen position 2 x that highlights it in RGB(81,199,255).
+start --scale 2
+expect_geometry 1280 800 160 100
+menu_row="1280 36 160 $((100 + 2 * 322))" # the entry's text row, scaled
+before=$(count_colour $menu_row 81 199 255)
+xdotool mousemove $((160 + 2 * 300)) $((100 + 2 * 340))
+sleep 0.5
+after=$(count_colour $menu_row 81 199 255)
+[ "$before" -eq 0 ] && [ "$after" -gt 20 ] || fail "hover at scale 2 did not highlight the entry ($before, $after)"
+close_and_expect_success
 echo "window_smoke: ok"
