@@ -4,26 +4,10 @@
 # four place fields are checked on disk. A second run opens About from the
 # menu, pages down, exports the document and goes back to the menu.
 # Usage: map_about.sh TEVRIN_BINARY SOURCE_DIR
-# With TEVRIN_SCREENS_OUT=DIR the map and About screenshots are kept there.
 set -euo pipefail
-binary=$1
-source_dir=$2
+name=map_about
+source "$(dirname "$0")/lib/session.bash"
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "map_about: $*" >&2
-    exit 1
-}
-
-cp "$binary" "$work/tevrin"
 save=$work/_SAVE000.DAT
 cp "$source_dir/resources/NEWSAVDI.DAT" "$save"
 
@@ -33,50 +17,8 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/opened.txt"\n' "$work" >"$work/bin
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-display=
-for n in $(seq 151 230); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=:$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_display
 
-window=
-start_program() {
-    "$work/tevrin" 2>>"$work/stderr.txt" &
-    app_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) || fail "no window"
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    sleep 1
-}
-stop_program() {
-    kill -TERM "$app_pid"
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=
-    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr.txt")"
-}
-# Click at window pixels x y, then let the program react.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep "${3:-0.6}"
-}
-shot() {
-    import -window "$window" "$work/$1.png"
-    [ -z "${TEVRIN_SCREENS_OUT:-}" ] || cp "$work/$1.png" "$TEVRIN_SCREENS_OUT/$1.png"
-}
-# A window pixel of the last shot as "r,g,b".
-pixel() {
-    convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
 byte_at() {
     od -An -tu1 -j "$1" -N1 "$save" | tr -d ' '
 }

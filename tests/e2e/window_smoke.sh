@@ -5,56 +5,16 @@
 # twice as large and pointer positions map back to the 640 x 400 grid.
 # Usage: window_smoke.sh TEVRIN_BINARY SOURCE_DIR
 set -euo pipefail
-binary=$1
-source_dir=$2
+name=window_smoke
+source "$(dirname "$0")/lib/session.bash"
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "window_smoke: $*" >&2
-    exit 1
-}
-
-# A game folder: the program and one save made from the Disk template.
-cp "$binary" "$work/tevrin"
-if [ -f "$source_dir/resources/NEWSAVDI.DAT" ]; then
-    cp "$source_dir/resources/NEWSAVDI.DAT" "$work/_SAVE000.DAT"
-fi
-
-# Our own X server on a free display.
-display=
-for n in $(seq 70 150); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=:$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-
-# Under the sanitizers: the system's desktop-bus library keeps one buffer to the end.
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+cp "$source_dir/resources/NEWSAVDI.DAT" "$work/_SAVE000.DAT"
+start_display 1600x1000
 
 caption='Tevrin - The Ultimate Lands Of Lore 1 Trainer (v0.5)'
-window=
 start() { # arguments of the program
-    "$work/tevrin" "$@" 2>"$work/stderr.txt" &
-    app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) || fail "no window appeared"
+    start_program "$@"
     [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "caption is '$(xdotool getwindowname "$window")'"
-    sleep 1 # the welcome screen's 300 ms and its menu
 }
 
 expect_geometry() { # width height left top
@@ -105,9 +65,8 @@ PY
 # 1. The plain window, centred on the 1600 x 1000 screen.
 start
 expect_geometry 640 400 480 300
-shot=${TEVRIN_SCREENSHOT:-$work/welcome.png}
-import -window root "$shot"
-mean=$(convert "$shot" -crop 640x400+480+300 -colorspace gray -format '%[fx:mean]' info:)
+shot welcome
+mean=$(convert "$work/welcome.png" -colorspace gray -format '%[fx:mean]' info:)
 awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || fail "the window is black (mean $mean)"
 close_and_expect_success
 
