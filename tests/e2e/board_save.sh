@@ -35,15 +35,8 @@ click 100 100      # not a button: nothing happens
 click 235 245 1.5  # "Yes"
 expect_running
 
-# The backup is the file as it was; the save carries the edits.
-cmp -s "$work/_SAVE001.BAK" "$work/original.dat" || fail "the backup is not the original save"
-cmp -s "$work/_SAVE001.DAT" "$work/original.dat" && fail "the save was not written"
+read_written_save 001 "$work/original.dat"
 cmp -s -n 40 "$work/_SAVE001.DAT" "$work/original.dat" || fail "the description changed"
-[ "$(stat -c %s "$work/_SAVE001.DAT")" = "$(stat -c %s "$work/original.dat")" ] || fail "the save changed its length"
-dump=$(dump_of "$work/_SAVE001.DAT")
-expect() { # pattern what
-    grep -Eq "$1" <<<"$dump" || fail "$2: no line matches '$1'"
-}
 expect '^SAV\.specialItems  = 34$' "compass bit 32 added to the template's 2"
 expect '^SAV\.money         = 32767$' "purse dragged to its right end"
 expect 'SAV\.chrStatus += 1 +SAV\.chrStatus += 1 +SAV\.chrStatus += 0$' "slot 1 taken"

@@ -38,16 +38,11 @@ click 40 380                   # "SAVE"
 click 235 245 1.5              # "Yes"
 expect_running
 
-cmp -s "$work/_SAVE001.BAK" "$work/original.dat" || fail "the backup is not the original save"
-[ "$(stat -c %s "$work/_SAVE001.DAT")" = "$(stat -c %s "$work/original.dat")" ] || fail "the save changed its length"
-dump=$(dump_of "$work/_SAVE001.DAT")
-expect() { # pattern what
-    grep -Eq "$1" <<<"$dump" || fail "$2: no line matches '$1'"
-}
+read_written_save 001 "$work/original.dat"
 expect '^SAV\.chrHelmet += 14 ' "the helm on Conrad's head"
 expect '#014: FF 11 00 00 00' "entry 14 holds the carried Dwarwish Helm"
 expect '#005: 00 00 00 00 80' "the Salve's entry freed by the well"
-expect '#033: 05 F3 00 00 00|#033: 00 00 00 00 80' "entry 33 untouched"
+expect '#033: 00 00 00 00 80' "entry 33, the next free one, never needed"
 expect '^SAV\.backpackItems = 0, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0$' "the backpack after the moves"
 
 # Nothing else changed: Conrad's id (written back in its positive form at 79,

@@ -95,7 +95,16 @@ pixel() { # shot x y
     convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-# The save's dump as plain lines.
-dump_of() { # file
-    "$work/tevrin" --dump "$1" | tr -d '\r'
+# Checks a save written over ORIGINAL: its backup is ORIGINAL and its length
+# is unchanged. Its dump goes into $dump for `expect`.
+read_written_save() { # slot original
+    local save=$work/_SAVE$1.DAT
+    cmp -s "$work/_SAVE$1.BAK" "$2" || fail "the backup is not the original save"
+    cmp -s "$save" "$2" && fail "the save was not written"
+    [ "$(stat -c %s "$save")" = "$(stat -c %s "$2")" ] || fail "the save changed its length"
+    dump=$("$work/tevrin" --dump "$save" | tr -d '\r')
+}
+
+expect() { # pattern what
+    grep -Eq "$1" <<<"$dump" || fail "$2: no line matches '$1'"
 }
