@@ -37,7 +37,7 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
             result.scale = value[0] - '0';
             continue;
         }
-        if (argument == "--dump" || argument == "--folder" || argument == "--game-dir") {
+        if (argument == "--dump" || argument == "--folder") {
             if (!hasValue) return invalid(std::string(argument) + " needs a path");
             const std::filesystem::path value = arguments[++i];
             if (argument == "--dump") {
@@ -60,7 +60,6 @@ std::string usageText() {
            "Editor and trainer for the saved games of Lands of Lore.\n"
            "\n"
            "  --folder DIR     use DIR as the game folder (default: the program's folder)\n"
-           "  --game-dir DIR   the same as --folder\n"
            "  --scale N        show the window N times larger (1 to 4, default 1)\n"
            "  --dump SAVEFILE  write the text dump of SAVEFILE to standard output\n"
            "  --help           show this help\n"

@@ -15,7 +15,7 @@ enum class CommandAction { Window, Dump, Help, Version, Invalid };
 struct CommandLine {
     CommandAction action = CommandAction::Window;
     std::filesystem::path dumpPath;              // for Dump
-    std::optional<std::filesystem::path> folder; // --folder or --game-dir: the game folder instead of the program's
+    std::optional<std::filesystem::path> folder; // --folder: the game folder instead of the program's
     int scale = 1;                               // --scale: window magnification 1..4
     std::string error;                           // for Invalid
 };

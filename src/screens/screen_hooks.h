@@ -24,12 +24,12 @@ void openInventoryPanel(App& app, int slot);
 
 // Items: carrying, equipment targets, spare slots, the well, the item picker.
 enum class CarryResult { Changed, Unchanged, OdlFull };
-CarryResult carryAndDrop(App& app, OdlRef& slot); // a click on a backpack or equipment slot
-void setPointerToHand(App& app);                  // the pointer shows itemInHand
+CarryResult carryAndDrop(App& app, OdlRef& slot);            // a click on a backpack or equipment slot
+void setPointerToHand(App& app);                             // the pointer shows itemInHand
 void drawItemPicture(App& app, ItemCode code, int x, int y); // 40 x 40 icon of a catalogue code
-bool runSpareSlotAndWellHotspots(App& app);      // true when one of them matched this pass
-bool runEquipmentHotspots(App& app);             // while the inventory panel is open
-bool runItemPickerHotspots(App& app);            // while the picker is open
+bool runSpareSlotAndWellHotspots(App& app);                  // true when one of them matched this pass
+bool runEquipmentHotspots(App& app);                         // while the inventory panel is open
+bool runItemPickerHotspots(App& app);                        // while the picker is open
 void drawSpareSlots(App& app);
 void buildItemList(App& app);
 void openItemPicker(App& app, bool rebuildList);

@@ -66,7 +66,7 @@ TEST(CommandLine, OptionsAndTheirExitStatus) {
         {{"--bogus"}, 2, "", "tevrin: unknown option --bogus"},
         {{"--dump"}, 2, "", "tevrin: --dump needs a path"},
         {{"--folder", "/tmp", "--help"}, 0, "Usage: tevrin", ""},
-        {{"--game-dir", "/tmp", "--scale", "2", "--help"}, 0, "Usage: tevrin", ""},
+        {{"--scale", "2", "--help"}, 0, "Usage: tevrin", ""},
         {{"--scale", "5"}, 2, "", "tevrin: --scale needs a number from 1 to 4"},
         {{"--scale"}, 2, "", "tevrin: --scale needs a number from 1 to 4"},
     };
