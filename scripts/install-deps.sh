@@ -7,7 +7,7 @@ packages=(
     cmake g++ clang libclang-rt-14-dev pkg-config
     libgtest-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool x11-utils imagemagick python3 clang-format
 )
 
 missing=()

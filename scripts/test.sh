@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds Tevrin twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer),
-# runs every test in both, then runs each fuzz target for a short, bounded time.
+# Checks the code's format, builds Tevrin twice (normal, and with AddressSanitizer +
+# UndefinedBehaviorSanitizer), runs every test in both, then runs each fuzz target for a
+# short, bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
+# The code keeps the committed format.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 jobs=$(nproc)
 run_config() {
