@@ -1,0 +1,77 @@
+// The item picker's list and a full party-board redraw, on a fresh App over
+// the scripted platform: the steps a user waits on while editing.
+
+#include "gamedata/embedded_resources.h"
+#include "save/save_layout.h"
+#include "screens/item_list.h"
+#include "screens/screen_hooks.h"
+#include "ui/app.h"
+#include "ui/scripted_platform.h"
+
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace tevrin {
+namespace {
+
+const ItemCatalogue& shippedCatalogue() {
+    static const ItemCatalogue catalogue = loadCatalogue();
+    return catalogue;
+}
+
+void BM_MatchingItemCodes(benchmark::State& state, int category, std::string_view filter) {
+    const ItemCatalogue& catalogue = shippedCatalogue();
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const std::vector<ItemCode> codes = matchingItemCodes(catalogue, category, filter);
+        count = codes.size();
+        benchmark::DoNotOptimize(codes.data());
+    }
+    if (count == 0) state.SkipWithError("the list is empty");
+    state.counters["items"] = static_cast<double>(count);
+}
+BENCHMARK_CAPTURE(BM_MatchingItemCodes, all, kAllCategories, "");
+BENCHMARK_CAPTURE(BM_MatchingItemCodes, all_filtered, kAllCategories, "sword");
+
+// Sorts the All tab's list; the copy of the unsorted list is part of each pass.
+void BM_SortItemCodes(benchmark::State& state, PickerSort sort) {
+    const ItemCatalogue& catalogue = shippedCatalogue();
+    const std::vector<ItemCode> unsorted = matchingItemCodes(catalogue, kAllCategories, "");
+    for (auto _ : state) {
+        std::vector<ItemCode> codes = unsorted;
+        sortItemCodes(catalogue, sort, codes);
+        benchmark::DoNotOptimize(codes.data());
+    }
+    state.counters["items"] = static_cast<double>(unsorted.size());
+}
+BENCHMARK_CAPTURE(BM_SortItemCodes, name_up, PickerSort::NameUp);
+BENCHMARK_CAPTURE(BM_SortItemCodes, attack_down, PickerSort::AttackDown);
+
+// Background, three party slots, special items, purse, backpack strip and
+// spare slots, with both presents of the redraw.
+void BM_RedrawBoard(benchmark::State& state) {
+    const auto file = findResource("NEWSAVDI");
+    if (!file) {
+        state.SkipWithError("NEWSAVDI is missing");
+        return;
+    }
+    static const ImageStore images = loadImageStore();
+    static const Fonts fonts;
+    ScriptedPlatform platform;
+    App app{platform, images, fonts};
+    app.catalogue = shippedCatalogue();
+    app.session.sav = decodeSave(*file, SaveEdition::Disk);
+    enterBoard(app); // first draw outside the timing: fills the scaled-picture caches
+    const int presentsBefore = platform.presents;
+    for (auto _ : state) {
+        redrawBoard(app);
+        benchmark::DoNotOptimize(platform.lastFrame.data());
+    }
+    if (platform.presents == presentsBefore) state.SkipWithError("the redraw presented nothing");
+}
+BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tevrin
