@@ -37,7 +37,7 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
             result.scale = value[0] - '0';
             continue;
         }
-        if (argument == "--dump" || argument == "--folder") {
+        if (argument == "--dump" || argument == "--game-dir") {
             if (!hasValue) return invalid(std::string(argument) + " needs a path");
             const std::filesystem::path value = arguments[++i];
             if (argument == "--dump") {
@@ -54,12 +54,12 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
 }
 
 std::string usageText() {
-    return "Usage: tevrin [--folder DIR] [--scale N]\n"
+    return "Usage: tevrin [--game-dir DIR] [--scale N]\n"
            "       tevrin --dump SAVEFILE\n"
            "\n"
            "Editor and trainer for the saved games of Lands of Lore.\n"
            "\n"
-           "  --folder DIR     use DIR as the game folder (default: the program's folder)\n"
+           "  --game-dir DIR   use DIR as the game folder (default: the program's folder)\n"
            "  --scale N        show the window N times larger (1 to 4, default 1)\n"
            "  --dump SAVEFILE  write the text dump of SAVEFILE to standard output\n"
            "  --help           show this help\n"

@@ -15,7 +15,7 @@ enum class CommandAction { Window, Dump, Help, Version, Invalid };
 struct CommandLine {
     CommandAction action = CommandAction::Window;
     std::filesystem::path dumpPath;              // for Dump
-    std::optional<std::filesystem::path> folder; // --folder: the game folder instead of the program's
+    std::optional<std::filesystem::path> folder; // --game-dir: the game folder instead of the program's
     int scale = 1;                               // --scale: window magnification 1..4
     std::string error;                           // for Invalid
 };
@@ -24,7 +24,7 @@ CommandLine parseCommandLine(std::span<char* const> arguments);
 
 std::string usageText();
 
-// The game folder: --folder when given, else the program's own folder.
+// The game folder: --game-dir when given, else the program's own folder.
 std::filesystem::path gameFolder(const CommandLine& commandLine);
 
 // Writes the dump of the save at `path` to `out`, with the cheats probed from

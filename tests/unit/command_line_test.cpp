@@ -65,7 +65,7 @@ TEST(CommandLine, OptionsAndTheirExitStatus) {
         {{"--help"}, 0, "Usage: tevrin", ""},
         {{"--bogus"}, 2, "", "tevrin: unknown option --bogus"},
         {{"--dump"}, 2, "", "tevrin: --dump needs a path"},
-        {{"--folder", "/tmp", "--help"}, 0, "Usage: tevrin", ""},
+        {{"--game-dir", "/tmp", "--help"}, 0, "Usage: tevrin", ""},
         {{"--scale", "2", "--help"}, 0, "Usage: tevrin", ""},
         {{"--scale", "5"}, 2, "", "tevrin: --scale needs a number from 1 to 4"},
         {{"--scale"}, 2, "", "tevrin: --scale needs a number from 1 to 4"},
