@@ -18,15 +18,17 @@ bool nameLess(const std::string& a, const std::string& b) {
     });
 }
 
-// True when the item at b must come before the item at a.
-bool precedes(const ItemCatalogue& catalogue, PickerSort sort, ItemCode b, ItemCode a) {
+// True when the item at b must come before the item at a. upperNames holds the
+// upper-case name of every code being sorted.
+bool precedes(const ItemCatalogue& catalogue, const std::vector<std::string>& upperNames, PickerSort sort, ItemCode b,
+              ItemCode a) {
     const CatalogueRecord& rb = catalogue[b];
     const CatalogueRecord& ra = catalogue[a];
     switch (sort) {
     case PickerSort::NameUp:
-        return nameLess(upperCp1252(rb.name), upperCp1252(ra.name));
+        return nameLess(upperNames[b], upperNames[a]);
     case PickerSort::NameDown:
-        return nameLess(upperCp1252(ra.name), upperCp1252(rb.name));
+        return nameLess(upperNames[a], upperNames[b]);
     case PickerSort::AttackUp:
         return rb.attack < ra.attack;
     case PickerSort::AttackDown:
@@ -60,9 +62,13 @@ std::vector<ItemCode> matchingItemCodes(const ItemCatalogue& catalogue, int cate
 
 void sortItemCodes(const ItemCatalogue& catalogue, PickerSort sort, std::vector<ItemCode>& codes) {
     if (sort == PickerSort::None) return;
+    std::vector<std::string> upperNames(kCatalogueSize);
+    if (sort == PickerSort::NameUp || sort == PickerSort::NameDown) {
+        for (ItemCode code : codes) upperNames[code] = upperCp1252(catalogue[code].name);
+    }
     for (std::size_t a = 0; a < codes.size(); ++a) {
         for (std::size_t b = a + 1; b < codes.size(); ++b) {
-            if (precedes(catalogue, sort, codes[b], codes[a])) std::swap(codes[a], codes[b]);
+            if (precedes(catalogue, upperNames, sort, codes[b], codes[a])) std::swap(codes[a], codes[b]);
         }
     }
 }
