@@ -5,13 +5,16 @@
 #include "ui/desktop.h"
 #include "ui/sdl_surface.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <poll.h>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 namespace tevrin {
 
@@ -62,6 +65,10 @@ int floorDiv(int value, int divisor) {
     std::exit(1);
 }
 
+// The longest a blocked wait lasts before the queue is looked at again: a
+// termination signal arrives as a quit event only when SDL next reads its input.
+constexpr int kLongestWaitMs = 500;
+
 struct CursorDeleter {
     void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 };
@@ -76,6 +83,22 @@ struct SdlPlatform::Window {
     bool shown = false; // the window appears with its first picture
     std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, kIconCount> cursors{};
     std::vector<pid_t> children{};
+    int displayConnection = -1; // the X server's socket, when the window is on X
+
+    // Blocks until the display has something to read or timeoutMs passes.
+    // On X the wait is a poll of the server's socket. SDL's own blocking wait
+    // answers every event it reads with a wake-up message to the window over a
+    // second connection; when the window closes, that message can reach the
+    // server after the window is gone, and the error it draws ends the program.
+    void waitForInput(int timeoutMs) const {
+        const int wait = timeoutMs < 0 ? kLongestWaitMs : std::min(timeoutMs, kLongestWaitMs);
+        if (displayConnection >= 0) {
+            pollfd connection{displayConnection, POLLIN, 0};
+            ::poll(&connection, 1, wait);
+        } else {
+            SDL_WaitEventTimeout(nullptr, wait);
+        }
+    }
 
     SDL_Cursor* cursor(int icon) {
         if (icon < 0 || icon >= kIconCount) icon = 0;
@@ -104,6 +127,10 @@ SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::mak
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          Canvas::kWidth * window_->scale, Canvas::kHeight * window_->scale, SDL_WINDOW_HIDDEN);
     if (window_->window == nullptr) fail("cannot open the window");
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_->window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        window_->displayConnection = ConnectionNumber(info.info.x11.display);
     if (const Image* icon = images.find("AICO")) {
         SurfacePtr surface = surfaceOf(*icon);
         SDL_SetWindowIcon(window_->window, surface.get());
@@ -123,17 +150,16 @@ std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
     const int scale = window_->scale;
     const std::uint64_t deadline = nowMs() + static_cast<std::uint64_t>(waitMs > 0 ? waitMs : 0);
     for (;;) {
+        // Polling reads everything the display has sent, so a wait after an
+        // empty poll cannot sleep on events already read.
         SDL_Event e;
-        int got = 0;
-        if (waitMs < 0)
-            got = SDL_WaitEvent(&e);
-        else if (waitMs == 0)
-            got = SDL_PollEvent(&e);
-        else {
+        if (SDL_PollEvent(&e) == 0) {
+            if (waitMs == 0) return std::nullopt;
             const std::uint64_t now = nowMs();
-            got = now >= deadline ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now));
+            if (waitMs > 0 && now >= deadline) return std::nullopt;
+            window_->waitForInput(waitMs < 0 ? -1 : static_cast<int>(deadline - now));
+            continue;
         }
-        if (got == 0) return std::nullopt;
         switch (e.type) {
         case SDL_QUIT:
             window_->open = false;
@@ -179,7 +205,6 @@ std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
         default:
             break;
         }
-        if (waitMs > 0 && nowMs() >= deadline) return std::nullopt;
     }
 }
 
