@@ -128,8 +128,9 @@ def equipment_boxes(picture):
 
 
 def _skills(img):
-    # The three labels do not fit side by side at this size: the middle one sits a little lower.
-    labels = (("Fighter", 26), ("Rogue", 31), ("Mage", 26))
+    # The three labels do not fit side by side at this size: the middle one sits a row lower,
+    # clear of the bar the program draws from y 67 (window pixels).
+    labels = (("Fighter", 21), ("Rogue", 27), ("Mage", 21))
     for x0, (label, y) in zip(SKILL_BARS, labels):
         u = (x0 - 1 - 224) // 2
         cx = u + 4 + (1 if label == "Rogue" else 0) - (2 if label == "Fighter" else 0)
