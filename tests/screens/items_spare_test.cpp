@@ -1,6 +1,8 @@
 // The spare slots and the well on the party board.
 #include "board_fixture.h"
+#include "save/save_set.h"
 #include "screens/screen_hooks.h"
+#include "ui/open_save_flow.h"
 
 #include <string>
 
@@ -82,6 +84,21 @@ TEST_F(SpareTest, AnEmptySpareSlotWithAnEmptyHandOpensTheRebuiltPicker) {
     EXPECT_EQ(app.listFirst, 0);
     EXPECT_EQ(spare(1, 1), 0);
     EXPECT_TRUE(platform.pointers.empty());
+}
+
+TEST_F(SpareTest, SlotsSurviveOpeningAnotherSave) {
+    spare(2, 1) = 18;
+    const auto cd = findResource("NEWSAVCD");
+    ASSERT_TRUE(cd.has_value());
+    ASSERT_TRUE(writeFileAtomically(folder / slotFileName(2, ".DAT"), *cd).ok);
+    app.saveList = buildSaveList(folder);
+    ASSERT_EQ(app.saveList.size(), 2u);
+    openSaveEntry(app, 1); // the CD save, as from the save list
+    ASSERT_EQ(app.editionInUse, SaveEdition::CD);
+    EXPECT_EQ(spare(2, 1), 18);
+    app.hoveredHotspot.clear();
+    EXPECT_TRUE(at(90, 270));
+    EXPECT_EQ(app.hoveredHotspot, "ITEM #18");
 }
 
 TEST_F(SpareTest, FilledSlotsShowTheirItemsAndEmptyOnesAPlus) {
