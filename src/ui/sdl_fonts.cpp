@@ -15,14 +15,14 @@ namespace tevrin {
 
 namespace {
 
-struct FaceSpec {
+struct FaceSetup {
     Font font;
     std::string_view resource;
     int pixelSize; // chosen so the fixed layouts fit: menu rows 18 px apart, help rows 16 px
     int style;
 };
 
-constexpr std::array<FaceSpec, kFontCount> kFaces = {{
+constexpr std::array<FaceSetup, kFontCount> kFaces = {{
     {Font::Normal, "FONT_DEJAVUSANS", 12, TTF_STYLE_NORMAL},
     {Font::Small, "FONT_DEJAVUSANS", 10, TTF_STYLE_NORMAL},
     {Font::Mono, "FONT_DEJAVUSANSMONO", 11, TTF_STYLE_NORMAL},
@@ -51,15 +51,15 @@ struct Fonts::Faces {
 
 Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) fail("cannot start the font renderer");
-    for (const FaceSpec& spec : kFaces) {
-        const auto bytes = findResource(spec.resource);
+    for (const FaceSetup& setup : kFaces) {
+        const auto bytes = findResource(setup.resource);
         if (!bytes) fail("an embedded font is missing");
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        TTF_Font* face = TTF_OpenFontRW(rw, 1, spec.pixelSize);
+        TTF_Font* face = TTF_OpenFontRW(rw, 1, setup.pixelSize);
         if (face == nullptr) fail("cannot open an embedded font");
-        TTF_SetFontStyle(face, spec.style);
+        TTF_SetFontStyle(face, setup.style);
         TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-        faces_->faces[static_cast<std::size_t>(spec.font)] = face;
+        faces_->faces[static_cast<std::size_t>(setup.font)] = face;
     }
 }
 

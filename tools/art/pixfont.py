@@ -135,7 +135,7 @@ _TINY = {
 
 
 def _parse(table):
-    return {ch: spec.split(" ") for ch, spec in table.items()}
+    return {ch: rows.split(" ") for ch, rows in table.items()}
 
 
 BODY = _parse(_BODY)
