@@ -50,6 +50,16 @@ def fill_rect(g, c0, r0, c1, r1, kind):
             g[r][c] = kind
 
 
+def scatter(rng, g, count, on, kind, cols=(1, SIZE - 2), rows=None):
+    """count random cells (column drawn first) in the inclusive ranges cols and rows (rows default to cols);
+    each one of kind on becomes kind, or a random one of kind when it is a tuple."""
+    rows = rows or cols
+    for _ in range(count):
+        c, r = rng.randint(*cols), rng.randint(*rows)
+        if g[r][c] == on:
+            g[r][c] = rng.choice(kind) if isinstance(kind, tuple) else kind
+
+
 def neighbours4(c, r):
     for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)):
         if inside(c + dc, r + dr):

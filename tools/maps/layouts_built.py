@@ -4,7 +4,7 @@ import math
 
 from grid import (BUSH, CARPET, CHEST, COBBLE, DOOR, FLOOR, FOUNTAIN, GRASS, PATH, PILLAR, PLANKS, RAIL, ROCK,
                   ROOF, ROOF2, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, fill_rect, inside, new_grid,
-                  value_noise)
+                  scatter, value_noise)
 
 
 def _place_rooms(rng, g, count, min_size, max_size, bounds, fill=FLOOR):
@@ -181,10 +181,7 @@ def keep(rng):
     building(rng, g, SIZE - 10, 20, SIZE - 5, 25, floors=(PLANKS,))  # the smithy
     g[22][9] = DOOR
     g[22][SIZE - 10] = DOOR
-    for _ in range(18):
-        c, r = rng.randint(3, SIZE - 4), rng.randint(3, SIZE - 4)
-        if g[r][c] == GRASS:
-            g[r][c] = rng.choice((TREE, BUSH))
+    scatter(rng, g, 18, GRASS, (TREE, BUSH), cols=(3, SIZE - 4))
     return g
 
 
@@ -285,10 +282,7 @@ def town(rng):
             g[r1][c0 + 1] = DOOR
     for c, r in ((SIZE // 2, SIZE - 1), (0, SIZE // 2 - 2)):
         g[r][c] = DOOR
-    for _ in range(10):
-        c, r = rng.randint(1, SIZE - 2), rng.randint(1, SIZE - 2)
-        if g[r][c] == COBBLE:
-            g[r][c] = TORCH
+    scatter(rng, g, 10, COBBLE, TORCH)
     return g
 
 
@@ -315,10 +309,7 @@ def mining_yard(rng):
     carve_line(g, 12, 20, 17, 20, RAIL, over={PATH})
     fill_rect(g, 11, 3, 18, 4, FLOOR)
     g[3][14] = g[3][15] = STAIRS
-    for _ in range(60):
-        c, r = rng.randint(0, SIZE - 1), rng.randint(10, SIZE - 1)
-        if g[r][c] == GRASS:
-            g[r][c] = rng.choice((TREE, TREE, BUSH))
+    scatter(rng, g, 60, GRASS, (TREE, TREE, BUSH), cols=(0, SIZE - 1), rows=(10, SIZE - 1))
     fill_rect(g, 0, SIZE - 2, SIZE - 1, SIZE - 1, GRASS)
     carve_line(g, 14, SIZE - 1, 14, SIZE - 4, PATH, over={GRASS})
     return g

@@ -2,7 +2,7 @@
 
 from grid import (BEAM, BOULDER, BRIDGE, BUSH, CAVE, CHASM, CHEST, FLOOR, GRASS, MUD, ORE, PATH, PILLAR, RAIL, REEDS,
                   ROCK, SIZE, STAIRS, TORCH, TREE, WALL, WATER, carve_line, count_around, fill_rect, inside,
-                  largest_region, new_grid, value_noise)
+                  largest_region, new_grid, scatter, value_noise)
 
 
 def _wander(rng, g, start, end, kind, over, wobble=0.35, width=1):
@@ -62,10 +62,7 @@ def forest(rng, density=0.55, stream=True, ruins=False):
                 if rng.random() < 0.7:
                     g[r][c] = WALL
         g[r0 + 3][c0 + 3] = PILLAR
-    for _ in range(12):
-        c, r = rng.randint(1, SIZE - 2), rng.randint(1, SIZE - 2)
-        if g[r][c] == GRASS:
-            g[r][c] = BOULDER
+    scatter(rng, g, 12, GRASS, BOULDER)
     return g
 
 
@@ -138,10 +135,7 @@ def catwalk_caves(rng):
         for c, r in line:
             if g[r][c] == CHASM:
                 g[r][c] = BRIDGE
-    for _ in range(6):
-        c, r = rng.randint(1, SIZE - 2), rng.randint(1, SIZE - 2)
-        if g[r][c] == CAVE:
-            g[r][c] = TORCH
+    scatter(rng, g, 6, CAVE, TORCH)
     return g
 
 

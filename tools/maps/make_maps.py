@@ -14,10 +14,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import chrome  # noqa: E402
 import grid  # noqa: E402
+import pixelfont  # noqa: E402
 from atlas import MAPS, seed_of  # noqa: E402
 from tiles import CELL_H, CELL_W, DRAW, SOLID, Cell, shade  # noqa: E402
 
-SURFACE = (5, 7, 5 + 32 * CELL_W, 7 + 32 * CELL_H)  # left, top, right, bottom (exclusive)
+SURFACE = (5, 7, 5 + grid.SIZE * CELL_W, 7 + grid.SIZE * CELL_H)  # left, top, right, bottom (exclusive)
 
 _LABELS = [
     (grid.WALL, "Wall"), (grid.ROOF, "Houses"), (grid.ROCK, "Rock"), (grid.TREE, "Trees"), (grid.FLOOR, "Floor"),
@@ -95,11 +96,11 @@ def draw_overview(maps):
         if n <= len(maps):
             thumb = maps[n - 1].crop(SURFACE).resize((w, h), Image.LANCZOS)
             sheet.paste(thumb, (x, y))
-            chrome.bevel(sheet, x, y, x + w - 1, y + h - 1, shade(chrome.BEVEL_LIGHT, 1.0), chrome.INK)
+            chrome.bevel(sheet, x, y, x + w - 1, y + h - 1, chrome.BEVEL_LIGHT, chrome.INK)
             label = str(n)
-            lw = chrome.pixelfont.text_width(label)
+            lw = pixelfont.text_width(label)
             chrome.fill(sheet, x + 1, y + 1, x + lw + 3, y + 9, chrome.PANEL)
-            chrome.pixelfont.draw_text(sheet, x + 2, y + 2, label, chrome.GOLD)
+            pixelfont.draw_text(sheet, x + 2, y + 2, label, chrome.GOLD)
         else:
             chrome.fill(sheet, x, y, x + w - 1, y + h - 1, shade(chrome.PANEL, 0.6), rng, 0.1)
             chrome.bevel(sheet, x, y, x + w - 1, y + h - 1, chrome.INK, chrome.BEVEL_MID)

@@ -1,7 +1,7 @@
 """How each cell kind looks: a 7 x 6 pixel drawing per cell of the map surface."""
 
 from grid import (BEAM, BOULDER, BRIDGE, BUSH, CARPET, CAVE, CHASM, CHEST, COBBLE, DOOR, FLOOR, FOUNTAIN, GRASS, MUD,
-                  ORE, PATH, PILLAR, PLANKS, RAIL, REEDS, ROCK, ROOF, ROOF2, STAIRS, TORCH, TREE, WALL, WATER)
+                  ORE, PATH, PILLAR, PLANKS, RAIL, REEDS, ROCK, ROOF, ROOF2, STAIRS, TORCH, TREE, WALL, WATER, inside)
 
 CELL_W, CELL_H = 7, 6
 
@@ -10,10 +10,6 @@ SOLID = {ROCK, WALL, ORE, ROOF, ROOF2, TREE}
 
 def shade(colour, f):
     return tuple(max(0, min(255, int(round(v * f)))) for v in colour)
-
-
-def mix(a, b, t):
-    return tuple(int(round(x * (1 - t) + y * t)) for x, y in zip(a, b))
 
 
 class Cell:
@@ -26,9 +22,7 @@ class Cell:
 
     def near(self, dc, dr):
         c, r = self.c + dc, self.r + dr
-        if 0 <= c < 32 and 0 <= r < 32:
-            return self._kinds[r][c]
-        return None
+        return self._kinds[r][c] if inside(c, r) else None
 
     def put(self, dx, dy, colour):
         if 0 <= dx < CELL_W and 0 <= dy < CELL_H:
@@ -72,18 +66,20 @@ def _rock(cell):
 
 def _wall(cell):
     base = cell.theme["wall"]
-    mortar = shade(base, 0.55)
-    if cell.theme.get("rough"):  # hewn rock faces instead of masonry
+    rough = cell.theme.get("rough")
+    if rough:  # hewn rock faces instead of masonry
         cell.fill(base, jitter=0.3)
-    for dy in range(CELL_H if not cell.theme.get("rough") else 0):
-        for dx in range(CELL_W):
-            gx, gy = cell.x0 + dx, cell.y0 + dy
-            brick_row = gy // 3
-            edge = gy % 3 == 2 or (gx + (brick_row % 2) * 3) % 6 == 5
-            f = 1.0 + (cell.rng.random() - 0.5) * 0.14
-            cell.put(dx, dy, mortar if edge else shade(base, f))
+    else:
+        mortar = shade(base, 0.55)
+        for dy in range(CELL_H):
+            for dx in range(CELL_W):
+                gx, gy = cell.x0 + dx, cell.y0 + dy
+                brick_row = gy // 3
+                edge = gy % 3 == 2 or (gx + (brick_row % 2) * 3) % 6 == 5
+                f = 1.0 + (cell.rng.random() - 0.5) * 0.14
+                cell.put(dx, dy, mortar if edge else shade(base, f))
     light, dark = shade(base, 1.45), shade(base, 0.4)
-    solid = (WALL, ORE, ROCK, None) if cell.theme.get("rough") else (WALL, None)
+    solid = (WALL, ORE, ROCK, None) if rough else (WALL, None)
     if cell.near(0, -1) not in solid:
         for dx in range(CELL_W):
             cell.put(dx, 0, light)
@@ -203,8 +199,8 @@ def _bridge(cell):
     else:
         _water(cell)
     wood, dark = (146, 100, 56), (70, 44, 24)
-    vertical = cell.near(0, -1) in (BRIDGE, PATH, CAVE, MUD, RAIL, FLOOR, TORCH) and \
-        cell.near(0, 1) in (BRIDGE, PATH, CAVE, MUD, RAIL, FLOOR, TORCH)
+    crossing = (BRIDGE, PATH, CAVE, MUD, RAIL, FLOOR, TORCH)
+    vertical = cell.near(0, -1) in crossing and cell.near(0, 1) in crossing
     if vertical:
         cell.pattern(["dwwwwwd", "ddddddd", "dwwwwwd", "ddddddd", "dwwwwwd", "ddddddd"], {"d": dark, "w": wood})
     else:
