@@ -21,7 +21,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 
 def pictures():
-    """Resource name -> (picture, file extension)."""
+    """Resource name -> picture."""
     out = {
         "WELC": front.welcome(),
         "BOARD": board.board(),
