@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include "gamedata/item_catalogue.h"
-#include "gamedata/program_info.h"
 #include "save/exe_patcher.h"
 #include "save/file_io.h"
 #include "save/save_layout.h"

@@ -1,5 +1,6 @@
 #include "gamedata/game_tables.h"
 
+#include <array>
 #include <span>
 
 namespace tevrin {

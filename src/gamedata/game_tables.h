@@ -1,7 +1,6 @@
 #pragma once
 // Fixed facts of the game: spells, characters, item categories, maps.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>

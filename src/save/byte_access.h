@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace tevrin {
 
@@ -26,6 +27,11 @@ constexpr void writeByte(SaveBuffer& bytes, std::size_t offset, std::uint8_t val
 constexpr void writeWord(SaveBuffer& bytes, std::size_t offset, std::uint16_t value) {
     writeByte(bytes, offset, static_cast<std::uint8_t>(value & 0xFF));
     writeByte(bytes, offset + 1, static_cast<std::uint8_t>(value >> 8));
+}
+
+// The bytes of a text, as written to a file.
+inline std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 // True when `pattern` stands at `offset` in full.

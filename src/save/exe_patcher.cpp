@@ -12,19 +12,9 @@ namespace {
 constexpr std::string_view kExeName = "MAIN.EXE";
 constexpr std::string_view kBackupName = "MAIN.BAK";
 
-std::filesystem::path backupPath(const std::filesystem::path& folder) {
-    return fileInFolder(folder, kBackupName);
-}
-
-bool backupExists(const std::filesystem::path& folder) {
-    std::error_code error;
-    return std::filesystem::exists(backupPath(folder), error);
-}
-
 // MAIN.BAK as made before our first change; nullopt when absent or unreadable.
 std::optional<std::vector<std::uint8_t>> readPristineCopy(const std::filesystem::path& folder) {
-    if (!backupExists(folder)) return std::nullopt;
-    return readWholeFile(backupPath(folder));
+    return readWholeFile(fileInFolder(folder, kBackupName));
 }
 
 PatchSites sitesOf(std::span<const std::uint8_t> exe, const std::optional<std::vector<std::uint8_t>>& pristine) {
@@ -33,8 +23,8 @@ PatchSites sitesOf(std::span<const std::uint8_t> exe, const std::optional<std::v
 }
 
 bool containsCdMarker(std::span<const std::uint8_t> exe) {
-    const auto* marker = reinterpret_cast<const std::uint8_t*>(kCdVersion.data());
-    return std::search(exe.begin(), exe.end(), marker, marker + kCdVersion.size()) != exe.end();
+    const auto marker = bytesOf(kCdVersion);
+    return std::search(exe.begin(), exe.end(), marker.begin(), marker.end()) != exe.end();
 }
 
 } // namespace
@@ -63,9 +53,10 @@ FileResult applyExecutablePatches(const std::filesystem::path& folder, const Exe
     if (!original) return {false, "MAIN.EXE could not be read (" + reason + ")"};
 
     // An existing MAIN.BAK is never touched, even when it cannot be read.
+    const std::filesystem::path backupPath = fileInFolder(folder, kBackupName);
     std::optional<std::vector<std::uint8_t>> pristine;
-    if (backupExists(folder)) {
-        pristine = readPristineCopy(folder);
+    if (std::filesystem::exists(backupPath, error)) {
+        pristine = readWholeFile(backupPath);
     } else {
         const FileResult backup = writeFileAtomically(folder / kBackupName, *original);
         if (!backup.ok) return {false, "MAIN.BAK could not be written (" + backup.error + ")"};

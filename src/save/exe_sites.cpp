@@ -16,6 +16,22 @@ static_assert(kPatchPatterns[index(PatchRow::Invincible)].row == PatchRow::Invin
 static_assert(kPatchPatterns[index(PatchRow::MagicFirst)].row == PatchRow::MagicFirst);
 static_assert(kPatchPatterns[index(PatchRow::MagicSecond)].row == PatchRow::MagicSecond);
 
+struct PatternBytes {
+    std::vector<std::uint8_t> unpatched;
+    std::vector<std::uint8_t> patched;
+};
+
+// The row's patterns as bytes, converted from their text once.
+const PatternBytes& patternBytes(PatchRow row) {
+    static const auto kBytes = [] {
+        std::array<PatternBytes, kPatchPatterns.size()> bytes;
+        for (const PatchPattern& pattern : kPatchPatterns)
+            bytes[index(pattern.row)] = {hexToBytes(pattern.unpatched), hexToBytes(pattern.patched)};
+        return bytes;
+    }();
+    return kBytes[index(row)];
+}
+
 } // namespace
 
 std::vector<std::size_t> findOccurrences(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> pattern) {
@@ -39,18 +55,14 @@ PatchSites locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std
     auto& invincible = sites[index(PatchRow::Invincible)];
     auto& magicFirst = sites[index(PatchRow::MagicFirst)];
     auto& magicSecond = sites[index(PatchRow::MagicSecond)];
-    const auto patternBytes = [](PatchRow row, bool patched) {
-        const PatchPattern& pattern = kPatchPatterns[index(row)];
-        return hexToBytes(patched ? pattern.patched : pattern.unpatched);
-    };
-    invincible = findOccurrences(reference, patternBytes(PatchRow::Invincible, false));
-    magicSecond = findOccurrences(reference, patternBytes(PatchRow::MagicSecond, false));
-    magicFirst = findOccurrences(reference, patternBytes(PatchRow::MagicFirst, false));
-    for (std::size_t offset : findOccurrences(reference, patternBytes(PatchRow::MagicFirst, true)))
+    invincible = findOccurrences(reference, patternBytes(PatchRow::Invincible).unpatched);
+    magicSecond = findOccurrences(reference, patternBytes(PatchRow::MagicSecond).unpatched);
+    magicFirst = findOccurrences(reference, patternBytes(PatchRow::MagicFirst).unpatched);
+    for (std::size_t offset : findOccurrences(reference, patternBytes(PatchRow::MagicFirst).patched))
         magicFirst.push_back(offset);
 
     // The look-alike patched bytes belong to the row whose unpatched bytes are missing.
-    const auto lookAlike = findOccurrences(reference, patternBytes(PatchRow::Invincible, true));
+    const auto lookAlike = findOccurrences(reference, patternBytes(PatchRow::Invincible).patched);
     if (!invincible.empty() && magicSecond.empty())
         magicSecond = lookAlike;
     else if (invincible.empty() && !magicSecond.empty())
@@ -58,11 +70,10 @@ PatchSites locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std
 
     // A site counts only while the executable holds that row's bytes there.
     for (const PatchPattern& pattern : kPatchPatterns) {
-        const auto unpatched = hexToBytes(pattern.unpatched);
-        const auto patched = hexToBytes(pattern.patched);
+        const PatternBytes& bytes = patternBytes(pattern.row);
         auto& rowSites = sites[index(pattern.row)];
         std::erase_if(rowSites, [&](std::size_t offset) {
-            return !bytesAt(exe, offset, unpatched) && !bytesAt(exe, offset, patched);
+            return !bytesAt(exe, offset, bytes.unpatched) && !bytesAt(exe, offset, bytes.patched);
         });
         std::sort(rowSites.begin(), rowSites.end());
     }
@@ -70,7 +81,7 @@ PatchSites locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std
 }
 
 bool rowPatched(std::span<const std::uint8_t> exe, const PatchSites& sites, PatchRow row) {
-    const auto patched = hexToBytes(kPatchPatterns[index(row)].patched);
+    const auto& patched = patternBytes(row).patched;
     const auto& rowSites = sites[index(row)];
     return std::any_of(rowSites.begin(), rowSites.end(),
                        [&](std::size_t offset) { return bytesAt(exe, offset, patched); });
@@ -84,7 +95,7 @@ CheatState patchedState(std::span<const std::uint8_t> exe, const PatchSites& sit
 void setPatchState(std::vector<std::uint8_t>& exe, const PatchSites& sites, CheatState state) {
     for (const PatchPattern& pattern : kPatchPatterns) {
         const bool on = pattern.row == PatchRow::Invincible ? state.invincible : state.infinimagi;
-        const auto bytes = hexToBytes(on ? pattern.patched : pattern.unpatched);
+        const auto& bytes = on ? patternBytes(pattern.row).patched : patternBytes(pattern.row).unpatched;
         for (std::size_t offset : sites[index(pattern.row)])
             if (offset <= exe.size() && exe.size() - offset >= bytes.size())
                 std::copy(bytes.begin(), bytes.end(), exe.begin() + static_cast<std::ptrdiff_t>(offset));

@@ -61,12 +61,6 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-    });
-}
-
 FileResult failure(int error) {
     return {false, reasonFor(error)};
 }
@@ -122,11 +116,10 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     return {};
 }
 
-FileResult copyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::string error;
-    const auto bytes = readWholeFile(from, &error);
-    if (!bytes) return {false, error};
-    return writeFileAtomically(to, *bytes);
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
 }
 
 std::filesystem::path fileInFolder(const std::filesystem::path& folder, std::string_view name) {

@@ -23,8 +23,8 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
 // renames it over the target: the old file stays intact if any step fails.
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// A plain copy, for the one-time backups.
-FileResult copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Whether two names are the same but for the letter case of ASCII letters.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
 
 // The file `name` of the folder; when no file has exactly that name, one whose
 // name differs only in letter case (games copied from DOS media vary).

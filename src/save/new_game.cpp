@@ -1,5 +1,4 @@
 // New games from a template, and the repair of an unknown edition marker.
-#include "save/byte_access.h"
 #include "save/save_layout.h"
 #include "save/save_set.h"
 

@@ -150,8 +150,7 @@ struct Encoder {
 };
 
 bool textAt(std::span<const std::uint8_t> file, std::size_t offset, std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    return bytesAt(file, offset, std::span(bytes, text.size()));
+    return bytesAt(file, offset, bytesOf(text));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "save/save_layout.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 namespace tevrin {
@@ -16,13 +15,9 @@ constexpr std::size_t kDescriptionShown = kDescriptionField - 1;
 bool isSaveFileName(std::string_view name) {
     constexpr std::string_view prefix = "_SAVE";
     constexpr std::string_view suffix = ".DAT";
-    if (name.size() != prefix.size() + 3 + suffix.size()) return false;
-    auto sameIgnoringCase = [](std::string_view text, std::string_view upper) {
-        return std::equal(text.begin(), text.end(), upper.begin(), upper.end(),
-                          [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
-    };
-    return sameIgnoringCase(name.substr(0, prefix.size()), prefix) &&
-           sameIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
+    return name.size() == prefix.size() + 3 + suffix.size() &&
+           equalIgnoringCase(name.substr(0, prefix.size()), prefix) &&
+           equalIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
 }
 
 std::string_view trimBlanks(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "save/text_dump.h"
 
+#include "save/byte_access.h"
 #include "save/hex_text.h"
 #include "save/odl.h"
 #include "save/save_set.h"
@@ -32,6 +33,11 @@ private:
     std::string text_;
 };
 
+template <typename T>
+std::string number(T value) {
+    return std::to_string(value);
+}
+
 std::string padded(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
@@ -53,7 +59,7 @@ std::string joined(const Values& values) {
     std::string text;
     for (const auto& value : values) {
         if (!text.empty()) text += ", ";
-        text += std::to_string(value);
+        text += number(value);
     }
     return text;
 }
@@ -66,7 +72,6 @@ std::string threeDigits(std::size_t number) {
 
 // One column of the character table: the cells of party slot `slot`.
 std::vector<std::string> characterCells(const Sav& sav, std::size_t slot) {
-    auto number = [](auto value) { return std::to_string(value); };
     std::vector<std::string> cells = {
         "CHARACTER #" + number(slot) + " INFO:",
         "SAV.chrStatus     = " + number(sav.chrStatus[slot]),
@@ -114,11 +119,11 @@ void addBackpack(Lines& lines, const Sav& sav) {
     lines.add(std::string(kBackpackIndent - 2, ' '));
 }
 
-std::string dumpName(const OdlEntry& entry, const ItemCatalogue& catalogue) {
-    if (isFreeEntry(entry)) return "-Empty-";
-    const ItemCode code = static_cast<ItemCode>(entry[1] | entry[2] << 8);
-    if (code > kLastCatalogueCode) return "<Illegal object>";
-    return catalogue[code].name.substr(0, kDumpNameLength);
+std::string dumpName(const Sav& sav, OdlRef ref, const ItemCatalogue& catalogue) {
+    if (isFreeEntry(sav.ODL[ref - 1])) return "-Empty-";
+    const ResolvedRef item = resolveRef(sav, ref);
+    if (item.kind == RefKind::IllegalObject) return "<Illegal object>";
+    return catalogue[item.code].name.substr(0, kDumpNameLength);
 }
 
 void addObjectList(Lines& lines, const Sav& sav, const ItemCatalogue& catalogue) {
@@ -127,7 +132,7 @@ void addObjectList(Lines& lines, const Sav& sav, const ItemCatalogue& catalogue)
         std::string names(kOdlLead, ' ');
         for (std::size_t i = first; i < std::min(first + kOdlGroup, sav.ODL.size()); ++i) {
             entries += padded("#" + threeDigits(i + 1) + ": " + bytesToHex(sav.ODL[i]), kOdlColumn);
-            names += padded(dumpName(sav.ODL[i], catalogue), kOdlColumn);
+            names += padded(dumpName(sav, static_cast<OdlRef>(i + 1), catalogue), kOdlColumn);
         }
         lines.add(trimmedRight(entries));
         lines.add(trimmedRight(names));
@@ -138,7 +143,6 @@ void addObjectList(Lines& lines, const Sav& sav, const ItemCatalogue& catalogue)
 } // namespace
 
 std::string textDump(const Sav& sav, const ItemCatalogue& catalogue, const ExeOptions& options) {
-    auto number = [](auto value) { return std::to_string(value); };
     Lines lines;
     lines.add(kSeparator);
     lines.add("SAV.chrSelected = " + number(sav.chrSelected));
@@ -178,7 +182,7 @@ std::filesystem::path writeTextDump(const std::filesystem::path& folder, const S
     const std::filesystem::path path = folder / slotFileName(session.slot, ".TXT");
     const std::string text = textDump(session.sav, catalogue, options);
     // A failed write is not reported: the editor is opened on the path regardless.
-    writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    writeFileAtomically(path, bytesOf(text));
     return path;
 }
 

@@ -3,7 +3,6 @@
 
 #include "gamedata/item_catalogue.h"
 #include "save/exe_patcher.h"
-#include "save/file_io.h"
 #include "save/save_session.h"
 
 #include <filesystem>

@@ -60,10 +60,7 @@ x.XCloseDisplay(display)
 PY
     for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close"
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=
-    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr.txt")"
+    expect_exit_success
 }
 
 # 1. The plain window, centred on the 1600 x 1000 screen.

@@ -1,3 +1,4 @@
+#include "save/byte_access.h"
 #include "save/file_io.h"
 #include "save_fixture.h"
 

@@ -60,8 +60,4 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::span<const std::uint8_t> bytesOf(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 } // namespace fixture

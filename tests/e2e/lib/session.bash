@@ -55,13 +55,18 @@ start_program() {
     sleep 1 # the welcome screen's pause before its menu
 }
 
-# Ends the program as the desktop would and expects status 0.
-stop_program() {
-    kill -TERM "$app_pid"
+# Waits for the program to end and expects status 0.
+expect_exit_success() {
     local status=0
     wait "$app_pid" || status=$?
     app_pid=
     [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr.txt")"
+}
+
+# Ends the program as the desktop would and expects status 0.
+stop_program() {
+    kill -TERM "$app_pid"
+    expect_exit_success
 }
 
 expect_running() {
