@@ -15,10 +15,6 @@ namespace tevrin {
 
 namespace {
 
-constexpr Rect toRect(const PickerRect& r) {
-    return {r.x1, r.y1, r.x2, r.y2};
-}
-
 int maxFirst(const App& app) {
     return maxFirstOf(app.listLast);
 }
@@ -138,21 +134,21 @@ void clickSort(App& app, int box) {
 }
 
 constexpr Hotspot tab(int n) {
-    return {.name = "CATEGORY", .rect = toRect(kTabHotspots[n]), .arg = n, .onClick = clickTab};
+    return {.name = "CATEGORY", .rect = kTabHotspots[n], .arg = n, .onClick = clickTab};
 }
 
 constexpr Hotspot sortBox(int n) {
-    return {.rect = toRect(kSortBoxes[n].rect), .arg = n, .onClick = clickSort, .nameOf = sortName};
+    return {.rect = kSortBoxes[n].rect, .arg = n, .onClick = clickSort, .nameOf = sortName};
 }
 
 // The wheel hotspots carry the grid's name, so that they leave the help line alone.
 constexpr std::array<Hotspot, 19> kHotspots = {{
-    {.name = "FILTER", .rect = toRect(kFilterBox), .onClick = clickFilter},
-    {.name = "LIST DOWN", .rect = toRect(kListDown), .onHeld = holdListDown},
-    {.rect = toRect(kGrid), .condition = wheelTowardsUser, .onHover = wheelDown, .nameOf = gridName},
-    {.name = "LIST UP", .rect = toRect(kListUp), .onHeld = holdListUp},
-    {.rect = toRect(kGrid), .condition = wheelAwayFromUser, .onHover = wheelUp, .nameOf = gridName},
-    {.rect = toRect(kGrid), .onClick = clickGrid, .nameOf = gridName},
+    {.name = "FILTER", .rect = kFilterBox, .onClick = clickFilter},
+    {.name = "LIST DOWN", .rect = kListDown, .onHeld = holdListDown},
+    {.rect = kGrid, .condition = wheelTowardsUser, .onHover = wheelDown, .nameOf = gridName},
+    {.name = "LIST UP", .rect = kListUp, .onHeld = holdListUp},
+    {.rect = kGrid, .condition = wheelAwayFromUser, .onHover = wheelUp, .nameOf = gridName},
+    {.rect = kGrid, .onClick = clickGrid, .nameOf = gridName},
     tab(0),
     tab(1),
     tab(2),

@@ -3,16 +3,12 @@
 // rectangles inclusive).
 
 #include "screens/item_list.h"
+#include "ui/hotspot.h"
 
 #include <array>
 #include <string_view>
 
 namespace tevrin {
-
-struct PickerRect {
-    int x1, y1, x2, y2;
-    constexpr bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
 
 struct TabPicture {
     int x, y, width, height;
@@ -33,7 +29,7 @@ inline constexpr std::array<TabPicture, kAllCategories + 1> kTabPictures = {{
 }};
 
 // Where a click selects tab n.
-inline constexpr std::array<PickerRect, kAllCategories + 1> kTabHotspots = {{
+inline constexpr std::array<Rect, kAllCategories + 1> kTabHotspots = {{
     {219, 7, 295, 30},
     {298, 8, 411, 30},
     {413, 9, 477, 29},
@@ -46,14 +42,14 @@ inline constexpr std::array<PickerRect, kAllCategories + 1> kTabHotspots = {{
     {527, 31, 574, 53},
 }};
 
-inline constexpr PickerRect kFilterBox = {523, 226, 572, 244};
-inline constexpr PickerRect kListDown = {558, 203, 574, 222};
-inline constexpr PickerRect kListUp = {559, 55, 573, 76};
-inline constexpr PickerRect kGrid = {222, 55, 556, 221};
+inline constexpr Rect kFilterBox = {523, 226, 572, 244};
+inline constexpr Rect kListDown = {558, 203, 574, 222};
+inline constexpr Rect kListUp = {559, 55, 573, 76};
+inline constexpr Rect kGrid = {222, 55, 556, 221};
 
 // A sort box cycles its increasing order, its decreasing order and no sort.
 struct SortBox {
-    PickerRect rect;
+    Rect rect;
     PickerSort increasing;
     PickerSort decreasing;
     std::string_view increasingName; // what a click does, by the current order
