@@ -40,35 +40,30 @@ void clickFilter(App& app, int) {
     rebuildAndRedraw(app, true);
 }
 
+// Moves the list by whole rows (negative: up) when it stays inside the list,
+// then pauses; false when the move would leave the list.
+bool scrollRows(App& app, int rows, int pauseMs) {
+    const int first = app.listFirst + kPickerColumns * rows;
+    if (rows > 0 ? first > maxFirst(app) : first < 0) return false;
+    scrollTo(app, first);
+    pause(app, pauseMs);
+    return true;
+}
+
+// Left held: a row at a time. Right held: a page at a time, the last step to the list's end.
 void holdListDown(App& app, int) {
-    const int first = app.listFirst;
     if (app.input.leftHeld) {
-        if (first + 8 > maxFirst(app)) return;
-        scrollTo(app, first + 8);
-        pause(app, 250);
+        scrollRows(app, 1, 250);
     } else if (app.input.rightHeld) {
-        if (first + 32 <= maxFirst(app)) {
-            scrollTo(app, first + 32);
-            pause(app, 500);
-        } else if (first != maxFirst(app)) {
-            scrollTo(app, maxFirst(app));
-        }
+        if (!scrollRows(app, kPickerRows, 500) && app.listFirst != maxFirst(app)) scrollTo(app, maxFirst(app));
     }
 }
 
 void holdListUp(App& app, int) {
-    const int first = app.listFirst;
     if (app.input.leftHeld) {
-        if (first < 8) return;
-        scrollTo(app, first - 8);
-        pause(app, 250);
+        scrollRows(app, -1, 250);
     } else if (app.input.rightHeld) {
-        if (first >= 32) {
-            scrollTo(app, first - 32);
-            pause(app, 500);
-        } else if (first != 0) {
-            scrollTo(app, 0);
-        }
+        if (!scrollRows(app, -kPickerRows, 500) && app.listFirst != 0) scrollTo(app, 0);
     }
 }
 
@@ -82,20 +77,12 @@ bool wheelAwayFromUser(const App& app, int) {
 // One wheel turn is three steps of a row each.
 void wheelDown(App& app, int) {
     app.input.wheel = 0;
-    for (int step = 0; step < 3; ++step) {
-        if (app.listFirst + 8 > maxFirst(app)) continue;
-        scrollTo(app, app.listFirst + 8);
-        pause(app, 50);
-    }
+    for (int step = 0; step < 3; ++step) scrollRows(app, 1, 50);
 }
 
 void wheelUp(App& app, int) {
     app.input.wheel = 0;
-    for (int step = 0; step < 3; ++step) {
-        if (app.listFirst < 8) continue;
-        scrollTo(app, app.listFirst - 8);
-        pause(app, 50);
-    }
+    for (int step = 0; step < 3; ++step) scrollRows(app, -1, 50);
 }
 
 // The list index under the pointer, or -1 beyond the list.
