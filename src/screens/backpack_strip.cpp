@@ -51,7 +51,6 @@ void clickStripSlot(App& app, int) {
     OdlRef& slot = app.session.sav.backpackItems[slotUnderPointer(app)];
     if (slot == 0 && app.itemInHand == 0) {
         app.pickerSort = 0;
-        closePanel(app);
         openItemPicker(app, false);
         return;
     }

@@ -13,8 +13,6 @@ void clickSave(App& app, int) {
 }
 
 void clickMap(App& app, int) {
-    // The press that opened the map must not move the party at once.
-    app.input.leftHeld = false;
     enterMapScreen(app);
 }
 

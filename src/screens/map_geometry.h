@@ -12,6 +12,11 @@ namespace tevrin {
 inline constexpr int kMapGridSize = 32;
 inline constexpr int kMapCount = 29;
 
+// Maps 1..29 exist; a save may name any other number.
+constexpr bool isKnownMap(int map) {
+    return map >= 1 && map <= kMapCount;
+}
+
 struct MapCell {
     int column = 0; // 0..31
     int row = 0;    // 0..31

@@ -42,12 +42,11 @@ constexpr std::array<Hotspot, 1> kMapListHotspots = {{
 
 void openMapOverview(App& app) {
     app.screen = Screen::Board;
-    redrawBoard(app);
-    closePanel(app);
+    redrawBoard(app); // closes any open panel
     app.panel = PanelState::MapOverview;
     app.canvas.drawImage("MAPALL", kMapListLeft, kMapListTop, kMapListWidth, kMapListHeight);
     const int map = app.session.sav.locMap;
-    if (map >= 1 && map <= kMapCount) { // an unknown map has no thumbnail to frame
+    if (isKnownMap(map)) { // an unknown map has no thumbnail to frame
         const MapPoint frame = thumbnailFrame(map);
         app.canvas.drawRectOutline(frame.x, frame.y, frame.x + 57, frame.y + 46, kAccentRed);
     }

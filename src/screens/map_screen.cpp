@@ -19,10 +19,6 @@ constexpr int kMovePaceMs = 250;
 constexpr int kArrowFrameMs = 33; // the pulse is redrawn about 30 times a second
 constexpr Rgb kCaptionColour{227, 162, 52};
 
-bool knownMap(int map) {
-    return map >= 1 && map <= kMapCount;
-}
-
 void drawCaption(Canvas& canvas, std::string_view text, int centreY) {
     const TextSize size = canvas.measure(text);
     const int x = 564 - size.width / 2;
@@ -119,7 +115,7 @@ void drawMapScreen(App& app) {
     const int map = app.session.sav.locMap;
     canvas.clear();
     app.screen = Screen::Map;
-    if (knownMap(map)) {
+    if (isKnownMap(map)) {
         char name[8];
         std::snprintf(name, sizeof name, "MAP%02d", map);
         canvas.drawImage(name, 0, 0, Canvas::kWidth, Canvas::kHeight);

@@ -7,9 +7,6 @@ namespace tevrin {
 
 struct App;
 
-// enterMapScreen (screen_hooks.h) clears the held left button first, so the
-// click that opened the map does not move the party.
-
 // The map picture, the two captions and the arrow; on the first drawing of a
 // run the help panel over it.
 void drawMapScreen(App& app);

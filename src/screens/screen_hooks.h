@@ -35,7 +35,7 @@ void buildItemList(App& app);
 void openItemPicker(App& app, bool rebuildList);
 
 // Map screen and the board's map list.
-void enterMapScreen(App& app);
+void enterMapScreen(App& app);         // clears the held left button: the opening click does not move the party
 bool runMapOverviewHotspots(App& app); // while the map list is open on the board
 
 } // namespace tevrin
