@@ -5,11 +5,12 @@
 #include "ui/app.h"
 #include "ui/error_panel.h"
 #include "ui/event_loop.h"
+#include "ui/image_store.h"
 
 namespace tevrin {
 
 void openSaveEntry(App& app, int index) {
-    setPointer(app, kHourglassIcon);
+    setPointer(app, kBusyIcon);
     app.canvas.clear();
     present(app);
 

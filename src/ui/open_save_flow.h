@@ -7,7 +7,6 @@ namespace tevrin {
 
 struct App;
 
-inline constexpr int kHourglassIcon = 133;
 inline constexpr int kOpenPauseMs = 600;
 
 // Opens save-list entry `index` (it becomes the current entry).
