@@ -81,15 +81,11 @@ int Fonts::lineHeight(Font font) const {
 }
 
 Image Fonts::render(Font font, std::string_view utf8, Rgb colour) const {
-    Image image;
-    if (utf8.empty()) return image;
+    if (utf8.empty()) return {};
     const std::string text(utf8);
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(faces_->get(font), text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
-    if (rendered == nullptr) return image;
-    image = imageFromSurface(rendered);
-    SDL_FreeSurface(rendered);
-    return image;
+    const SurfacePtr rendered(
+        TTF_RenderUTF8_Blended(faces_->get(font), text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
+    return imageFromSurface(rendered.get()); // empty when nothing was rendered
 }
 
 } // namespace tevrin

@@ -216,9 +216,7 @@ void SdlPlatform::present(const Canvas& canvas) {
     }
     SDL_Surface* target = SDL_GetWindowSurface(window_->window);
     if (target == nullptr) return;
-    SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(canvas.pixels().data()),
-                                                         Canvas::kWidth, Canvas::kHeight, 32, Canvas::kWidth * 4,
-                                                         SDL_PIXELFORMAT_RGB888));
+    const SurfacePtr source = surfaceOfRgb(canvas.pixels(), Canvas::kWidth, Canvas::kHeight);
     if (!source) return;
     if (window_->scale == 1)
         SDL_BlitSurface(source.get(), nullptr, target, nullptr);

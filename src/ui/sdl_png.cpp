@@ -8,8 +8,7 @@ namespace tevrin {
 
 bool writePng(const std::filesystem::path& path, const std::vector<std::uint32_t>& pixels, int width, int height) {
     if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
-                                                          width * 4, SDL_PIXELFORMAT_RGB888));
+    const SurfacePtr surface = surfaceOfRgb(pixels, width, height);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

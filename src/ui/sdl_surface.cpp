@@ -25,4 +25,9 @@ SurfacePtr surfaceOf(const Image& image) {
                                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888));
 }
 
+SurfacePtr surfaceOfRgb(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_RGB888));
+}
+
 } // namespace tevrin

@@ -3,7 +3,9 @@
 
 #include "ui/image.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -19,5 +21,8 @@ Image imageFromSurface(SDL_Surface* surface);
 
 // A surface sharing the image's pixels (the image must outlive it).
 SurfacePtr surfaceOf(const Image& image);
+
+// A surface sharing 0x00RRGGBB pixels, row after row (they must outlive it).
+SurfacePtr surfaceOfRgb(const std::vector<std::uint32_t>& pixels, int width, int height);
 
 } // namespace tevrin
