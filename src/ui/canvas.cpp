@@ -147,8 +147,7 @@ int Canvas::textHeight(std::string_view text) const {
 
 Rgb Canvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return kBlack;
-    const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * kWidth + x];
-    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
+    return rgbOfPixel(pixels_[static_cast<std::size_t>(y) * kWidth + x]);
 }
 
 bool Canvas::savePng(const std::filesystem::path& path) const {

@@ -98,8 +98,7 @@ void ScriptedPlatform::present(const Canvas& canvas) {
 
 Rgb ScriptedPlatform::presentedPixel(int x, int y) const {
     if (lastFrame.empty() || x < 0 || y < 0 || x >= Canvas::kWidth || y >= Canvas::kHeight) return kBlack;
-    const std::uint32_t p = lastFrame[static_cast<std::size_t>(y) * Canvas::kWidth + x];
-    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
+    return rgbOfPixel(lastFrame[static_cast<std::size_t>(y) * Canvas::kWidth + x]);
 }
 
 } // namespace tevrin
