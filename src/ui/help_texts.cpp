@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace tevrin {
 
@@ -16,7 +17,7 @@ struct FixedText {
     std::string_view text;
 };
 
-constexpr std::array<FixedText, 44> kFixedTexts = {{
+constexpr std::array<FixedText, 48> kFixedTexts = {{
     {"ADD SCROLL", "Click here to add the magic scroll to the party's equipment"},
     {"ADD COMPASS", "Click here to add the compass to the party's equipment"},
     {"ADD ATLAS", "Click here to add the magic atlas to the party's equipment"},
@@ -61,9 +62,6 @@ constexpr std::array<FixedText, 44> kFixedTexts = {{
     {"NO SORT", "Click here to not sort items"},
     {"SAVE", "Click here to save your changes"},
     {"MAP", "Click here to view and change your party's location"},
-}};
-
-constexpr std::array<FixedText, 4> kSortTexts = {{
     {"ATTACK+", "Click here to sort items by increasing Attack level (lower first)"},
     {"ATTACK-", "Click here to sort items by decreasing Attack level (higher first)"},
     {"DEFENSE+", "Click here to sort items by increasing Defense level (lower first)"},
@@ -81,8 +79,8 @@ int chrSlot(std::string_view name, std::string_view suffix) {
     return digit >= '0' && digit <= '2' ? digit - '0' : -1;
 }
 
-std::string composedExact(const App& app, std::string_view name, bool& found) {
-    found = true;
+// The text of an exact name; nothing for a name that is not one.
+std::optional<std::string> composedExact(const App& app, std::string_view name) {
     if (int s = chrSlot(name, " HP"); s >= 0)
         return "Click here to view/change " + sav(app).chrName[s] + "'s health points";
     if (int s = chrSlot(name, " MP"); s >= 0)
@@ -108,10 +106,7 @@ std::string composedExact(const App& app, std::string_view name, bool& found) {
     if (name == "NO ITEM") return "No item with \"" + app.pickerFilter + "\" in its name. Change your filter";
     for (const FixedText& entry : kFixedTexts)
         if (entry.name == name) return std::string(entry.text);
-    for (const FixedText& entry : kSortTexts)
-        if (entry.name == name) return std::string(entry.text);
-    found = false;
-    return {};
+    return std::nullopt;
 }
 
 // The number after the first "#", read as a signed decimal (0 when there is none).
@@ -215,9 +210,7 @@ std::string prefixText(const App& app, std::string_view name) {
 } // namespace
 
 std::string helpText(const App& app, std::string_view name) {
-    bool found = false;
-    std::string text = composedExact(app, name, found);
-    if (found) return text;
+    if (std::optional<std::string> text = composedExact(app, name)) return *std::move(text);
     return prefixText(app, name);
 }
 
