@@ -1,6 +1,5 @@
 #include "ui/desktop.h"
 
-#include <algorithm>
 #include <spawn.h>
 #include <sys/wait.h>
 

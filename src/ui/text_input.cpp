@@ -3,6 +3,9 @@
 #include "ui/help_line.h"
 #include "ui/prompts.h"
 
+#include <algorithm>
+#include <string>
+
 namespace tevrin {
 
 namespace {
