@@ -37,9 +37,14 @@ int runTevrin(const StartOptions& options) {
     app.options = exe;
     app.editionInUse = edition;
     app.saveList = std::move(saveList);
-    app.pickerCategory = 9;
     buildItemList(app);
 
+    startScreens(app);
+    runEventLoop(app);
+    return 0;
+}
+
+void startScreens(App& app) {
     app.onDumpChord = &writeDumpAndOpen;
     registerScreenPasses(app);
     setPointer(app, 0);
@@ -51,8 +56,6 @@ int runTevrin(const StartOptions& options) {
         app.canvas.drawImage("WELC", 0, 0, Canvas::kWidth, Canvas::kHeight);
         present(app);
     }
-    runEventLoop(app);
-    return 0;
 }
 
 } // namespace tevrin

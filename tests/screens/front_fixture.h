@@ -5,14 +5,13 @@
 #include "gamedata/embedded_resources.h"
 #include "save/exe_patcher.h"
 #include "save/save_set.h"
-#include "screens/screen_hooks.h"
 #include "ui/app.h"
 #include "ui/canvas.h"
-#include "ui/dump_chord.h"
 #include "ui/event_loop.h"
 #include "ui/fonts.h"
 #include "ui/image_store.h"
 #include "ui/scripted_platform.h"
+#include "ui/startup.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -85,12 +84,8 @@ protected:
         app->gameFolder = folder;
         probeGameExecutable(folder, app->options, app->editionInUse);
         app->saveList = buildSaveList(folder);
-        app->onDumpChord = &writeDumpAndOpen;
-        registerScreenPasses(*app);
-        setPointer(*app, 0);
-        app->screen = Screen::Welcome;
+        startScreens(*app);
         ASSERT_NE(app->enterStartScreen, nullptr);
-        app->enterStartScreen(*app);
         runEventLoop(*app);
     }
 
