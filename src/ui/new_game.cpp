@@ -29,10 +29,10 @@ bool slotFileExists(const std::filesystem::path& folder, int slot, std::string_v
 void drawNamePanel(App& app, std::string_view caption) {
     Canvas& canvas = app.canvas;
     canvas.selectFont(Font::Normal);
-    canvas.drawImage("WELC", 0, 0, 640, 400);
+    drawWelcomePicture(canvas);
     drawBevelPanel(canvas, 47, 130, 546, 140, kPaletteRed);
     drawBevelPanel(canvas, 64, 208, 514, 35, kPaletteRed);
-    canvas.fillRect(68, 212, 574, 239, kBlack);
+    canvas.fillRect(kNameX, kNameY, 574, 239, kBlack);
     drawCentredShadowText(canvas, caption, 320, 140, kTextGold);
 }
 

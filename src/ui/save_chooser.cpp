@@ -5,6 +5,7 @@
 #include "ui/hotspot.h"
 #include "ui/open_save_flow.h"
 #include "ui/prompts.h"
+#include "ui/welcome_screen.h"
 
 #include <array>
 #include <string_view>
@@ -138,7 +139,7 @@ constexpr std::array<Hotspot, 7> kChooserHotspots = {{
 
 void enterChooser(App& app) {
     app.screen = Screen::Chooser;
-    app.canvas.drawImage("WELC", 0, 0, 640, 400);
+    drawWelcomePicture(app.canvas);
     drawBevelPanel(app.canvas, 47, 60, 546, 280, kPaletteRed);
     drawCentredShadowText(app.canvas, "Choose the save file to modify", 320, 68, kTextWhite);
     app.chooserOffset = 0;

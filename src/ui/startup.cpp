@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/image_store.h"
 #include "ui/sdl_platform.h"
+#include "ui/welcome_screen.h"
 
 #include <cstdio>
 
@@ -53,7 +54,7 @@ void startScreens(App& app) {
     if (app.enterStartScreen) {
         app.enterStartScreen(app);
     } else {
-        app.canvas.drawImage("WELC", 0, 0, Canvas::kWidth, Canvas::kHeight);
+        drawWelcomePicture(app.canvas);
         present(app);
     }
 }

@@ -106,9 +106,13 @@ constexpr std::array<Hotspot, 4> kMenuHotspots = {{
 
 } // namespace
 
+void drawWelcomePicture(Canvas& canvas) {
+    canvas.drawImage("WELC", 0, 0, Canvas::kWidth, Canvas::kHeight);
+}
+
 void enterWelcomeScreen(App& app) {
     app.screen = Screen::Welcome;
-    app.canvas.drawImage("WELC", 0, 0, 640, 400);
+    drawWelcomePicture(app.canvas);
     present(app);
     pause(app, 300);
     drawMenu(app);
@@ -119,7 +123,7 @@ void enterWelcomeScreen(App& app) {
 void returnToWelcomeScreen(App& app) {
     app.screen = Screen::Welcome;
     app.canvas.selectFont(Font::Normal);
-    app.canvas.drawImage("WELC", 0, 0, 640, 400);
+    drawWelcomePicture(app.canvas);
     drawMenu(app);
     present(app);
 }

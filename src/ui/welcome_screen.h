@@ -4,6 +4,10 @@
 namespace tevrin {
 
 struct App;
+class Canvas;
+
+// The welcome picture over the whole window; the front screens draw on it.
+void drawWelcomePicture(Canvas& canvas);
 
 // At start-up: the welcome picture shown alone for 300 ms, then the menu with
 // "Create new game" highlighted, and the edition label when MAIN.EXE exists.
