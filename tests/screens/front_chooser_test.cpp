@@ -17,10 +17,7 @@ bool arrowShown(const ScriptedPlatform& platform, int top) {
 
 bool rowHasColour(const ScriptedPlatform& platform, int row, Rgb colour) {
     const int top = 142 + 34 * row;
-    for (int y = top; y < top + 22; ++y)
-        for (int x = 68; x <= 574; ++x)
-            if (platform.presentedPixel(x, y) == colour) return true;
-    return false;
+    return anyPixel(platform, 68, top, 574, top + 21, colour);
 }
 
 class Chooser : public FrontTest {

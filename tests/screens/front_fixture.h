@@ -59,6 +59,14 @@ inline std::vector<std::uint8_t> diskSave(std::string_view description) {
     return bytes;
 }
 
+// Whether any presented pixel in the rectangle (corners inside) has exactly this colour.
+inline bool anyPixel(const ScriptedPlatform& platform, int x1, int y1, int x2, int y2, Rgb colour) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (platform.presentedPixel(x, y) == colour) return true;
+    return false;
+}
+
 class FrontTest : public testing::Test {
 protected:
     FrontTest() {

@@ -7,14 +7,6 @@
 namespace tevrin::front_test {
 namespace {
 
-// Whether any presented pixel in the rectangle has exactly this colour.
-bool anyPixel(const ScriptedPlatform& platform, int x1, int y1, int x2, int y2, Rgb colour) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (platform.presentedPixel(x, y) == colour) return true;
-    return false;
-}
-
 // The rightmost column in the rectangle holding the colour, or -1.
 int rightmostPixel(const ScriptedPlatform& platform, int x1, int y1, int x2, int y2, Rgb colour) {
     for (int x = x2; x >= x1; --x)
