@@ -95,7 +95,7 @@ void dragSkill(App& app, int index) {
 void removeCharacter(App& app, int) {
     const int slot = app.panelSlot;
     app.session.sav.chrStatus[slot] = 0;
-    app.canvas.drawImage("NOCHR" + std::to_string(slot), 184 + 150 * slot, 286, 132, 68);
+    app.canvas.drawImage("NOCHR" + std::to_string(slot), partySlotLeft(slot), 286, 132, 68);
     selectPartySlot(app, 0);
     closePanel(app);
     present(app);

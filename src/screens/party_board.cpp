@@ -10,8 +10,8 @@ namespace tevrin {
 
 namespace {
 
-constexpr int slotLeft(int slot) {
-    return 184 + 150 * slot;
+void outlineSlot(App& app, int slot, Rgb colour) {
+    app.canvas.drawRectOutline(partySlotLeft(slot), 286, partySlotLeft(slot) + 132, 354, colour);
 }
 
 void drawEditionLabel(App& app) {
@@ -24,15 +24,11 @@ void drawEditionLabel(App& app) {
 
 } // namespace
 
-void drawSelectionFrame(App& app, int slot) {
-    app.canvas.drawRectOutline(slotLeft(slot), 286, slotLeft(slot) + 132, 354, kSelectionFrame);
-}
-
 void drawPartySlot(App& app, int slot) {
     const Sav& sav = app.session.sav;
     const std::uint16_t status = sav.chrStatus[slot];
     if (status == 0) return;
-    const int x = slotLeft(slot);
+    const int x = partySlotLeft(slot);
     app.canvas.drawImage("CHR_BOARD", x, 286, 132, 68);
     app.canvas.drawImage("CHR" + std::to_string(sav.chrCharacter[slot]), x + 34, 288, 62, 64);
     if (status & 128) app.canvas.drawImage("POIS", x + 34, 288, 62, 64);
@@ -41,10 +37,9 @@ void drawPartySlot(App& app, int slot) {
 
 void selectPartySlot(App& app, int slot) {
     Sav& sav = app.session.sav;
-    if (sav.chrSelected != slot)
-        app.canvas.drawRectOutline(slotLeft(sav.chrSelected), 286, slotLeft(sav.chrSelected) + 132, 354, kBlack);
+    if (sav.chrSelected != slot) outlineSlot(app, sav.chrSelected, kBlack);
     sav.chrSelected = static_cast<std::uint8_t>(slot);
-    drawSelectionFrame(app, slot);
+    outlineSlot(app, slot, kSelectionFrame);
 }
 
 void drawItemIcon(App& app, OdlRef ref, int x, int y) {
@@ -71,7 +66,7 @@ void redrawBoard(App& app) {
     drawEditionLabel(app);
     present(app);
     for (int slot = 0; slot < kPartySlots; ++slot) drawPartySlot(app, slot);
-    drawSelectionFrame(app, app.session.sav.chrSelected);
+    outlineSlot(app, app.session.sav.chrSelected, kSelectionFrame);
     drawSpecialItems(app);
     drawPurseFigure(app);
     drawBackpackStrip(app);

@@ -13,7 +13,11 @@ namespace tevrin {
 void drawScrollPanel(App& app);
 void drawPurseFigure(App& app);
 void drawSpecialItems(App& app);
-void drawSelectionFrame(App& app, int slot);
+
+// Left edge of party slot 0..2 on the board (its pictures are 132 x 68 at y 286).
+constexpr int partySlotLeft(int slot) {
+    return 184 + 150 * slot;
+}
 
 // Hotspot tables, each in its test order.
 std::span<const Hotspot> scrollHotspots();      // scroll, spells, spell chooser
