@@ -60,6 +60,13 @@ protected:
         return readWholeFile(savePath(extension)).value_or(std::vector<std::uint8_t>{});
     }
 
+    // The pass's pointer and click, for calling one hotspot chain directly.
+    void pointAt(int x, int y, int click = 0) {
+        app.input.x = x;
+        app.input.y = y;
+        app.input.click = click;
+    }
+
     // Runs the scripted input through the event loop until the script ends.
     void run() { runEventLoop(app); }
 

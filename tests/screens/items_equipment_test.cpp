@@ -29,9 +29,7 @@ struct EquipmentTest : BoardTest {
     }
     // One pass over the equipment targets with the pointer at (x, y).
     bool at(int x, int y, int click = 0) {
-        app.input.x = x;
-        app.input.y = y;
-        app.input.click = click;
+        pointAt(x, y, click);
         return runEquipmentHotspots(app);
     }
 };

@@ -20,9 +20,7 @@ struct PickerTest : BoardTest {
         platform.pointers.clear(); // the board set the arrow
     }
     bool at(int x, int y, int click = 0) {
-        app.input.x = x;
-        app.input.y = y;
-        app.input.click = click;
+        pointAt(x, y, click);
         return runItemPickerHotspots(app);
     }
     // Holds a button on a hotspot for a number of passes; the list's first index after each.

@@ -18,9 +18,7 @@ struct SpareTest : BoardTest {
         platform.pointers.clear(); // the board set the arrow
     }
     bool at(int x, int y, int click = 0) {
-        app.input.x = x;
-        app.input.y = y;
-        app.input.click = click;
+        pointAt(x, y, click);
         return runSpareSlotAndWellHotspots(app);
     }
     ItemCode& spare(int column, int row) { return app.spareSlots[row][column]; }

@@ -67,9 +67,7 @@ TEST_F(MapOverview, ThumbnailsNameTravelAndSendTheCamp) {
 
 TEST_F(MapOverview, ListAnswersOnlyWhileItIsOpen) {
     openListFromMap();
-    app.input.x = 250;
-    app.input.y = 20;
-    app.input.click = 1;
+    pointAt(250, 20, 1);
     app.panel = PanelState::MagicPanel;
     EXPECT_FALSE(runMapOverviewHotspots(app));
     app.panel = PanelState::MapOverview;
