@@ -6,6 +6,7 @@
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tevrin {

@@ -20,7 +20,7 @@ constexpr int kSavingPauseMs = 300;
 void showMessage(App& app, const std::string& text) {
     Canvas& canvas = app.canvas;
     const HelpLines lines = wrapHelpText(text, [&](std::string_view s) { return canvas.textWidth(s); });
-    canvas.fillRect(186, 244, 612, 282, kPanelBackground);
+    canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     canvas.drawText(lines.first, 186, 242, kWhite);
     canvas.drawText(lines.second, 186, 258, kWhite);
     app.lastHelpText = text;
