@@ -29,9 +29,7 @@ TEST_P(BoardSpecialItemsTest, ClickAddsThenRemovesTheEditionsBit) {
     alone.drawImage(c.picture, 578, c.top, 62, c.height);
     EXPECT_EQ(platform.presentedPixel(609, c.top + c.height / 2), alone.pixel(609, c.top + c.height / 2));
 
-    platform.open = true;
-    platform.click(c.x, c.y);
-    run();
+    clickAt(c.x, c.y);
     EXPECT_EQ(sav().specialItems, 0);
 }
 

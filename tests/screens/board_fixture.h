@@ -70,6 +70,13 @@ protected:
     // Runs the scripted input through the event loop until the script ends.
     void run() { runEventLoop(app); }
 
+    // A left click at (x, y) run through the loop, the scripted window open again.
+    void clickAt(int x, int y) {
+        platform.open = true;
+        platform.click(x, y);
+        run();
+    }
+
     Sav& sav() { return app.session.sav; }
 
     ScriptedPlatform platform;

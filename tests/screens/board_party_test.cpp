@@ -28,11 +28,6 @@ protected:
         sav().chrSelected = 0;
         redrawBoard(app);
     }
-    void clickAt(int x, int y) {
-        platform.open = true;
-        platform.click(x, y);
-        run();
-    }
     // One pass with the left button held at (x, y).
     void dragAt(int x, int y) {
         platform.open = true;

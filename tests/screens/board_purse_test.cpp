@@ -33,9 +33,7 @@ TEST_F(BoardTest, PurseOpensWithItsBarAndClosesOnASecondClick) {
     EXPECT_EQ(app.panel, PanelState::Purse);
     EXPECT_EQ(platform.presentedPixel(600, 220), kAccentRed);
     EXPECT_EQ(sav().money, 40000);
-    platform.open = true;
-    platform.click(kMoneyX, kMoneyY);
-    run();
+    clickAt(kMoneyX, kMoneyY);
     EXPECT_EQ(app.panel, PanelState::None);
 }
 

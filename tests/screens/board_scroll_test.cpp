@@ -29,14 +29,10 @@ TEST_F(BoardScrollTest, EveryChooserEntryStoresItsSpellInThePendingPosition) {
                              {530, 140, 5}, {380, 70, 6},  {550, 20, 7},  {260, 210, 8}, {380, 140, 96}};
     for (const Entry& entry : entries) {
         sav().magSpells[2] = kNoSpell;
-        platform.open = true;
-        platform.click(kMinusX, lineY(2));
-        run();
+        clickAt(kMinusX, lineY(2));
         ASSERT_EQ(app.panel, PanelState::SpellChooser);
         ASSERT_EQ(app.pendingScrollSlot, 2);
-        platform.open = true;
-        platform.click(entry.x, entry.y);
-        run();
+        clickAt(entry.x, entry.y);
         EXPECT_EQ(sav().magSpells[2], entry.stored) << "entry at " << entry.x << "," << entry.y;
         EXPECT_EQ(sav().magCurSpell, 2);
         EXPECT_EQ(app.panel, PanelState::None);
@@ -56,9 +52,7 @@ TEST_F(BoardScrollTest, SelectingChangesTheCurrentSpellOnlyOnAFilledPosition) {
     platform.click(100, 32 + 20 * 2 + 5); // empty
     run();
     EXPECT_EQ(sav().magCurSpell, 4);
-    platform.open = true;
-    platform.click(100, 32 + 20 * 6 + 5);
-    run();
+    clickAt(100, 32 + 20 * 6 + 5);
     EXPECT_EQ(sav().magCurSpell, 6);
     // The selected line turns red: some pixel of its text has the accent colour.
     bool red = false;
@@ -77,9 +71,7 @@ TEST_F(BoardScrollTest, RemovingTheScrollClosesTheChooserAndKeepsTheSpells) {
     EXPECT_EQ(sav().magSpells, spells);
     EXPECT_EQ(sav().magCurSpell, 4);
     // Without the scroll the whole area is one hotspot that brings it back.
-    platform.open = true;
-    platform.click(100, 100);
-    run();
+    clickAt(100, 100);
     EXPECT_NE(sav().specialItems & app.session.masks.scroll, 0);
 }
 
