@@ -5,9 +5,14 @@
 
 namespace tevrin {
 
+namespace {
+
+// The name of a hotspot now: nameOf when given, else name.
 std::string hotspotName(const App& app, const Hotspot& hotspot) {
     return hotspot.nameOf ? hotspot.nameOf(app, hotspot.arg) : std::string(hotspot.name);
 }
+
+} // namespace
 
 const Hotspot* runHotspotChain(App& app, std::span<const Hotspot> hotspots, HoverHelp help) {
     const InputState& in = app.input;

@@ -34,9 +34,6 @@ struct Hotspot {
     HotspotNamer nameOf = nullptr;        // for names that depend on the state or the pointer
 };
 
-// The name of a hotspot now: nameOf when given, else name.
-std::string hotspotName(const App& app, const Hotspot& hotspot);
-
 enum class HoverHelp { None, Show };
 
 // Tests the hotspots in order against the pass's pointer; the first whose

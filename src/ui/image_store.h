@@ -32,8 +32,6 @@ public:
     const Image* icon(int number) const;
     void setIcon(int number, Image image);
 
-    std::size_t size() const { return images_.size(); }
-
 private:
     std::map<std::string, Image, std::less<>> images_;
     std::array<Image, kIconCount> icons_{};
