@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 namespace tevrin {
 namespace {
@@ -24,6 +25,13 @@ std::string_view trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Any case of the name counts, as the game folder may come from a case-blind disk.
+bool slotFileExists(const std::filesystem::path& folder, int slot, std::string_view extension) {
+    std::error_code error;
+    const bool found = std::filesystem::exists(fileInFolder(folder, slotFileName(slot, extension)), error);
+    return found || error; // an entry that cannot be checked counts as taken
 }
 
 } // namespace
@@ -67,6 +75,19 @@ int slotOfEntry(std::string_view entry) {
 int newSlotNumber(const std::vector<std::string>& saveList) {
     if (saveList.empty()) return 0;
     return slotOfEntry(std::string_view(saveList.back()).substr(0, 3)) + 1;
+}
+
+std::optional<int> newGameSlot(const std::filesystem::path& folder, const std::vector<std::string>& saveList) {
+    for (int slot = newSlotNumber(saveList); slot <= kLastSlot; ++slot) {
+        if (!slotFileExists(folder, slot, ".DAT") && !slotFileExists(folder, slot, ".TMP")) return slot;
+    }
+    return std::nullopt;
+}
+
+std::string saveListEntry(int slot, std::string_view name) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d|", slot);
+    return std::string(digits) + std::string(name);
 }
 
 bool openSave(const std::filesystem::path& folder, int slot, SaveSession& session, SaveEdition& editionInUse) {

@@ -5,6 +5,7 @@
 #include "save/save_session.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,16 @@ int slotOfEntry(std::string_view entry);
 
 // 0 for an empty list, otherwise the last entry's slot + 1.
 int newSlotNumber(const std::vector<std::string>& saveList);
+
+inline constexpr int kLastSlot = 999;
+
+// The slot after the list's last one, moved on past any slot whose .DAT or
+// .TMP is already in the folder, so that no file of the user is overwritten.
+// Nothing when no slot up to 999 is free.
+std::optional<int> newGameSlot(const std::filesystem::path& folder, const std::vector<std::string>& saveList);
+
+// The list entry "nnn|name" of a slot.
+std::string saveListEntry(int slot, std::string_view name);
 
 // Reads the slot's file; on a known edition decodes it into the session and sets
 // editionInUse. On an unknown edition (or a missing file) leaves both unchanged.

@@ -13,7 +13,6 @@ namespace tevrin {
 
 void registerScreenPasses(App& app) {
     // Front screens.
-    app.enterStartScreen = &enterWelcomeScreen;
     app.screenPasses[screenIndex(Screen::Welcome)] = &runWelcomePass;
     app.screenPasses[screenIndex(Screen::Chooser)] = &runChooserPass;
     app.screenPasses[screenIndex(Screen::ErrorPanel)] = &runErrorPanelPass;

@@ -18,15 +18,9 @@ constexpr int kSavingPauseMs = 300;
 
 // A message of the program's own on the help line, not a hotspot's text.
 void showMessage(App& app, const std::string& text) {
-    Canvas& canvas = app.canvas;
-    const HelpLines lines = wrapHelpText(text, [&](std::string_view s) { return canvas.textWidth(s); });
-    canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
-    canvas.drawText(lines.first, 186, 242, kWhite);
-    canvas.drawText(lines.second, 186, 258, kWhite);
-    app.lastHelpText = text;
     // Nothing hovered: the message stays until the pointer rests on a hotspot.
     app.hoveredHotspot.clear();
-    present(app);
+    showHelpText(app, text);
 }
 
 void confirmSave(App& app, int) {

@@ -74,9 +74,6 @@ struct App {
     // A screen that animates sets this in each pass: the loop wakes it after so
     // many ms even without input. -1: wait for input.
     int wakeAfterMs = -1;
-    // The last start-up step: the welcome screen draws itself (the front
-    // screens set it with their passes). nullptr: only the welcome picture.
-    void (*enterStartScreen)(App& app) = nullptr;
     // Escape held + right press, on every screen and inside modal waits.
     void (*onDumpChord)(App& app) = nullptr;
 

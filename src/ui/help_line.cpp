@@ -22,17 +22,21 @@ HelpLines wrapHelpText(std::string_view text, const std::function<int(std::strin
     return {first, second};
 }
 
-std::string showHelp(App& app, std::string_view name) {
+void showHelpText(App& app, std::string_view text) {
     Canvas& canvas = app.canvas;
     const Font previous = canvas.font();
     canvas.selectFont(Font::Normal);
-    app.lastHelpText = helpText(app, name);
-    const HelpLines lines = wrapHelpText(app.lastHelpText, [&](std::string_view s) { return canvas.textWidth(s); });
+    app.lastHelpText = text;
+    const HelpLines lines = wrapHelpText(text, [&](std::string_view s) { return canvas.textWidth(s); });
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     canvas.drawText(lines.first, 186, 242, kWhite);
     canvas.drawText(lines.second, 186, 258, kWhite);
     canvas.selectFont(previous);
     present(app);
+}
+
+std::string showHelp(App& app, std::string_view name) {
+    showHelpText(app, helpText(app, name));
     return std::string(name);
 }
 

@@ -28,6 +28,9 @@ inline constexpr Rect kHelpBox{186, 244, 612, 282};
 // Breaks at the last blanks until line 1 fits the width; line 2 is cut at its end.
 HelpLines wrapHelpText(std::string_view text, const std::function<int(std::string_view)>& width);
 
+// Draws `text` on the help line and presents.
+void showHelpText(App& app, std::string_view text);
+
 // Draws the text for the name on the help line, presents, and returns the name
 // (the caller stores it in hoveredHotspot).
 std::string showHelp(App& app, std::string_view name);

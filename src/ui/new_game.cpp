@@ -9,22 +9,12 @@
 #include "ui/prompts.h"
 #include "ui/welcome_screen.h"
 
-#include <cstdio>
-#include <system_error>
-
 namespace tevrin {
 
 namespace {
 
 constexpr int kNameX = 68;
 constexpr int kNameY = 212;
-
-// Any case of the name counts, as the game folder may come from a case-blind disk.
-bool slotFileExists(const std::filesystem::path& folder, int slot, std::string_view extension) {
-    std::error_code error;
-    const bool found = std::filesystem::exists(fileInFolder(folder, slotFileName(slot, extension)), error);
-    return found || error; // an entry that cannot be checked counts as taken
-}
 
 void drawNamePanel(App& app, std::string_view caption) {
     Canvas& canvas = app.canvas;
@@ -57,12 +47,6 @@ void reportNewGameFailure(App& app, std::string_view reason) {
     if (app.platform.windowOpen()) returnToWelcomeScreen(app);
 }
 
-std::string listEntry(int slot, std::string_view name) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%03d|", slot);
-    return std::string(digits) + std::string(name);
-}
-
 } // namespace
 
 TemplateChoice templateForNewGame(SaveEdition editionInUse, bool mainExePresent) {
@@ -72,13 +56,6 @@ TemplateChoice templateForNewGame(SaveEdition editionInUse, bool mainExePresent)
 
 std::string_view templateResource(SaveEdition edition) {
     return edition == SaveEdition::CD ? "NEWSAVCD" : "NEWSAVDI";
-}
-
-std::optional<int> newGameSlot(const std::filesystem::path& folder, const std::vector<std::string>& saveList) {
-    for (int slot = newSlotNumber(saveList); slot <= kLastSlot; ++slot) {
-        if (!slotFileExists(folder, slot, ".DAT") && !slotFileExists(folder, slot, ".TMP")) return slot;
-    }
-    return std::nullopt;
 }
 
 void startNewGame(App& app) {
@@ -124,7 +101,7 @@ void createNewGame(App& app, SaveEdition templateEdition) {
         reportNewGameFailure(app, finished.error);
         return;
     }
-    app.saveList.push_back(listEntry(*slot, name));
+    app.saveList.push_back(saveListEntry(*slot, name));
     openSaveEntry(app, static_cast<int>(app.saveList.size()) - 1);
 }
 

@@ -5,11 +5,7 @@
 
 #include "save/save_record.h"
 
-#include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace tevrin {
 
@@ -23,13 +19,6 @@ TemplateChoice templateForNewGame(SaveEdition editionInUse, bool mainExePresent)
 
 // "NEWSAVDI" or "NEWSAVCD".
 std::string_view templateResource(SaveEdition edition);
-
-inline constexpr int kLastSlot = 999;
-
-// The slot after the list's last one, moved on past any slot whose .DAT or
-// .TMP is already in the folder, so that no file of the user is overwritten.
-// Nothing when no slot up to 999 is free.
-std::optional<int> newGameSlot(const std::filesystem::path& folder, const std::vector<std::string>& saveList);
 
 // Menu entry "Create new game": straight to the name prompt when the template
 // is known, else the edition question (screen 9).

@@ -5,7 +5,6 @@
 #include "save/save_set.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
-#include "ui/dump_chord.h"
 #include "ui/event_loop.h"
 #include "ui/fonts.h"
 #include "ui/image_store.h"
@@ -46,17 +45,9 @@ int runTevrin(const StartOptions& options) {
 }
 
 void startScreens(App& app) {
-    app.onDumpChord = &writeDumpAndOpen;
     registerScreenPasses(app);
     setPointer(app, 0);
-
-    app.screen = Screen::Welcome;
-    if (app.enterStartScreen) {
-        app.enterStartScreen(app);
-    } else {
-        drawWelcomePicture(app.canvas);
-        present(app);
-    }
+    enterWelcomeScreen(app);
 }
 
 } // namespace tevrin

@@ -93,7 +93,6 @@ protected:
         probeGameExecutable(folder, app->options, app->editionInUse);
         app->saveList = buildSaveList(folder);
         startScreens(*app);
-        ASSERT_NE(app->enterStartScreen, nullptr);
         runEventLoop(*app);
     }
 
