@@ -27,10 +27,13 @@ CarryResult carryItem(Sav& sav, OdlRef& slot, ItemCode& inHand) {
     }
 
     // Put down, or exchange: the item in hand always gets a fresh entry, and
-    // an exchanged entry stays occupied with the item now in hand.
-    // The old item is read first: a slot that points at a free entry would
-    // otherwise hand back the very item just put down into that entry.
+    // the old entry is released first, so the list holds exactly the items the
+    // party has and an exchange never needs one entry more: only a put-down on
+    // an empty slot or an illegal address can find the list full, and then
+    // nothing has changed. The old item is read first: a slot that points at a
+    // free entry would otherwise hand back the very item just put down there.
     const ItemCode previous = handFromEntry(sav, old);
+    if (old != 0 && old <= kOdlEntryCount) odlRelease(sav, old);
     const auto fresh = odlAllocate(sav, inHand);
     if (!fresh) return CarryResult::OdlFull;
     slot = *fresh;

@@ -142,7 +142,6 @@ void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
 
 // arg: panel index * 2 + (1 for the maximum bar).
 void dragPoints(App& app, int arg) {
-    if (!app.input.leftHeld) return;
     const PointsPanel& panel = kPanels[arg / 2];
     const bool draggingMaximum = arg % 2 == 1;
     const int steps = pointsStepAt(app.input.y);
@@ -186,12 +185,20 @@ constexpr auto kHealthExe = withExecutable<PanelState::HealthPanel>;
 constexpr auto kMagicExe = withExecutable<PanelState::MagicPanel>;
 
 constexpr Hotspot kPointsHotspots[] = {
-    {"HP CUR", {498, 38, 516, 244}, 2 * kHealth, kHealthOpen, nullptr, dragPoints},
-    {"HP MAX", {532, 38, 550, 244}, 2 * kHealth + 1, kHealthOpen, nullptr, dragPoints},
+    {.name = "HP CUR", .rect = {498, 38, 516, 244}, .arg = 2 * kHealth, .condition = kHealthOpen, .onDrag = dragPoints},
+    {.name = "HP MAX",
+     .rect = {532, 38, 550, 244},
+     .arg = 2 * kHealth + 1,
+     .condition = kHealthOpen,
+     .onDrag = dragPoints},
     {"INVINCIBLE", {223, 199, 242, 219}, kHealth, kHealthExe, toggleOption},
     {"INVINCIBLE", {243, 199, 487, 221}, kHealth, kHealthExe},
-    {"MP CUR", {498, 38, 516, 244}, 2 * kMagic, kMagicOpen, nullptr, dragPoints},
-    {"MP MAX", {532, 38, 550, 244}, 2 * kMagic + 1, kMagicOpen, nullptr, dragPoints},
+    {.name = "MP CUR", .rect = {498, 38, 516, 244}, .arg = 2 * kMagic, .condition = kMagicOpen, .onDrag = dragPoints},
+    {.name = "MP MAX",
+     .rect = {532, 38, 550, 244},
+     .arg = 2 * kMagic + 1,
+     .condition = kMagicOpen,
+     .onDrag = dragPoints},
     {"INFINIMAGI", {223, 203, 242, 223}, kMagic, kMagicExe, toggleOption},
     {"INFINIMAGI", {243, 203, 456, 244}, kMagic, kMagicExe},
 };

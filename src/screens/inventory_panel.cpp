@@ -82,7 +82,6 @@ void rename(App& app, int) {
 }
 
 void dragSkill(App& app, int index) {
-    if (!app.input.leftHeld) return;
     const Skill& skill = kSkills[index];
     std::uint8_t& level = (app.session.sav.*skill.member)[app.panelSlot];
     const auto value = static_cast<std::uint8_t>(skillValueAt(app.input.y));
@@ -121,11 +120,26 @@ constexpr auto kOpen = whilePanel<PanelState::InventoryPanel>;
 
 constexpr Hotspot kInventoryHotspots[] = {
     {"RENAME", {435, 13, 563, 38}, 0, kOpen, rename},
-    {"FIGHTER #", {455, 75, 473, 191}, 0, kOpen, nullptr, dragSkill, nullptr, withSlot<0>},
+    {.name = "FIGHTER #",
+     .rect = {455, 75, 473, 191},
+     .arg = 0,
+     .condition = kOpen,
+     .nameOf = withSlot<0>,
+     .onDrag = dragSkill},
     {"FIGHTER #", {443, 49, 481, 74}, 0, kOpen, nullptr, nullptr, nullptr, withSlot<0>},
-    {"ROGUE #", {496, 75, 513, 191}, 1, kOpen, nullptr, dragSkill, nullptr, withSlot<1>},
+    {.name = "ROGUE #",
+     .rect = {496, 75, 513, 191},
+     .arg = 1,
+     .condition = kOpen,
+     .nameOf = withSlot<1>,
+     .onDrag = dragSkill},
     {"ROGUE #", {483, 50, 521, 74}, 1, kOpen, nullptr, nullptr, nullptr, withSlot<1>},
-    {"MAGE #", {533, 75, 551, 191}, 2, kOpen, nullptr, dragSkill, nullptr, withSlot<2>},
+    {.name = "MAGE #",
+     .rect = {533, 75, 551, 191},
+     .arg = 2,
+     .condition = kOpen,
+     .nameOf = withSlot<2>,
+     .onDrag = dragSkill},
     {"MAGE #", {524, 50, 559, 74}, 2, kOpen, nullptr, nullptr, nullptr, withSlot<2>},
     {"REMOVE CHAR", {519, 198, 571, 244}, 0, kOpen, removeCharacter},
     {"POISON #", {379, 201, 404, 235}, 0, kOpen, toggleState, nullptr, nullptr, withSlot<3>},

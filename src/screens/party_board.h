@@ -7,6 +7,7 @@
 #include "ui/hotspot.h"
 
 #include <span>
+#include <string>
 
 namespace tevrin {
 
@@ -44,5 +45,10 @@ bool whilePanel(const App& app, int) {
 void runBoardPass(App& app);
 void runSaveConfirmPass(App& app);
 void openSaveConfirmation(App& app);
+
+// The panel under the save question that names the items the save leaves out.
+inline constexpr Rect kSaveNotePanel{90, 282, 550, 320};
+// "The item in hand and 2 spare items are not part of the save"; "" when nothing is left out.
+std::string itemsOutsideSaveNote(bool itemInHand, int spareItems);
 
 } // namespace tevrin

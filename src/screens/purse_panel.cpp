@@ -28,7 +28,6 @@ void togglePurse(App& app, int) {
 }
 
 void dragPurseBar(App& app, int) {
-    if (!app.input.leftHeld) return;
     const int x = app.input.x;
     const int value = purseValueAt(x);
     if (value == app.session.sav.money) return;
@@ -42,7 +41,10 @@ void dragPurseBar(App& app, int) {
 
 constexpr Hotspot kPurseHotspots[] = {
     {"MONEY", {579, 198, 630, 245}, 0, nullptr, togglePurse},
-    {"MONEY BAR", {223, 215, 571, 238}, 0, whilePanel<PanelState::Purse>, nullptr, dragPurseBar},
+    {.name = "MONEY BAR",
+     .rect = {223, 215, 571, 238},
+     .condition = whilePanel<PanelState::Purse>,
+     .onDrag = dragPurseBar},
 };
 
 } // namespace

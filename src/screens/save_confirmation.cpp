@@ -30,7 +30,7 @@ void confirmSave(App& app, int) {
     app.screen = Screen::Board;
     redrawBoard(app);
     if (!result.ok) showMessage(app, "Could not save " + slotFileName(app.session.slot, ".DAT") + ": " + result.error);
-    setPointer(app, 0);
+    setPointerToHand(app);
 }
 
 void declineSave(App& app, int) {
@@ -45,10 +45,27 @@ constexpr Hotspot kQuestionHotspots[] = {
 
 } // namespace
 
+std::string itemsOutsideSaveNote(bool itemInHand, int spareItems) {
+    const std::string spares = std::to_string(spareItems) + (spareItems == 1 ? " spare item" : " spare items");
+    if (itemInHand && spareItems > 0) return "The item in hand and " + spares + " are not part of the save";
+    if (itemInHand) return "The item in hand is not part of the save";
+    if (spareItems > 0) return spares + (spareItems == 1 ? " is" : " are") + " not part of the save";
+    return "";
+}
+
 void openSaveConfirmation(App& app) {
     app.screen = Screen::SaveConfirm;
     const std::string fileName = "\"" + slotFileName(app.session.slot, ".DAT") + "\"  ?";
     drawQuestionPanel(app.canvas, "Do you confirm you want", "to save your changes to", fileName, "Yes", "No");
+    int spareItems = 0;
+    for (const auto& row : app.spareSlots)
+        for (ItemCode code : row) spareItems += code != 0 ? 1 : 0;
+    const std::string note = itemsOutsideSaveNote(app.itemInHand != 0, spareItems);
+    if (!note.empty()) {
+        drawBevelPanel(app.canvas, kSaveNotePanel.x1, kSaveNotePanel.y1, kSaveNotePanel.x2 - kSaveNotePanel.x1,
+                       kSaveNotePanel.y2 - kSaveNotePanel.y1, kPaletteRed);
+        drawCentredShadowText(app.canvas, note, 320, kSaveNotePanel.y1 + 8, kTextGold);
+    }
     present(app);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/event_loop.h"
 
+#include "ui/hotspot.h"
+
 namespace tevrin {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // sleeps until input comes or an animating screen wants its next frame.
 int idleWait(const App& app) {
     const InputState& in = app.input;
-    if (!in.deferred.empty() || in.pressUnseen) return 0;
+    if (!in.deferred.empty() || in.tapUnseen) return 0;
     if (in.leftHeld || in.rightHeld || in.keyHeld != Key::None) return 1;
     return app.wakeAfterMs;
 }
@@ -21,7 +23,8 @@ void runPass(App& app) {
     app.wakeAfterMs = -1;
     pumpForPass(app, wait);
     if (!app.platform.windowOpen()) return;
-    app.input.click = takeClick(app.input);
+    app.input.click = takeClickFor(app.input, static_cast<int>(screenIndex(app.screen)));
+    if (continueDrag(app)) return;
     if (ScreenPass pass = app.screenPasses[screenIndex(app.screen)]) pass(app);
 }
 
@@ -31,9 +34,9 @@ void runEventLoop(App& app) {
 
 void pause(App& app, int ms) {
     const std::uint64_t end = app.platform.nowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
-    // Events after a fresh press, and the release of a key pressed during the
-    // pause, are kept for the next pass, so that a quick click or key tap is
-    // still seen held by one pass.
+    // Button presses made meanwhile are consumed by the pause. The release of
+    // a key pressed during the pause, and what follows it, is kept for the
+    // next pass, so that a quick key tap is still seen held by one pass.
     InputState& in = app.input;
     bool keyWentDown = false;
     while (app.platform.windowOpen()) {
@@ -41,14 +44,13 @@ void pause(App& app, int ms) {
         if (now >= end) break;
         auto event = app.platform.nextEvent(static_cast<int>(end - now));
         if (!event) continue;
-        if (!in.pressUnseen && in.deferred.empty() && event->type == EventType::KeyUp && keyWentDown)
-            in.pressUnseen = true;
-        if (in.pressUnseen || !in.deferred.empty()) {
+        if (!in.tapUnseen && in.deferred.empty() && event->type == EventType::KeyUp && keyWentDown) in.tapUnseen = true;
+        if (in.tapUnseen || !in.deferred.empty()) {
             in.deferred.push_back(std::move(*event));
             continue;
         }
         keyWentDown = keyWentDown || event->type == EventType::KeyDown;
-        in.pressUnseen = applyEvent(app, *event);
+        applyWaitEvent(app, *event);
     }
 }
 

@@ -32,6 +32,10 @@ struct Hotspot {
     HotspotAction onHeld = nullptr;       // every pass while the pointer is inside; reads the held flags
     HotspotAction onHover = nullptr;      // every pass while the pointer is inside, before the click
     HotspotNamer nameOf = nullptr;        // for names that depend on the state or the pointer
+    // A bar: every pass while the left button is held and the pointer inside,
+    // like onHeld; once it acted it keeps following the pointer, held to the
+    // rectangle's edges, until the button is released (see continueDrag).
+    HotspotAction onDrag = nullptr;
 };
 
 enum class HoverHelp { None, Show };
@@ -42,5 +46,12 @@ enum class HoverHelp { None, Show };
 // onHover, the click action (click 1 or 2), the held action. Returns the match
 // or nullptr; the fallback is the caller's.
 const Hotspot* runHotspotChain(App& app, std::span<const Hotspot> hotspots, HoverHelp help = HoverHelp::None);
+
+// A bar being dragged with the pointer outside its rectangle: runs its onDrag
+// with the pointer held to the rectangle's nearest edge, so dragging past an
+// end gives the end value however fast the pointer moved. Returns true when it
+// acted (the pass is the drag's); false when no drag goes on, the button was
+// released, the bar is gone or the pointer is inside (the chain acts then).
+bool continueDrag(App& app);
 
 } // namespace tevrin

@@ -6,21 +6,23 @@ namespace tevrin {
 
 namespace {
 
+// The dump chord: a right press while Escape is held. The screens never see it.
+bool takeDumpChord(App& app, const InputEvent& event) {
+    if (event.button != MouseButton::Right || app.input.keyHeld != Key::Escape) return false;
+    if (app.onDumpChord) app.onDumpChord(app);
+    app.input.keyHeld = Key::None;
+    return true;
+}
+
 void pressButton(App& app, const InputEvent& event, bool& screensSeePress) {
+    if (takeDumpChord(app, event)) return;
     InputState& in = app.input;
     if (event.button == MouseButton::Left) {
         in.leftHeld = true;
+        in.dragged = nullptr; // a new press starts no drag until a bar takes it
         in.pendingClick = event.clicks % 2 == 0 ? 2 : 1;
-        screensSeePress = true;
-        return;
-    }
-    in.rightHeld = true;
-    if (in.keyHeld == Key::Escape) {
-        // The dump chord: the screens never see this right press.
-        in.rightHeld = false;
-        if (app.onDumpChord) app.onDumpChord(app);
-        in.keyHeld = Key::None;
-        return;
+    } else {
+        in.rightHeld = true;
     }
     screensSeePress = true;
 }
@@ -44,6 +46,7 @@ bool applyEvent(App& app, const InputEvent& event) {
         in.x = event.x;
         in.y = event.y;
         (event.button == MouseButton::Left ? in.leftHeld : in.rightHeld) = false;
+        if (event.button == MouseButton::Left) in.dragged = nullptr;
         break;
     case EventType::KeyDown:
         in.keyHeld = event.key;
@@ -61,6 +64,16 @@ bool applyEvent(App& app, const InputEvent& event) {
     return screensSeePress;
 }
 
+void applyWaitEvent(App& app, const InputEvent& event) {
+    if (event.type != EventType::ButtonDown) {
+        applyEvent(app, event);
+        return;
+    }
+    app.input.x = event.x;
+    app.input.y = event.y;
+    takeDumpChord(app, event);
+}
+
 std::optional<InputEvent> nextInputEvent(App& app, int waitMs) {
     if (!app.input.deferred.empty()) {
         InputEvent event = std::move(app.input.deferred.front());
@@ -71,8 +84,8 @@ std::optional<InputEvent> nextInputEvent(App& app, int waitMs) {
 }
 
 void pumpForPass(App& app, int waitMs) {
-    if (app.input.pressUnseen) {
-        app.input.pressUnseen = false;
+    if (app.input.tapUnseen) {
+        app.input.tapUnseen = false;
         return;
     }
     int wait = waitMs;
@@ -93,6 +106,13 @@ void pumpForPass(App& app, int waitMs) {
 int takeClick(InputState& input) {
     const int click = input.pendingClick;
     input.pendingClick = 0;
+    return click;
+}
+
+int takeClickFor(InputState& input, int screen) {
+    const int click = takeClick(input);
+    if (click == 1) input.clickScreen = screen;
+    if (click == 2 && input.clickScreen != screen) return 0;
     return click;
 }
 

@@ -9,24 +9,26 @@
 namespace tevrin {
 
 struct App;
+struct Hotspot;
 
 struct InputState {
     int x = -1; // pointer in window pixels; may lie outside the window
     int y = -1;
     int click = 0;        // taken for this pass: 0 none, 1 left press, 2 double click
     int pendingClick = 0; // waiting to be taken by the next pass
+    int clickScreen = 0;  // the screen whose pass took the last single click (a screen index)
     bool leftHeld = false;
     bool rightHeld = false;
-    Key keyHeld = Key::None; // last key pressed and not yet released; screens that act on it reset it
-    int wheel = 0;           // sign of the last wheel turn not yet consumed
+    Key keyHeld = Key::None;          // last key pressed and not yet released; screens that act on it reset it
+    int wheel = 0;                    // sign of the last wheel turn not yet consumed
+    const Hotspot* dragged = nullptr; // the bar the held left button drags, if any
     // Events already fetched but kept for the next pass, because a button press
-    // came before them in this pass (a quick press and release must be seen as
-    // held by one pass and as released by the next).
+    // or a key tap came before them in this pass (a quick press and release
+    // must be seen as held by one pass and as released by the next).
     std::deque<InputEvent> deferred;
-    // A modal wait applied a press, or a key-down whose release came too,
-    // that no pass has seen yet: the next pass runs on the state at that
-    // moment without pumping.
-    bool pressUnseen = false;
+    // A modal wait applied a key-down whose release came too, that no pass has
+    // seen yet: the next pass runs on the state at that moment without pumping.
+    bool tapUnseen = false;
 };
 
 // Updates the input state with one event. A right press while Escape is held
@@ -34,16 +36,28 @@ struct InputState {
 // Returns true for a button press the screens see.
 bool applyEvent(App& app, const InputEvent& event);
 
+// Updates the input state with an event that arrives during a modal wait (a
+// pause, a text prompt): button presses are consumed by the wait and never
+// reach a hotspot, neither as a click nor as a held button; the dump chord
+// still works. Every other event is applied as by applyEvent.
+void applyWaitEvent(App& app, const InputEvent& event);
+
 // The next event: kept events first, then the platform's.
 std::optional<InputEvent> nextInputEvent(App& app, int waitMs);
 
 // The pump of one loop pass: waits at most waitMs for the first event, then
 // takes events without waiting, up to and including the first button press;
 // a key pressed in this pump keeps its release for the next pass. Pumps
-// nothing when a modal wait left a press or a key tap unseen.
+// nothing when a modal wait left a key tap unseen.
 void pumpForPass(App& app, int waitMs);
 
 // Takes the pending click (0, 1 or 2) and clears it.
 int takeClick(InputState& input);
+
+// The click for a pass of screen `screen`: the pending click, except that the
+// second press of a double click whose first press was taken by another screen
+// is dropped (a double click on "Repair" must not answer the question that
+// opens under it).
+int takeClickFor(InputState& input, int screen);
 
 } // namespace tevrin

@@ -4,7 +4,6 @@
 #include "save/save_set.h"
 #include "ui/app.h"
 #include "ui/edition_question.h"
-#include "ui/event_loop.h"
 #include "ui/open_save_flow.h"
 #include "ui/prompts.h"
 #include "ui/welcome_screen.h"
@@ -15,6 +14,8 @@ namespace {
 
 constexpr int kNameX = 68;
 constexpr int kNameY = 212;
+constexpr int kNameRight = 574;
+constexpr std::size_t kGameNameChars = 39; // what a save's description holds
 
 void drawNamePanel(App& app, std::string_view caption) {
     Canvas& canvas = app.canvas;
@@ -22,17 +23,19 @@ void drawNamePanel(App& app, std::string_view caption) {
     drawWelcomePicture(canvas);
     drawBevelPanel(canvas, 47, 130, 546, 140, kPaletteRed);
     drawBevelPanel(canvas, 64, 208, 514, 35, kPaletteRed);
-    canvas.fillRect(kNameX, kNameY, 574, 239, kBlack);
+    canvas.fillRect(kNameX, kNameY, kNameRight, 239, kBlack);
     drawCentredShadowText(canvas, caption, 320, 140, kTextGold);
 }
 
-// Waits for a left click or Enter (or the window being closed).
+// Waits for a left press or Enter (or the window being closed); the press is
+// the wait's own and reaches no hotspot.
 void waitForAcknowledge(App& app) {
-    app.input.pendingClick = 0;
-    app.input.keyHeld = Key::None;
     while (app.platform.windowOpen()) {
-        pause(app, 50);
-        if (takeClick(app.input) != 0 || app.input.keyHeld == Key::Enter) break;
+        const auto event = nextInputEvent(app, -1);
+        if (!event) continue;
+        applyWaitEvent(app, *event);
+        const bool leftPress = event->type == EventType::ButtonDown && event->button == MouseButton::Left;
+        if (leftPress || (event->type == EventType::KeyDown && event->key == Key::Enter)) break;
     }
     app.input.keyHeld = Key::None;
 }
@@ -90,7 +93,7 @@ void createNewGame(App& app, SaveEdition templateEdition) {
         return;
     }
     present(app);
-    const std::string name = readLine(app, kNameX, kNameY, kWhite, kBlack);
+    const std::string name = readLine(app, {kNameX, kNameY, kNameRight, kGameNameChars, kWhite, kBlack});
     if (!app.platform.windowOpen() || name.empty()) {
         cancelNewGame(app.gameFolder, *slot);
         app.platform.closeWindow();

@@ -37,19 +37,29 @@ void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view 
 inline constexpr Rect kQuestionLeftButton{187, 233, 284, 259};
 inline constexpr Rect kQuestionRightButton{345, 232, 445, 258};
 
-inline constexpr int kMaxLineInput = 255;
-inline constexpr std::size_t kAskTextKept = 10;
+// Where a line is typed: the echo starts at (x, y) and stays left of `right`
+// (inclusive); at most `maxChars` characters are taken.
+struct LineField {
+    int x = 0;
+    int y = 0;
+    int right = 0;
+    std::size_t maxChars = 0;
+    Rgb colour{};
+    Rgb background{}; // opaque
+};
 
-// Modal line input at (x, y) in `colour` on an opaque `background`: printable
-// characters are appended and echoed, Backspace removes the last one, Enter
-// ends; other control keys are ignored; at most 255 characters; a character
-// whose echo would pass the window's right edge is refused with a beep. The
-// caret blinks every 500 ms. Returns early (with what was typed) when the
-// window closes. Text is code page 1252.
-std::string readLine(App& app, int x, int y, Rgb colour, Rgb background);
+inline constexpr std::size_t kNameChars = 10; // a character's name
 
-// The help box with the prompt, one line typed after it, the box cleared again;
-// returns the first 10 characters of the answer (maybe empty).
+// Modal line input in the field: printable characters are appended and echoed,
+// Backspace removes the last one, Enter ends; other control keys are ignored. A
+// character past the field's limit, or whose echo would pass the field's right
+// edge, is refused with a beep, so the field shows exactly what is returned.
+// The caret blinks every 500 ms. Button presses meanwhile are consumed. Returns
+// early (with what was typed) when the window closes. Text is code page 1252.
+std::string readLine(App& app, const LineField& field);
+
+// The help box with the prompt, one line of at most 10 characters typed after
+// it, the box cleared again; returns the answer (maybe empty).
 std::string askText(App& app, std::string_view prompt);
 
 } // namespace tevrin

@@ -15,10 +15,7 @@ constexpr int kCaretWidth = 2;
 
 struct LineEdit {
     App& app;
-    int x;
-    int y;
-    Rgb colour;
-    Rgb background;
+    const LineField& field;
     std::string text;
     bool caretOn = false;
     int drawnWidth = 0; // what the last echo covered, caret included
@@ -27,20 +24,23 @@ struct LineEdit {
         Canvas& canvas = app.canvas;
         const int height = canvas.textHeight("");
         const int width = canvas.textWidth(text);
-        canvas.fillRect(x, y, x + std::max(drawnWidth, width + kCaretWidth) - 1, y + height - 1, background);
-        canvas.drawTextOpaque(text, x, y, colour, background);
-        if (caretOn) canvas.fillRect(x + width, y, x + width + kCaretWidth - 1, y + height - 1, colour);
+        const int x = field.x;
+        const int y = field.y;
+        const int covered = std::min(x + std::max(drawnWidth, width + kCaretWidth) - 1, field.right);
+        canvas.fillRect(x, y, covered, y + height - 1, field.background);
+        canvas.drawTextOpaque(text, x, y, field.colour, field.background);
+        const int caretRight = std::min(x + width + kCaretWidth - 1, field.right);
+        if (caretOn && caretRight >= x + width) canvas.fillRect(x + width, y, caretRight, y + height - 1, field.colour);
         drawnWidth = width + kCaretWidth;
         present(app);
     }
 
-    // Typed characters arrive as UTF-8; the echo must stay inside the window.
+    // Typed characters arrive as UTF-8; the echo must stay inside the field.
     void type(std::string_view utf8) {
         for (char c : utf8ToCp1252(utf8)) {
             if (static_cast<unsigned char>(c) < 32) continue;
-            if (static_cast<int>(text.size()) >= kMaxLineInput) continue;
             std::string longer = text + c;
-            if (x + app.canvas.textWidth(longer) > Canvas::kWidth) {
+            if (longer.size() > field.maxChars || field.x + app.canvas.textWidth(longer) > field.right + 1) {
                 app.platform.beep();
                 continue;
             }
@@ -51,8 +51,8 @@ struct LineEdit {
 
 } // namespace
 
-std::string readLine(App& app, int x, int y, Rgb colour, Rgb background) {
-    LineEdit edit{app, x, y, colour, background, {}};
+std::string readLine(App& app, const LineField& field) {
+    LineEdit edit{app, field, {}};
     edit.caretOn = true;
     edit.draw();
     std::uint64_t nextBlink = app.platform.nowMs() + kCaretMs;
@@ -66,7 +66,7 @@ std::string readLine(App& app, int x, int y, Rgb colour, Rgb background) {
         }
         auto event = nextInputEvent(app, static_cast<int>(nextBlink - now));
         if (!event) continue;
-        applyEvent(app, *event);
+        applyWaitEvent(app, *event);
         if (event->type == EventType::TextInput) {
             edit.type(event->text);
         } else if (event->type == EventType::KeyDown && event->key == Key::Enter) {
@@ -89,8 +89,8 @@ std::string askText(App& app, std::string_view prompt) {
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     present(app);
     canvas.drawTextOpaque(prompt, 186, 250, kWhite, kPanelBackground);
-    std::string answer = readLine(app, 186 + canvas.textWidth(prompt), 250, kWhite, kPanelBackground);
-    if (answer.size() > kAskTextKept) answer.resize(kAskTextKept);
+    const std::string answer =
+        readLine(app, {186 + canvas.textWidth(prompt), 250, kHelpBox.x2, kNameChars, kWhite, kPanelBackground});
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     present(app);
     return answer;

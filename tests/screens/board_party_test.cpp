@@ -199,6 +199,49 @@ TEST_F(BoardPartyTest, SkillBarToItsTopGivesTen) {
     EXPECT_EQ(sav().chrRogue[0], 0);
 }
 
+TEST_F(BoardPartyTest, BarsDraggedPastTheirEndsInOneMoveGiveTheEndValues) {
+    struct Case {
+        const char* what;
+        int openX, openY;   // the hotspot that opens the bar's panel
+        int pressX, pressY; // inside the bar
+        int toX, toY;       // far outside it, in one move
+        int (*value)(const Sav&);
+        int expected;
+    };
+    const Case cases[] = {
+        {"purse to the right", 600, 220, 400, 226, 700, 226, [](const Sav& s) { return int{s.money}; }, 32767},
+        {"purse to the left", 600, 220, 400, 226, 5, 300, [](const Sav& s) { return int{s.money}; }, 0},
+        {"current health up", healthX(0), kSlotY, 507, 140, 507, 2, [](const Sav& s) { return int{s.chrHPcur[0]}; },
+         127},
+        {"maximum health down", healthX(0), kSlotY, 541, 140, 600, 390, [](const Sav& s) { return int{s.chrHPmax[0]}; },
+         0},
+        {"maximum magic up", magicX(0), kSlotY, 541, 140, 560, 0, [](const Sav& s) { return int{s.chrMPmax[0]}; }, 255},
+        {"fighter up", inventoryX(0), kSlotY, 464, 130, 464, 3, [](const Sav& s) { return int{s.chrFighter[0]}; }, 10},
+        {"mage down", inventoryX(0), kSlotY, 542, 130, 400, 399, [](const Sav& s) { return int{s.chrMage[0]}; }, 0},
+    };
+    for (const Case& c : cases) {
+        sav().money = 1000;
+        sav().chrHPcur[0] = sav().chrHPmax[0] = 60;
+        sav().chrMPcur[0] = sav().chrMPmax[0] = 60;
+        sav().chrFighter[0] = sav().chrMage[0] = 5;
+        redrawBoard(app);
+        clickAt(c.openX, c.openY);
+        platform.open = true;
+        platform.move(c.pressX, c.pressY).press().move(c.toX, c.toY).wait(1).release().wait(1);
+        run();
+        EXPECT_EQ(c.value(sav()), c.expected) << c.what;
+    }
+}
+
+TEST_F(BoardPartyTest, AClickDuringTheNamePromptIsConsumedByIt) {
+    clickAt(inventoryX(0), kSlotY);
+    platform.open = true;
+    platform.click(500, 25).type("Ab").click(100, 380).type("c").key(Key::Enter).wait(10).move(101, 380).wait(10);
+    run(); // the click fell on "MAP" while the prompt was open
+    EXPECT_EQ(sav().chrName[0], "Abc");
+    EXPECT_EQ(app.screen, Screen::Board);
+}
+
 TEST_F(BoardPartyTest, RenameKeepsTenCharactersAndAnEmptyAnswer) {
     clickAt(inventoryX(2), kSlotY);
     for (const auto& [typed, kept] : {std::pair<const char*, const char*>{"Abcdefghijkl", "Abcdefghij"}, {"", ""}}) {

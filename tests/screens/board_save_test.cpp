@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 #include "save/save_layout.h"
+#include "screens/party_board.h"
 
 namespace tevrin {
 namespace {
@@ -111,6 +112,41 @@ TEST_F(BoardSaveTest, CheatBoxesReachOnlyTheirOwnSitesOfTheExecutable) {
     // Untick it, save: the executable is the original again.
     step([&](ScriptedPlatform& p) { p.click(195, 330).click(230, 205).click(kSaveX, kSaveY).click(kYesX, kYesY); });
     EXPECT_EQ(readWholeFile(folder / "MAIN.EXE"), exe);
+}
+
+TEST(SaveNote, NamesTheItemsTheSaveLeavesOut) {
+    struct Case {
+        bool hand;
+        int spares;
+        const char* note;
+    };
+    const Case cases[] = {
+        {false, 0, ""},
+        {true, 0, "The item in hand is not part of the save"},
+        {false, 1, "1 spare item is not part of the save"},
+        {false, 3, "3 spare items are not part of the save"},
+        {true, 1, "The item in hand and 1 spare item are not part of the save"},
+        {true, 2, "The item in hand and 2 spare items are not part of the save"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(itemsOutsideSaveNote(c.hand, c.spares), c.note) << c.hand << c.spares;
+}
+
+TEST_F(BoardSaveTest, TheQuestionNotesItemsOutsideTheSaveAndYesKeepsTheHandOnThePointer) {
+    const Rgb noteFace{166, 89, 77};
+    const int noteX = kSaveNotePanel.x1 + 10, noteY = kSaveNotePanel.y2 - 8;
+    step([&](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
+    EXPECT_NE(platform.presentedPixel(noteX, noteY), noteFace) << "nothing left out: no note";
+    step([&](ScriptedPlatform& p) { p.click(kNoX, kNoY); });
+
+    app.itemInHand = 44;
+    app.spareSlots[0][0] = 18;
+    app.spareSlots[1][2] = 20;
+    step([&](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
+    EXPECT_EQ(platform.presentedPixel(noteX, noteY), noteFace);
+    step([&](ScriptedPlatform& p) { p.click(kYesX, kYesY); });
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(app.itemInHand, 44);
+    EXPECT_EQ(platform.pointers.back(), app.catalogue[44].icon);
 }
 
 TEST_F(BoardTest, DumpChordWritesTheTextDumpAndOpensIt) {

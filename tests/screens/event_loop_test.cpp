@@ -107,15 +107,45 @@ TEST_F(LoopTest, PauseEndsWhenTheWindowCloses) {
     EXPECT_LT(t.platform.clock, 1000u);
 }
 
-TEST_F(LoopTest, QuickClickDuringAPauseIsStillSeenHeld) {
-    t.platform.wait(10).click(10, 10).wait(1000);
-    pause(t.app, 100);
-    runPass(t.app);
-    runPass(t.app);
-    ASSERT_EQ(passes.size(), 2u);
-    EXPECT_TRUE(passes[0].leftHeld);
-    EXPECT_EQ(passes[0].click, 1);
-    EXPECT_FALSE(passes[1].leftHeld);
+TEST_F(LoopTest, PressesDuringAPauseAreConsumedByIt) {
+    struct Case {
+        const char* what;
+        void (*script)(ScriptedPlatform&);
+    };
+    const Case cases[] = {
+        {"a quick click", [](ScriptedPlatform& p) { p.wait(10).click(10, 10); }},
+        {"a press still held after the pause", [](ScriptedPlatform& p) { p.wait(10).move(10, 10).press(); }},
+        {"a double click", [](ScriptedPlatform& p) { p.wait(10).doubleClick(10, 10); }},
+        {"a right click", [](ScriptedPlatform& p) { p.wait(10).click(10, 10, MouseButton::Right); }},
+    };
+    for (const Case& c : cases) {
+        passes.clear();
+        t.platform.open = true;
+        c.script(t.platform);
+        t.platform.wait(1000).move(20, 20).wait(10);
+        pause(t.app, 100);
+        runPass(t.app);
+        ASSERT_EQ(passes.size(), 1u) << c.what;
+        EXPECT_EQ(passes[0].click, 0) << c.what;
+        EXPECT_FALSE(passes[0].leftHeld) << c.what;
+        EXPECT_FALSE(passes[0].rightHeld) << c.what;
+        runEventLoop(t.app);
+    }
+}
+
+TEST_F(LoopTest, TheSecondPressOfADoubleClickStartedOnAnotherScreenIsDropped) {
+    // The first click's pass moves on to another screen, which must not see the double click.
+    t.app.screenPasses[screenIndex(Screen::Welcome)] = [](App& app) {
+        recordPass(app);
+        if (app.input.click != 0) app.screen = Screen::Chooser;
+    };
+    t.app.screenPasses[screenIndex(Screen::Chooser)] = &recordPass;
+    t.platform.doubleClick(10, 10).wait(10).click(10, 10);
+    runEventLoop(t.app);
+    std::vector<int> clicks;
+    for (const Seen& s : passes)
+        if (s.click != 0) clicks.push_back(s.click);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1})) << "the first click, then the later click on the new screen";
 }
 
 TEST_F(LoopTest, QuickKeyTapIsHeldForOnePassAlsoDuringAPause) {

@@ -42,8 +42,8 @@ TEST_P(NewGame, CreatesTheSaveFromTheRightTemplateAndOpensIt) {
     EXPECT_EQ(readFile(folder / "_SAVE005.DAT"), expectedFile(c.templateName, c.stored));
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE005.TMP"));
     ASSERT_EQ(app->saveList.size(), 2u);
-    EXPECT_EQ(app->saveList.back(), std::string("005|") + c.typed); // listed last, as typed
-    EXPECT_EQ(app->session.slot, 5);                                // the new file opened, at the template's edition
+    EXPECT_EQ(app->saveList.back(), "005|" + c.stored); // listed last, as stored
+    EXPECT_EQ(app->session.slot, 5);                    // the new file opened, at the template's edition
     EXPECT_EQ(app->session.edition, c.edition);
 }
 
@@ -78,6 +78,20 @@ TEST_F(NewGame, EmptyNameRemovesTheTemporaryFileAndEnds) {
     EXPECT_FALSE(platform.scriptDone()); // the program closed the window itself
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.TMP"));
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.DAT"));
+}
+
+TEST_F(NewGame, TypingStopsAtTheThirtyNinthCharacterInsideTheBox) {
+    addMainExe();
+    platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500).type(kLongName);
+    run(); // the window closes with the name still in the box
+    EXPECT_EQ(platform.beeps, static_cast<int>(kLongName.size() - 39));
+    const int right = 68 + app->canvas.textWidth(kLongName.substr(0, 39));
+    int lastInk = 0; // the rightmost column of the box with anything but black
+    for (int x = 68; x <= 574; ++x)
+        for (int y = 212; y <= 239; ++y)
+            if (pixel(x, y) != kBlack) lastInk = x;
+    EXPECT_GT(lastInk, right - 8) << "the 39th character is shown";
+    EXPECT_LT(lastInk, right + 2) << "nothing after it";
 }
 
 TEST_F(NewGame, ClosingTheWindowDuringTheNameRemovesTheTemporaryFile) {

@@ -85,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(Front, Repair,
                                          RepairCase{"CD", kRightButtonX, SaveEdition::CD, 65, "V CD1.02 D"}),
                          [](const auto& info) { return std::string(info.param.answer); });
 
+TEST_F(OpenSave, ADoubleClickOnRepairDoesNotAnswerTheQuestionUnderIt) {
+    writeFile(folder / "_SAVE002.DAT", markerlessSave());
+    platform.wait(1000).click(kMenuX, kMenuLoadY).wait(500).click(kRowX, kRowY[0]).wait(1000);
+    platform.doubleClick(kLeftButtonX, kButtonY).wait(1000);
+    run();
+    EXPECT_EQ(app->screen, Screen::EditionRepair);
+    EXPECT_EQ(readFile(folder / "_SAVE002.DAT"), markerlessSave());
+}
+
 TEST_F(OpenSave, EscapeWithTheRightButtonWritesTheDumpAndTheScreensSeeNoPress) {
     addSave(4, "Dumped");
     platform.wait(1000).click(kMenuX, kMenuLoadY).wait(500).move(kRowX, kRowY[0]);

@@ -28,7 +28,7 @@ int freeCount(const Sav& sav) {
     return n;
 }
 
-TEST(ItemsCarry, EachExchangeUsesUpOneEntryUntilTheListIsFull) {
+TEST(ItemsCarry, AnExchangeReleasesTheEntryOfTheItemTakenIntoTheHand) {
     Sav sav = savWithFreeEntries({5, 9, 12});
     ItemCode hand = 18; // A
     auto& pack = sav.backpackItems;
@@ -41,26 +41,29 @@ TEST(ItemsCarry, EachExchangeUsesUpOneEntryUntilTheListIsFull) {
 
     hand = 44;                                                      // B, chosen in the picker
     ASSERT_EQ(carryItem(sav, pack[0], hand), CarryResult::Changed); // exchange B for A
-    EXPECT_EQ(pack[0], 9);
+    EXPECT_EQ(pack[0], 5) << "A's entry was released and is the first free one";
     EXPECT_EQ(hand, 18);
-    EXPECT_EQ(sav.ODL[4], newEntry(18)) << "A's old entry stays occupied while A is in hand";
-    EXPECT_EQ(sav.ODL[8], newEntry(44));
-    EXPECT_EQ(freeCount(sav), 1);
+    EXPECT_EQ(sav.ODL[4], newEntry(44));
+    EXPECT_EQ(freeCount(sav), 2) << "an exchange keeps the count of entries";
 
     ASSERT_EQ(carryItem(sav, pack[1], hand), CarryResult::Changed); // put A down again
-    EXPECT_EQ(pack[1], 12);
+    EXPECT_EQ(pack[1], 9);
+    hand = 60;
+    ASSERT_EQ(carryItem(sav, pack[2], hand), CarryResult::Changed);
+    EXPECT_EQ(pack[2], 12);
     EXPECT_EQ(freeCount(sav), 0);
 
     hand = 44;
     const Sav before = sav;
-    EXPECT_EQ(carryItem(sav, pack[2], hand), CarryResult::OdlFull);
-    EXPECT_EQ(pack[2], 0);
+    EXPECT_EQ(carryItem(sav, pack[3], hand), CarryResult::OdlFull) << "a put-down on an empty place needs an entry";
+    EXPECT_EQ(pack[3], 0);
     EXPECT_EQ(hand, 44);
     EXPECT_EQ(sav.ODL, before.ODL);
-    EXPECT_EQ(carryItem(sav, pack[0], hand), CarryResult::OdlFull) << "an exchange needs a free entry too";
-    EXPECT_EQ(pack[0], 9);
-    EXPECT_EQ(hand, 44);
-    EXPECT_EQ(sav.ODL, before.ODL);
+    EXPECT_EQ(carryItem(sav, pack[1], hand), CarryResult::Changed) << "an exchange works on a full list";
+    EXPECT_EQ(pack[1], 9);
+    EXPECT_EQ(hand, 18);
+    EXPECT_EQ(sav.ODL[8], newEntry(44));
+    EXPECT_EQ(freeCount(sav), 0);
 }
 
 TEST(ItemsCarry, HelmetMovedIntoTheBackpackTakesTheFirstFreeEntry) {
@@ -109,7 +112,8 @@ TEST(ItemsCarry, SingleClicksOnOneSlot) {
         {"pick up code 0: removed, nothing in hand", 5, codeZero, 0, CarryResult::Changed, 0, 0, true},
         {"illegal address: removed, no entry touched", 399, kWorldItem, 0, CarryResult::Changed, 0, 0, false},
         {"item on an illegal address: put down", 500, kWorldItem, 44, CarryResult::Changed, 2, 0, false},
-        {"item on an illegal object: put down", 5, illegalObject, 44, CarryResult::Changed, 2, 0, false},
+        {"item on an illegal object: put down, its entry released", 5, illegalObject, 44, CarryResult::Changed, 2, 0,
+         true},
         {"nothing on nothing", 0, kWorldItem, 0, CarryResult::Unchanged, 0, 0, false},
         {"item on a slot that points at a free entry", 2, kWorldItem, 44, CarryResult::Changed, 2, 0, false},
     };

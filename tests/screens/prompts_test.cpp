@@ -10,6 +10,11 @@ namespace {
 
 using testing::TestApp;
 
+// White on black from (x, y) to the window's right edge, 255 characters at most.
+LineField wideField(int x, int y) {
+    return {x, y, Canvas::kWidth - 1, 255, kWhite, kBlack};
+}
+
 struct AskCase {
     const char* what;
     void (*script)(ScriptedPlatform&);
@@ -62,17 +67,47 @@ TEST(AskText, PromptIsShownAndTheBoxIsFilledAgainAfterwards) {
 TEST(ReadLine, CharacterPastTheWindowEdgeIsRefusedWithABeep) {
     TestApp t;
     t.platform.type("WWWWWWWWWW").key(Key::Enter);
-    const std::string line = readLine(t.app, 600, 100, kWhite, kBlack);
+    const std::string line = readLine(t.app, wideField(600, 100));
     EXPECT_LT(line.size(), 10u);
     EXPECT_EQ(t.platform.beeps, static_cast<int>(10 - line.size()));
     EXPECT_LE(600 + t.app.canvas.textWidth(line), Canvas::kWidth);
     EXPECT_GT(600 + t.app.canvas.textWidth(line + "W"), Canvas::kWidth);
 }
 
+TEST(ReadLine, TypingStopsAtTheFieldsLimitAndRightEdge) {
+    struct Case {
+        const char* what;
+        LineField field;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"the limit", {100, 100, 630, 5, kWhite, kBlack}, "abcdefg"},
+        {"the right edge", {100, 100, 150, 255, kWhite, kBlack}, "WWWWWWWWWW"},
+        {"the limit of a name", {100, 100, 630, kNameChars, kWhite, kBlack}, "Abcdefghijkl"},
+    };
+    for (const Case& c : cases) {
+        TestApp typedAll, typedKept;
+        typedAll.app.canvas.clear(kAccentRed);
+        typedAll.platform.type(c.typed).key(Key::Enter);
+        const std::string kept = readLine(typedAll.app, c.field);
+        EXPECT_LT(kept.size(), c.typed.size()) << c.what;
+        EXPECT_EQ(c.typed.substr(0, kept.size()), kept) << c.what;
+        EXPECT_EQ(typedAll.platform.beeps, static_cast<int>(c.typed.size() - kept.size())) << c.what;
+        // The field shows exactly what was kept, and nothing is drawn right of it.
+        typedKept.app.canvas.clear(kAccentRed);
+        typedKept.platform.type(kept).key(Key::Enter);
+        EXPECT_EQ(readLine(typedKept.app, c.field), kept) << c.what;
+        EXPECT_EQ(typedAll.app.canvas.pixels(), typedKept.app.canvas.pixels()) << c.what;
+        for (int y = 90; y < 130; ++y)
+            for (int x = c.field.right + 1; x < Canvas::kWidth; ++x)
+                ASSERT_EQ(typedAll.app.canvas.pixel(x, y), kAccentRed) << c.what << " at " << x << "," << y;
+    }
+}
+
 TEST(ReadLine, KeepsMoreThanTenCharactersAndEchoesThem) {
     TestApp t;
     t.platform.type("A new game name").key(Key::Enter);
-    EXPECT_EQ(readLine(t.app, 68, 212, kWhite, kBlack), "A new game name");
+    EXPECT_EQ(readLine(t.app, wideField(68, 212)), "A new game name");
     bool white = false;
     for (int x = 68; x < 68 + t.app.canvas.textWidth("A new game name"); ++x)
         for (int y = 212; y < 230; ++y) white = white || t.app.canvas.pixel(x, y) == kWhite;
@@ -83,7 +118,7 @@ TEST(ReadLine, CaretBlinksEvery500ms) {
     TestApp t;
     t.platform.wait(2'100).key(Key::Enter);
     const int caretX = 100; // the caret stands just after the (empty) text
-    readLine(t.app, caretX, 100, kWhite, kBlack);
+    readLine(t.app, wideField(caretX, 100));
     // Frames: the first with the caret, one per 500 ms toggle, the last without it.
     EXPECT_EQ(t.platform.presents, 1 + 4 + 1);
     EXPECT_EQ(t.platform.presentedPixel(caretX, 105), kBlack);
@@ -92,7 +127,7 @@ TEST(ReadLine, CaretBlinksEvery500ms) {
 TEST(ReadLine, ClosingTheWindowEndsTheInput) {
     TestApp t;
     t.platform.type("abc").close();
-    EXPECT_EQ(readLine(t.app, 68, 212, kWhite, kBlack), "abc");
+    EXPECT_EQ(readLine(t.app, wideField(68, 212)), "abc");
     EXPECT_FALSE(t.platform.windowOpen());
 }
 
