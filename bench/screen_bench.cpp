@@ -6,6 +6,7 @@
 #include "screens/item_list.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
+#include "ui/event_loop.h"
 #include "ui/scripted_platform.h"
 
 #include <string_view>
@@ -72,6 +73,39 @@ void BM_RedrawBoard(benchmark::State& state) {
     if (platform.presents == presentsBefore) state.SkipWithError("the redraw presented nothing");
 }
 BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMicrosecond);
+
+// One element: a loop pass in which the purse bar is dragged by a pixel, so
+// the bar and the purse figure change and the frame is presented.
+void BM_DragPurseBarOnePixel(benchmark::State& state) {
+    const auto file = findResource("NEWSAVDI");
+    if (!file) {
+        state.SkipWithError("NEWSAVDI is missing");
+        return;
+    }
+    static const ImageStore images = loadImageStore();
+    static const Fonts fonts;
+    ScriptedPlatform platform;
+    App app{platform, images, fonts};
+    app.catalogue = shippedCatalogue();
+    app.session.sav = decodeSave(*file, SaveEdition::Disk);
+    registerScreenPasses(app);
+    enterBoard(app);
+    platform.click(600, 220).wait(1); // open the purse
+    runPass(app);
+    runPass(app);
+    platform.move(400, 226).press().wait(1);
+    runPass(app);
+    int x = 400;
+    const int presentsBefore = platform.presents;
+    for (auto _ : state) {
+        x = x == 400 ? 402 : 400;
+        platform.move(x, 226).wait(1);
+        runPass(app);
+        benchmark::DoNotOptimize(platform.lastFrame.data());
+    }
+    if (platform.presents == presentsBefore) state.SkipWithError("the drag presented nothing");
+}
+BENCHMARK(BM_DragPurseBarOnePixel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tevrin
