@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "gamedata/program_info.h"
-#include "ui/startup.h"
+#include "screens/startup.h"
 
 #include <iostream>
 

@@ -5,11 +5,11 @@
 #include "save/file_io.h"
 #include "screens/about_markup.h"
 #include "screens/about_viewer.h"
+#include "screens/welcome_screen.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"
-#include "ui/welcome_screen.h"
 
 #include <array>
 #include <span>

@@ -1,13 +1,13 @@
 #include "screens/about_viewer.h"
+#include "screens/edition_question.h"
+#include "screens/error_panel.h"
 #include "screens/map_screen.h"
 #include "screens/party_board.h"
+#include "screens/save_chooser.h"
 #include "screens/screen_hooks.h"
+#include "screens/welcome_screen.h"
 #include "ui/app.h"
 #include "ui/dump_chord.h"
-#include "ui/edition_question.h"
-#include "ui/error_panel.h"
-#include "ui/save_chooser.h"
-#include "ui/welcome_screen.h"
 
 namespace tevrin {
 

@@ -5,13 +5,13 @@
 #include "gamedata/embedded_resources.h"
 #include "save/exe_patcher.h"
 #include "save/save_set.h"
+#include "screens/startup.h"
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/event_loop.h"
 #include "ui/fonts.h"
 #include "ui/image_store.h"
 #include "ui/scripted_platform.h"
-#include "ui/startup.h"
 
 #include <cstdint>
 #include <filesystem>

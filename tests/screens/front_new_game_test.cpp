@@ -1,5 +1,5 @@
 #include "front_fixture.h"
-#include "ui/new_game.h"
+#include "screens/new_game.h"
 
 #include <optional>
 #include <string>

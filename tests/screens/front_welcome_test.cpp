@@ -1,6 +1,6 @@
 #include "front_fixture.h"
+#include "screens/welcome_screen.h"
 #include "ui/colour.h"
-#include "ui/welcome_screen.h"
 
 #include <string>
 

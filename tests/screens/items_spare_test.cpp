@@ -1,8 +1,8 @@
 // The spare slots and the well on the party board.
 #include "board_fixture.h"
 #include "save/save_set.h"
+#include "screens/open_save_flow.h"
 #include "screens/screen_hooks.h"
-#include "ui/open_save_flow.h"
 
 #include <string>
 

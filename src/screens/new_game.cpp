@@ -1,12 +1,12 @@
-#include "ui/new_game.h"
+#include "screens/new_game.h"
 
 #include "gamedata/embedded_resources.h"
 #include "save/save_set.h"
+#include "screens/edition_question.h"
+#include "screens/open_save_flow.h"
+#include "screens/welcome_screen.h"
 #include "ui/app.h"
-#include "ui/edition_question.h"
-#include "ui/open_save_flow.h"
 #include "ui/prompts.h"
-#include "ui/welcome_screen.h"
 
 namespace tevrin {
 

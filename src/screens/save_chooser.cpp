@@ -1,11 +1,11 @@
-#include "ui/save_chooser.h"
+#include "screens/save_chooser.h"
 
+#include "screens/chooser_scroll.h"
+#include "screens/open_save_flow.h"
+#include "screens/welcome_screen.h"
 #include "ui/app.h"
-#include "ui/chooser_scroll.h"
 #include "ui/hotspot.h"
-#include "ui/open_save_flow.h"
 #include "ui/prompts.h"
-#include "ui/welcome_screen.h"
 
 #include <array>
 #include <string_view>

@@ -1,15 +1,15 @@
-#include "ui/startup.h"
+#include "screens/startup.h"
 
 #include "gamedata/item_catalogue.h"
 #include "save/exe_patcher.h"
 #include "save/save_set.h"
 #include "screens/screen_hooks.h"
+#include "screens/welcome_screen.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/fonts.h"
 #include "ui/image_store.h"
 #include "ui/sdl_platform.h"
-#include "ui/welcome_screen.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
-#include "ui/edition_question.h"
+#include "screens/edition_question.h"
 
 #include "save/save_set.h"
+#include "screens/error_panel.h"
+#include "screens/new_game.h"
+#include "screens/open_save_flow.h"
 #include "ui/app.h"
-#include "ui/error_panel.h"
 #include "ui/hotspot.h"
-#include "ui/new_game.h"
-#include "ui/open_save_flow.h"
 #include "ui/prompts.h"
 
 #include <array>

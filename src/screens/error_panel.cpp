@@ -1,7 +1,7 @@
-#include "ui/error_panel.h"
+#include "screens/error_panel.h"
 
+#include "screens/edition_question.h"
 #include "ui/app.h"
-#include "ui/edition_question.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"
 

@@ -1,12 +1,12 @@
-#include "ui/welcome_screen.h"
+#include "screens/welcome_screen.h"
 
 #include "screens/about_viewer.h"
+#include "screens/new_game.h"
+#include "screens/save_chooser.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
-#include "ui/new_game.h"
 #include "ui/prompts.h"
-#include "ui/save_chooser.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "ui/open_save_flow.h"
+#include "screens/open_save_flow.h"
 
 #include "save/save_set.h"
+#include "screens/error_panel.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
-#include "ui/error_panel.h"
 #include "ui/event_loop.h"
 #include "ui/image_store.h"
 

@@ -1,4 +1,4 @@
-#include "ui/chooser_scroll.h"
+#include "screens/chooser_scroll.h"
 
 namespace tevrin {
 
