@@ -43,30 +43,34 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
                 result.action = CommandAction::Dump;
                 result.dumpPath = value;
             } else {
+                if (result.folder) return invalid("give one game folder or save file, not two");
                 result.folder = value;
             }
             continue;
         }
-        return invalid("unknown option " + std::string(argument));
+        if (argument.starts_with("-")) return invalid("unknown option " + std::string(argument));
+        if (result.folder) return invalid("give one game folder or save file, not two");
+        result.folder = std::filesystem::path(argument);
     }
     return result;
 }
 
 std::string usageText() {
-    return "Usage: tevrin [--game-dir DIR] [--scale N]\n"
+    return "Usage: tevrin [--scale N] [DIR | SAVEFILE]\n"
            "       tevrin --dump SAVEFILE\n"
            "\n"
            "Editor and trainer for the saved games of Lands of Lore.\n"
            "\n"
-           "  --game-dir DIR   use DIR as the game folder (default: the program's folder)\n"
+           "  DIR              the game folder, with the saves and MAIN.EXE\n"
+           "  SAVEFILE         a save (_SAVEnnn.DAT): opened at once, its folder is the game folder\n"
+           "  --game-dir DIR   the same as DIR\n"
            "  --scale N        show the window N times larger (1 to 4, default 1)\n"
            "  --dump SAVEFILE  write the text dump of SAVEFILE to standard output\n"
            "  --help           show this help\n"
-           "  --version        show the version\n";
-}
-
-std::filesystem::path gameFolder(const CommandLine& commandLine) {
-    return commandLine.folder ? *commandLine.folder : programFolder();
+           "  --version        show the version\n"
+           "\n"
+           "Without DIR the game folder is the program's own folder when it holds saves\n"
+           "or MAIN.EXE, else the current folder when that does.\n";
 }
 
 int dumpToStream(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {

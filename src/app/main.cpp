@@ -1,8 +1,13 @@
 #include "app/command_line.h"
+#include "app/game_folder.h"
 #include "gamedata/program_info.h"
+#include "save/file_io.h"
 #include "screens/startup.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
+#include <utility>
 
 int main(int argc, char** argv) {
     using namespace tevrin;
@@ -19,8 +24,13 @@ int main(int argc, char** argv) {
         return 2;
     case CommandAction::Dump:
         return dumpToStream(commandLine.dumpPath, std::cout, std::cerr);
-    case CommandAction::Window:
-        return runTevrin({gameFolder(commandLine), commandLine.scale});
+    case CommandAction::Window: {
+        std::error_code error;
+        GameFolderChoice where =
+            chooseGameFolder(commandLine.folder, programFolder(), std::filesystem::current_path(error));
+        return runTevrin({std::move(where.folder), std::move(where.foldersWithoutSaves), std::move(where.saveFile),
+                          commandLine.scale});
+    }
     }
     return 2;
 }

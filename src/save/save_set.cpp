@@ -12,15 +12,6 @@ namespace {
 constexpr std::size_t kDescriptionField = 40;
 constexpr std::size_t kDescriptionShown = kDescriptionField - 1;
 
-// _SAVE???.DAT in any letter case, where ??? are any three characters.
-bool isSaveFileName(std::string_view name) {
-    constexpr std::string_view prefix = "_SAVE";
-    constexpr std::string_view suffix = ".DAT";
-    return name.size() == prefix.size() + 3 + suffix.size() &&
-           equalIgnoringCase(name.substr(0, prefix.size()), prefix) &&
-           equalIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
-}
-
 std::string_view trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -35,6 +26,14 @@ bool slotFileExists(const std::filesystem::path& folder, int slot, std::string_v
 }
 
 } // namespace
+
+bool isSaveFileName(std::string_view name) {
+    constexpr std::string_view prefix = "_SAVE";
+    constexpr std::string_view suffix = ".DAT";
+    return name.size() == prefix.size() + 3 + suffix.size() &&
+           equalIgnoringCase(name.substr(0, prefix.size()), prefix) &&
+           equalIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
+}
 
 std::string slotFileName(int slot, std::string_view extension) {
     char digits[16];

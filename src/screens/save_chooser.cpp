@@ -1,6 +1,7 @@
 #include "screens/save_chooser.h"
 
 #include "screens/chooser_scroll.h"
+#include "screens/open_folder.h"
 #include "screens/open_save_flow.h"
 #include "screens/welcome_screen.h"
 #include "ui/app.h"
@@ -151,6 +152,10 @@ void enterChooser(App& app) {
 }
 
 void runChooserPass(App& app) {
+    if (!app.input.dropped.empty()) {
+        openDropped(app, app.input.dropped);
+        return;
+    }
     if (runHotspotChain(app, kChooserHotspots) == nullptr) clearHighlight(app);
 }
 

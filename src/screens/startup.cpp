@@ -3,6 +3,7 @@
 #include "gamedata/item_catalogue.h"
 #include "save/exe_patcher.h"
 #include "save/save_set.h"
+#include "screens/open_folder.h"
 #include "screens/screen_hooks.h"
 #include "screens/welcome_screen.h"
 #include "ui/app.h"
@@ -33,21 +34,22 @@ int runTevrin(const StartOptions& options) {
     SdlPlatform platform(images, options.scale);
     App app(platform, images, fonts);
     app.gameFolder = options.gameFolder;
+    app.foldersWithoutSaves = options.foldersWithoutSaves;
     app.catalogue = std::move(catalogue);
     app.options = exe;
     app.editionInUse = edition;
     app.saveList = std::move(saveList);
     buildItemList(app);
 
-    startScreens(app);
+    startScreens(app, options.saveFile);
     runEventLoop(app);
     return 0;
 }
 
-void startScreens(App& app) {
+void startScreens(App& app, std::string_view saveFile) {
     registerScreenPasses(app);
     setPointer(app, 0);
-    enterWelcomeScreen(app);
+    if (saveFile.empty() || !openSaveNamed(app, saveFile)) enterWelcomeScreen(app);
 }
 
 } // namespace tevrin

@@ -2,12 +2,18 @@
 // Start-up in its fixed order, then the event loop.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tevrin {
 
 struct StartOptions {
     std::filesystem::path gameFolder; // saves and MAIN.EXE
-    int scale = 1;                    // window magnification 1..4
+    // Folders looked in without finding the game, named on the welcome screen.
+    std::vector<std::filesystem::path> foldersWithoutSaves;
+    std::string saveFile; // a save file name in the game folder to open at once ("" = none)
+    int scale = 1;        // window magnification 1..4
 };
 
 struct App;
@@ -16,7 +22,8 @@ struct App;
 int runTevrin(const StartOptions& options);
 
 // The last steps before the loop, on an App that knows its folder: the dump
-// chord and the screen passes wired, the arrow pointer, the welcome screen.
-void startScreens(App& app);
+// chord and the screen passes wired, the arrow pointer, then the save named
+// `saveFile` on the board, or the welcome screen when there is no such save.
+void startScreens(App& app, std::string_view saveFile = {});
 
 } // namespace tevrin

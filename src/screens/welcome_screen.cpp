@@ -1,7 +1,9 @@
 #include "screens/welcome_screen.h"
 
+#include "gamedata/cp1252.h"
 #include "screens/about_viewer.h"
 #include "screens/new_game.h"
+#include "screens/open_folder.h"
 #include "screens/save_chooser.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tevrin {
@@ -62,6 +66,41 @@ void drawEditionLabel(App& app) {
     app.canvas.drawText(label, 550, 384, kBlack);
     app.canvas.drawText(label, 552, 384, kEditionGrey);
     app.canvas.selectFont(Font::Normal);
+}
+
+// The "no saves" note: a panel above the menu, three centred lines.
+constexpr Rect kNotePanel{47, 204, 593, 290};
+constexpr int kNoteCentreX = 320;
+constexpr int kNoteLineStep = 26;
+constexpr int kNoteFolderWidth = 400; // room for the folder names in the first line
+
+// A folder's name in code page 1252, shortened from the left behind an
+// ellipsis to fit the width.
+std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& folder, int width) {
+    const std::string name = utf8ToCp1252(folder.string());
+    for (std::size_t start = 0; start < name.size(); ++start) {
+        std::string shown = start == 0 ? name : "\x85" + name.substr(start);
+        if (canvas.textWidth(shown) <= width) return shown;
+    }
+    return "\x85";
+}
+
+// Where the program looked for the game, and how to point it at the game.
+void drawNoSavesNote(App& app) {
+    Canvas& canvas = app.canvas;
+    const Rect& panel = kNotePanel;
+    drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, kPaletteRed);
+    const int folderWidth = kNoteFolderWidth / static_cast<int>(app.foldersWithoutSaves.size());
+    std::string folders;
+    for (const std::filesystem::path& folder : app.foldersWithoutSaves)
+        folders += (folders.empty() ? "" : " or ") + fittedFolder(canvas, folder, folderWidth);
+    const std::string lines[] = {"No saves in " + folders + " \x97", "start Tevrin with the game's folder,",
+                                 "or drop the folder onto this window"};
+    int y = panel.y1 + 10;
+    for (const std::string& line : lines) {
+        drawCentredShadowText(canvas, line, kNoteCentreX, y, line == lines[0] ? kTextWhite : kTextGold);
+        y += kNoteLineStep;
+    }
 }
 
 void hoverEntry(App& app, int n) {
@@ -117,6 +156,7 @@ void enterWelcomeScreen(App& app) {
     pause(app, 300);
     drawMenu(app);
     if (app.options.mainExeFound) drawEditionLabel(app);
+    if (!app.foldersWithoutSaves.empty()) drawNoSavesNote(app);
     present(app);
 }
 
@@ -125,10 +165,15 @@ void returnToWelcomeScreen(App& app) {
     app.canvas.selectFont(Font::Normal);
     drawWelcomePicture(app.canvas);
     drawMenu(app);
+    if (!app.foldersWithoutSaves.empty()) drawNoSavesNote(app);
     present(app);
 }
 
 void runWelcomePass(App& app) {
+    if (!app.input.dropped.empty()) {
+        openDropped(app, app.input.dropped);
+        return;
+    }
     if (runHotspotChain(app, kMenuHotspots) != nullptr) return;
     if (app.input.click == 2) {
         app.itemInHand = static_cast<ItemCode>((app.itemInHand + 1) % kPointerCycle);

@@ -67,6 +67,9 @@ struct App {
     const Fonts& fonts;
     Canvas canvas;
     std::filesystem::path gameFolder;
+    // Folders looked in that held neither saves nor MAIN.EXE; the welcome
+    // screen names them. Empty when the game folder is a game's folder.
+    std::vector<std::filesystem::path> foldersWithoutSaves;
 
     InputState input;
     Screen screen = Screen::Welcome;

@@ -2,6 +2,8 @@
 
 #include "ui/hotspot.h"
 
+#include <utility>
+
 namespace tevrin {
 
 namespace {
@@ -24,6 +26,7 @@ void runPass(App& app) {
     pumpForPass(app, wait);
     if (!app.platform.windowOpen()) return;
     app.input.click = takeClickFor(app.input, static_cast<int>(screenIndex(app.screen)));
+    app.input.dropped = std::exchange(app.input.pendingDrop, {});
     if (continueDrag(app)) return;
     if (ScreenPass pass = app.screenPasses[screenIndex(app.screen)]) pass(app);
 }

@@ -57,6 +57,9 @@ bool applyEvent(App& app, const InputEvent& event) {
     case EventType::Wheel:
         in.wheel = event.wheel > 0 ? 1 : (event.wheel < 0 ? -1 : in.wheel);
         break;
+    case EventType::Drop:
+        in.pendingDrop = event.text;
+        break;
     case EventType::TextInput:
     case EventType::Close:
         break;

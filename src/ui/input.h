@@ -5,6 +5,7 @@
 #include "ui/platform.h"
 
 #include <deque>
+#include <string>
 
 namespace tevrin {
 
@@ -22,6 +23,8 @@ struct InputState {
     Key keyHeld = Key::None;          // last key pressed and not yet released; screens that act on it reset it
     int wheel = 0;                    // sign of the last wheel turn not yet consumed
     const Hotspot* dragged = nullptr; // the bar the held left button drags, if any
+    std::string dropped;              // taken for this pass: a path dropped onto the window ("" = none)
+    std::string pendingDrop;          // waiting to be taken by the next pass
     // Events already fetched but kept for the next pass, because a button press
     // or a key tap came before them in this pass (a quick press and release
     // must be seen as held by one pass and as released by the next).

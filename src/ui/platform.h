@@ -43,6 +43,7 @@ enum class EventType {
     Wheel,       // wheel: +1 away from the user, -1 towards
     TextInput,   // text: UTF-8
     Close,       // the window's own close control
+    Drop,        // text: the path of a file or folder dropped onto the window
 };
 
 struct InputEvent {

@@ -53,6 +53,10 @@ ScriptedPlatform& ScriptedPlatform::wheel(int direction) {
     return event({.type = EventType::Wheel, .wheel = direction});
 }
 
+ScriptedPlatform& ScriptedPlatform::drop(const std::string& path) {
+    return event({.type = EventType::Drop, .text = path});
+}
+
 ScriptedPlatform& ScriptedPlatform::wait(int ms) {
     script_.push_back({true, ms, {}});
     return *this;

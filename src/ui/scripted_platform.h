@@ -29,6 +29,7 @@ public:
     ScriptedPlatform& wheel(int direction);
     ScriptedPlatform& wait(int ms);
     ScriptedPlatform& close();
+    ScriptedPlatform& drop(const std::string& path); // a file or folder dropped onto the window
     ScriptedPlatform& event(const InputEvent& event);
 
     std::optional<InputEvent> nextEvent(int waitMs) override;

@@ -202,6 +202,11 @@ std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
                               .key = keyOf(e.key.keysym.sym)};
         case SDL_TEXTINPUT:
             return InputEvent{.type = EventType::TextInput, .text = e.text.text};
+        case SDL_DROPFILE: {
+            InputEvent drop{.type = EventType::Drop, .text = e.drop.file ? e.drop.file : ""};
+            SDL_free(e.drop.file);
+            return drop;
+        }
         default:
             break;
         }

@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "gamedata/item_catalogue.h"
 #include "run_program.h"
 #include "save/hex_text.h"
@@ -53,6 +54,26 @@ TEST(CommandLine, DumpFailuresSayWhichFileAndWhyAndWriteNothing) {
     }
 }
 
+TEST(CommandLine, AFolderOrSaveIsNamedAloneOrWithGameDir) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string folder;
+    };
+    const std::vector<Case> cases = {
+        {{"/games/lol"}, "/games/lol"},
+        {{"--scale", "2", "saves/_SAVE001.DAT"}, "saves/_SAVE001.DAT"},
+        {{"--game-dir", "/games/lol"}, "/games/lol"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::vector<char*> argv{const_cast<char*>("tevrin")};
+        for (const std::string& argument : c.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        const CommandLine commandLine = parseCommandLine(argv);
+        EXPECT_EQ(commandLine.action, CommandAction::Window);
+        EXPECT_EQ(commandLine.folder, std::filesystem::path(c.folder));
+    }
+}
+
 TEST(CommandLine, OptionsAndTheirExitStatus) {
     struct Case {
         std::vector<std::string> arguments;
@@ -69,6 +90,9 @@ TEST(CommandLine, OptionsAndTheirExitStatus) {
         {{"--scale", "2", "--help"}, 0, "Usage: tevrin", ""},
         {{"--scale", "5"}, 2, "", "tevrin: --scale needs a number from 1 to 4"},
         {{"--scale"}, 2, "", "tevrin: --scale needs a number from 1 to 4"},
+        {{"/tmp", "--help"}, 0, "Usage: tevrin", ""},
+        {{"/tmp", "/var"}, 2, "", "tevrin: give one game folder or save file, not two"},
+        {{"--game-dir", "/tmp", "/var"}, 2, "", "tevrin: give one game folder or save file, not two"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());

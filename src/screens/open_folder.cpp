@@ -1,0 +1,47 @@
+#include "screens/open_folder.h"
+
+#include "save/exe_patcher.h"
+#include "save/save_set.h"
+#include "screens/open_save_flow.h"
+#include "screens/save_chooser.h"
+#include "screens/welcome_screen.h"
+#include "ui/app.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace tevrin {
+
+void switchGameFolder(App& app, const std::filesystem::path& folder) {
+    app.gameFolder = folder;
+    app.options = {};
+    app.editionInUse = SaveEdition::Disk;
+    probeGameExecutable(folder, app.options, app.editionInUse);
+    app.saveList = buildSaveList(folder);
+    app.foldersWithoutSaves.clear();
+    if (app.saveList.empty() && !app.options.mainExeFound) app.foldersWithoutSaves.push_back(folder);
+}
+
+bool openSaveNamed(App& app, std::string_view fileName) {
+    if (!isSaveFileName(fileName)) return false;
+    const std::string key = std::string(fileName.substr(5, 3)) + "|"; // entries are "nnn|description"
+    const auto entry = std::find_if(app.saveList.begin(), app.saveList.end(),
+                                    [&](const std::string& e) { return e.starts_with(key); });
+    if (entry == app.saveList.end()) return false;
+    openSaveEntry(app, static_cast<int>(entry - app.saveList.begin()));
+    return true;
+}
+
+void openDropped(App& app, const std::filesystem::path& dropped) {
+    std::error_code error;
+    const bool isFolder = std::filesystem::is_directory(dropped, error);
+    switchGameFolder(app, isFolder ? dropped : dropped.parent_path());
+    if (!isFolder && openSaveNamed(app, dropped.filename().string())) return;
+    if (app.saveList.empty()) {
+        returnToWelcomeScreen(app);
+    } else {
+        enterChooser(app);
+    }
+}
+
+} // namespace tevrin

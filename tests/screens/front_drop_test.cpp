@@ -1,0 +1,121 @@
+#include "front_fixture.h"
+#include "ui/colour.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tevrin::front_test {
+namespace {
+
+constexpr Rgb kRedPanelFace{166, 89, 77};
+constexpr int kNoteX = 60; // inside the "no saves" note's panel, left of its text
+constexpr int kNoteY = 250;
+
+// A second folder beside the test's own game folder.
+class FrontDrop : public FrontTest {
+protected:
+    FrontDrop() : other(folder / "other") { std::filesystem::create_directories(other); }
+
+    void addOtherSave(int slot, std::string_view description) {
+        writeFile(other / slotFileName(slot, ".DAT"), diskSave(description));
+    }
+
+    std::filesystem::path other;
+};
+
+TEST_F(FrontDrop, TheWelcomeScreenSaysWhereItLookedOnlyWhenNoGameWasFound) {
+    for (const bool found : {true, false}) {
+        SCOPED_TRACE(found);
+        ScriptedPlatform script;
+        App app(script, sharedImages(), sharedFonts());
+        if (!found) app.foldersWithoutSaves = {"/usr/bin"};
+        script.wait(1000);
+        startScreens(app);
+        runEventLoop(app);
+        EXPECT_EQ(script.presentedPixel(kNoteX, kNoteY) == kRedPanelFace, !found);
+        // The menu stays usable below the note.
+        EXPECT_TRUE(anyPixel(script, 212, 304, 378, 321, kMenuHighlight));
+    }
+}
+
+TEST_F(FrontDrop, ADroppedFolderWithSavesBecomesTheGameFolderInTheChooser) {
+    addSave(1, "Here");
+    addOtherSave(3, "Dropped one");
+    addOtherSave(5, "Dropped two");
+    platform.wait(1000).drop(other.string()).wait(100);
+    run();
+    EXPECT_EQ(app->screen, Screen::Chooser);
+    EXPECT_EQ(app->gameFolder, other);
+    EXPECT_EQ(app->saveList, (std::vector<std::string>{"003|Dropped one", "005|Dropped two"}));
+    EXPECT_TRUE(app->foldersWithoutSaves.empty());
+}
+
+TEST_F(FrontDrop, ADroppedSaveOpensOnTheBoardFromTheWelcomeScreenOrTheChooser) {
+    addOtherSave(3, "Dropped one");
+    addOtherSave(5, "Dropped two");
+    for (const bool fromChooser : {false, true}) {
+        SCOPED_TRACE(fromChooser);
+        ScriptedPlatform script;
+        App app(script, sharedImages(), sharedFonts());
+        app.gameFolder = folder;
+        script.wait(1000);
+        if (fromChooser) script.click(kMenuX, kMenuLoadY).wait(1000);
+        script.drop((other / "_SAVE005.DAT").string()).wait(2000);
+        startScreens(app);
+        runEventLoop(app);
+        EXPECT_EQ(app.screen, Screen::Board);
+        EXPECT_EQ(app.gameFolder, other);
+        EXPECT_EQ(app.currentEntry, 1);
+        EXPECT_EQ(app.session.slot, 5);
+    }
+}
+
+TEST_F(FrontDrop, AFolderWithoutTheGameBringsBackTheWelcomeScreenNamingIt) {
+    addSave(1, "Here");
+    platform.wait(1000).drop(other.string()).wait(100);
+    run();
+    EXPECT_EQ(app->screen, Screen::Welcome);
+    EXPECT_EQ(app->gameFolder, other);
+    EXPECT_EQ(app->foldersWithoutSaves, std::vector<std::filesystem::path>{other});
+    EXPECT_TRUE(app->saveList.empty());
+    EXPECT_EQ(pixel(kNoteX, kNoteY), kRedPanelFace);
+}
+
+TEST_F(FrontDrop, DropsOnTheBoardAreIgnored) {
+    addSave(1, "Here");
+    addOtherSave(3, "Dropped one");
+    platform.wait(1000).click(kMenuX, kMenuLoadY).wait(1000).click(kRowX, kRowY[0]).wait(2000);
+    platform.drop(other.string()).wait(100);
+    run();
+    EXPECT_EQ(app->screen, Screen::Board);
+    EXPECT_EQ(app->gameFolder, folder);
+    EXPECT_EQ(app->session.slot, 1);
+}
+
+TEST_F(FrontDrop, ASaveNamedAtStartOpensOnTheBoardAndAnUnknownNameShowsTheWelcome) {
+    addSave(2, "First");
+    addSave(4, "Second");
+    struct Case {
+        const char* name;
+        Screen screen;
+    };
+    for (const Case& c : {Case{"_SAVE004.DAT", Screen::Board}, Case{"_save004.dat", Screen::Board},
+                          Case{"_SAVE009.DAT", Screen::Welcome}, Case{"MAIN.EXE", Screen::Welcome}}) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform script;
+        App app(script, sharedImages(), sharedFonts());
+        app.gameFolder = folder;
+        app.saveList = buildSaveList(folder);
+        script.wait(2000);
+        startScreens(app, c.name);
+        runEventLoop(app);
+        EXPECT_EQ(app.screen, c.screen);
+        if (c.screen == Screen::Board) {
+            EXPECT_EQ(app.session.slot, 4);
+        }
+    }
+}
+
+} // namespace
+} // namespace tevrin::front_test
