@@ -89,7 +89,7 @@ void exportDocument(App& app, int) {
     }
     app.canvas.selectFont(Font::Mono);
     drawShadowText(app.canvas, "Could not write Tevrin.txt: " + written.error, 8, 8, kTextGold);
-    present(app);
+    markChanged(app);
 }
 
 void leaveViewer(App& app, int) {

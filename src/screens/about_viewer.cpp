@@ -93,7 +93,7 @@ void aboutView(App& app, int command) {
     for (int k = 0; k < shown; ++k) {
         drawAboutLine(app.canvas, lines[static_cast<std::size_t>(top - 1 + k)], kFirstRowY + kRowStep * k);
     }
-    present(app);
+    markChanged(app);
 }
 
 } // namespace tevrin

@@ -18,6 +18,7 @@ struct Paging {
 };
 constexpr Paging kPrevious{47, 39};
 constexpr Paging kNext{1, 9};
+constexpr Rect kStripRect{212, 358, 589, 399}; // the nine slot pictures
 constexpr int kLeftPauseMs = 250;
 constexpr int kRightPauseMs = 500;
 
@@ -27,7 +28,7 @@ void page(App& app, const Paging& paging) {
     std::uint8_t& first = app.session.sav.backpackFirst;
     first = static_cast<std::uint8_t>(pageBackpack(first, left ? paging.leftStep : paging.rightStep));
     drawBackpackStrip(app);
-    present(app);
+    markChanged(app, kStripRect);
     pause(app, left ? kLeftPauseMs : kRightPauseMs);
 }
 
@@ -60,7 +61,7 @@ void clickStripSlot(App& app, int) {
         return;
     }
     drawBackpackStrip(app);
-    present(app);
+    markChanged(app, kStripRect);
 }
 
 constexpr Hotspot kBackpackHotspots[] = {

@@ -2,26 +2,16 @@
 
 namespace tevrin {
 
-ChooserStep scrollChooserUp(int& offset, int listSize) {
-    ChooserStep step;
-    if (offset <= 0) return step;
-    const int lastIndex = listSize - 1;
+bool scrollChooserUp(int& offset, int) {
+    if (!upArrowShown(offset)) return false;
     --offset;
-    step.moved = true;
-    step.coverUp = offset == 0;
-    step.drawDown = lastIndex - kChooserRows == offset; // exactly one entry below row 4 again
-    return step;
+    return true;
 }
 
-ChooserStep scrollChooserDown(int& offset, int listSize) {
-    ChooserStep step;
-    const int lastIndex = listSize - 1;
-    if (lastIndex <= offset + kChooserRows - 1) return step;
+bool scrollChooserDown(int& offset, int listSize) {
+    if (!downArrowShown(offset, listSize)) return false;
     ++offset;
-    step.moved = true;
-    step.drawUp = offset == 1;
-    step.coverDown = lastIndex - (kChooserRows - 1) == offset; // nothing below row 4 any more
-    return step;
+    return true;
 }
 
 } // namespace tevrin

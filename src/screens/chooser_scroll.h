@@ -1,29 +1,25 @@
 #pragma once
 // Scrolling the save chooser's four rows over the save list, as plain logic:
-// which arrow pictures a step draws or covers follows from the offset alone.
+// which arrows are shown follows from the offset alone.
 
 namespace tevrin {
 
 inline constexpr int kChooserRows = 4;
 
-// What one arrow click changed on screen.
-struct ChooserStep {
-    bool moved = false;     // the offset changed: the rows are redrawn
-    bool drawUp = false;    // the up arrow appears
-    bool coverUp = false;   // the up arrow is covered
-    bool drawDown = false;  // the down arrow appears
-    bool coverDown = false; // the down arrow is covered
-};
-
-// Whether the down arrow is shown when the chooser is entered.
-constexpr bool downArrowAtEntry(int listSize) {
-    return listSize > kChooserRows;
+// The up arrow is shown while the offset is above 0.
+constexpr bool upArrowShown(int offset) {
+    return offset > 0;
 }
 
-// The up arrow: only when the offset is above 0.
-ChooserStep scrollChooserUp(int& offset, int listSize);
+// The down arrow is shown while an entry lies below row 4.
+constexpr bool downArrowShown(int offset, int listSize) {
+    return offset + kChooserRows < listSize;
+}
 
-// The down arrow: only when an entry lies below row 4.
-ChooserStep scrollChooserDown(int& offset, int listSize);
+// The up arrow: one row up when the offset is above 0. True when it moved.
+bool scrollChooserUp(int& offset, int listSize);
+
+// The down arrow: one row down when an entry lies below row 4. True when it moved.
+bool scrollChooserDown(int& offset, int listSize);
 
 } // namespace tevrin

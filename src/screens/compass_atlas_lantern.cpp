@@ -43,7 +43,7 @@ void toggleItem(App& app, int index) {
     else
         bits += app.session.masks.*item.mask;
     app.canvas.drawImage(had ? item.missing : item.present, 578, item.y, 62, item.height);
-    present(app);
+    markChanged(app);
 }
 
 constexpr Hotspot kSpecialItemHotspots[] = {

@@ -45,7 +45,7 @@ constexpr std::array<Hotspot, 2> kRepairHotspots = {{
 
 void drawEditionQuestion(App& app) {
     drawQuestionPanel(app.canvas, "What version of", "Lands of Lore", "are you using?", "Disk", "CD");
-    present(app);
+    markChanged(app);
 }
 
 void runNewGameEditionPass(App& app) {

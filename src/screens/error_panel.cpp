@@ -35,7 +35,7 @@ void showErrorPanel(App& app, std::string_view repairFailure) {
     } else {
         drawQuestionPanel(app.canvas, "Error: the repair failed", repairFailure, "", "Repair", "Quit");
     }
-    present(app);
+    markChanged(app);
     setPointer(app, 0);
 }
 

@@ -137,7 +137,7 @@ void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
     drawBar(app, kMaximumBarX, pointsBarSteps(maximum, panel.scale), panel.maximumFill);
     drawNumber(app, maximum, true);
     drawOption(app, panel);
-    present(app);
+    markChanged(app);
 }
 
 // arg: panel index * 2 + (1 for the maximum bar).
@@ -162,7 +162,7 @@ void dragPoints(App& app, int arg) {
         drawBar(app, kMaximumBarX, steps, panel.maximumFill);
         drawNumber(app, maximum, true);
     }
-    present(app);
+    markChanged(app);
 }
 
 void toggleOption(App& app, int index) {

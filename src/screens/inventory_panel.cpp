@@ -97,7 +97,7 @@ void removeCharacter(App& app, int) {
     app.canvas.drawImage("NOCHR" + std::to_string(slot), partySlotLeft(slot), 286, 132, 68);
     selectPartySlot(app, 0);
     closePanel(app);
-    present(app);
+    markChanged(app);
 }
 
 void toggleState(App& app, int index) {
@@ -168,7 +168,7 @@ void openInventoryPanel(App& app, int slot) {
         if (sav.chrStatus[slot] & icon.flag) canvas.drawImage(icon.picture, icon.x, icon.y, icon.width, icon.height);
     for (const Skill& skill : kSkills) drawSkill(app, skill, (sav.*skill.member)[slot]);
     drawEquipment(app, slot, picture);
-    present(app);
+    markChanged(app);
 }
 
 } // namespace tevrin

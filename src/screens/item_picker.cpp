@@ -54,7 +54,7 @@ void drawItemPicker(App& app) {
     if (!app.pickerFilter.empty()) canvas.drawImage("ITEMFILTER", 526, 218, 50, 20);
     const int t = thumbTop(app.listFirst, maxFirstOf(app.listLast));
     canvas.fillRect(566, 2 * t, 572, 2 * t + 6, kThumbColour);
-    present(app);
+    markChanged(app);
 }
 
 void openItemPicker(App& app, bool rebuildList) {

@@ -50,7 +50,7 @@ void openMapOverview(App& app) {
         const MapPoint frame = thumbnailFrame(map);
         app.canvas.drawRectOutline(frame.x, frame.y, frame.x + 57, frame.y + 46, kAccentRed);
     }
-    present(app);
+    markChanged(app);
 }
 
 bool runMapOverviewHotspots(App& app) {

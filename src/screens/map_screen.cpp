@@ -50,7 +50,7 @@ void drawHelpPanel(App& app) {
     drawBevelPanel(canvas, 290, 300, 60, 30, kPaletteRed);
     for (const auto& [text, y] : kHelpLines) drawCentredShadowText(canvas, text, 320, y, kTextGold);
     drawCentredShadowText(canvas, "OK", 320, 301, kTextWhite);
-    present(app);
+    markChanged(app);
 }
 
 void closeMap(App& app, int) {
@@ -142,7 +142,7 @@ void stepArrow(App& app) {
             app.canvas.drawLine((*path)[i].x, (*path)[i].y, (*path)[i + 1].x, (*path)[i + 1].y, rgb);
         }
     }
-    present(app);
+    markChanged(app);
 
     const std::uint64_t now = app.platform.nowMs();
     const ArrowColour next = advanceArrowColour(colour, arrowStepsBetween(app.arrowClockMs, now));

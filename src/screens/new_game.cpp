@@ -30,6 +30,7 @@ void drawNamePanel(App& app, std::string_view caption) {
 // Waits for a left press or Enter (or the window being closed); the press is
 // the wait's own and reaches no hotspot.
 void waitForAcknowledge(App& app) {
+    presentChanges(app);
     while (app.platform.windowOpen()) {
         const auto event = nextInputEvent(app, -1);
         if (!event) continue;
@@ -45,7 +46,7 @@ void reportNewGameFailure(App& app, std::string_view reason) {
     drawNamePanel(app, "No new game was created:");
     app.canvas.drawTextOpaque(reason, kNameX, kNameY, kWhite, kBlack);
     drawCentredShadowText(app.canvas, "Click to go back to the menu.", 320, 248, kTextGold);
-    present(app);
+    markChanged(app);
     waitForAcknowledge(app);
     if (app.platform.windowOpen()) returnToWelcomeScreen(app);
 }
@@ -92,7 +93,7 @@ void createNewGame(App& app, SaveEdition templateEdition) {
         reportNewGameFailure(app, written.error);
         return;
     }
-    present(app);
+    markChanged(app);
     const std::string name = readLine(app, {kNameX, kNameY, kNameRight, kGameNameChars, kWhite, kBlack});
     if (!app.platform.windowOpen() || name.empty()) {
         cancelNewGame(app.gameFolder, *slot);

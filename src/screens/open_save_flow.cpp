@@ -12,7 +12,7 @@ namespace tevrin {
 void openSaveEntry(App& app, int index) {
     setPointer(app, kBusyIcon);
     app.canvas.clear();
-    present(app);
+    markChanged(app);
 
     app.currentEntry = index;
     const int slot = slotOfEntry(app.saveList[static_cast<std::size_t>(index)]);

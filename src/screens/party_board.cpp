@@ -64,14 +64,13 @@ void redrawBoard(App& app) {
     app.canvas.drawImage("BOARD", 0, 0, 640, 400);
     app.canvas.drawImage("TEVRIN", 224, 0, 352, 240);
     drawEditionLabel(app);
-    present(app);
     for (int slot = 0; slot < kPartySlots; ++slot) drawPartySlot(app, slot);
     outlineSlot(app, app.session.sav.chrSelected, kSelectionFrame);
     drawSpecialItems(app);
     drawPurseFigure(app);
     drawBackpackStrip(app);
     drawSpareSlots(app);
-    present(app);
+    markChanged(app);
 }
 
 void enterBoard(App& app) {

@@ -20,14 +20,14 @@ void openCompanionChooser(App& app, int slot) {
     closePanel(app);
     app.panel = PanelState::CompanionChooser;
     app.canvas.drawImage("CHARACTERS", 224, 0, 352, 240);
-    present(app);
+    markChanged(app);
 }
 
 template <PanelState Panel, void (*Open)(App&, int)>
 void togglePanel(App& app, int slot) {
     if (app.panel == Panel && app.panelSlot == slot) {
         closePanel(app);
-        present(app);
+        markChanged(app);
         return;
     }
     app.panelSlot = slot;

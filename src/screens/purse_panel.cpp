@@ -10,6 +10,9 @@ namespace tevrin {
 
 namespace {
 
+constexpr Rect kPurseBarArea{228, 208, 576, 232};
+constexpr Rect kPurseFigureArea{584, 194, 634, 208};
+
 void fillPurseBar(App& app, int right) {
     if (right >= 228) app.canvas.fillRect(228, 208, right, 232, kAccentRed);
 }
@@ -17,26 +20,29 @@ void fillPurseBar(App& app, int right) {
 void togglePurse(App& app, int) {
     if (app.panel == PanelState::Purse) {
         closePanel(app);
-        present(app);
+        markChanged(app);
         return;
     }
     closePanel(app);
     app.panel = PanelState::Purse;
     app.canvas.drawImage("MONEY", 224, 0, 352, 240);
     fillPurseBar(app, purseBarRight(app.session.sav.money));
-    present(app);
+    markChanged(app);
 }
 
 void dragPurseBar(App& app, int) {
     const int x = app.input.x;
     const int value = purseValueAt(x);
     if (value == app.session.sav.money) return;
-    app.canvas.fillRect(228, 208, 576, 232, kPanelBackground);
+    const Rect& bar = kPurseBarArea;
+    app.canvas.fillRect(bar.x1, bar.y1, bar.x2, bar.y2, kPanelBackground);
     fillPurseBar(app, x + 4);
     app.session.sav.money = static_cast<std::uint16_t>(value);
-    app.canvas.fillRect(584, 194, 634, 208, kPanelBackground);
+    const Rect& figure = kPurseFigureArea;
+    app.canvas.fillRect(figure.x1, figure.y1, figure.x2, figure.y2, kPanelBackground);
     drawPurseFigure(app);
-    present(app);
+    markChanged(app, kPurseBarArea);
+    markChanged(app, kPurseFigureArea);
 }
 
 constexpr Hotspot kPurseHotspots[] = {

@@ -73,7 +73,7 @@ void clearHighlight(App& app) {
     if (app.highlightedItem == 0) return;
     drawItem(app, app.highlightedItem, false);
     app.highlightedItem = 0;
-    present(app);
+    markChanged(app);
 }
 
 void highlight(App& app, int item) {
@@ -81,26 +81,28 @@ void highlight(App& app, int item) {
     if (app.highlightedItem != 0) drawItem(app, app.highlightedItem, false);
     drawItem(app, item, true);
     app.highlightedItem = item;
-    present(app);
+    markChanged(app);
 }
 
-void drawArrow(App& app, std::string_view picture, const Rect& place) {
-    app.canvas.drawImage(picture, place.x1, place.y1, place.x2 - place.x1, place.y2 - place.y1);
+// Both arrows as the offset has them: the panel face, and the picture when shown.
+void drawArrows(App& app) {
+    const int listSize = static_cast<int>(app.saveList.size());
+    const bool shown[] = {upArrowShown(app.chooserOffset), downArrowShown(app.chooserOffset, listSize)};
+    const Rect places[] = {kUpArrowPicture, kDownArrowPicture};
+    const std::string_view pictures[] = {"SAVU", "SAVD"};
+    for (int i = 0; i < 2; ++i) {
+        const Rect& place = places[i];
+        app.canvas.fillRect(place.x1, place.y1, place.x2, place.y2, kChooserFace);
+        if (shown[i]) app.canvas.drawImage(pictures[i], place.x1, place.y1, place.x2 - place.x1, place.y2 - place.y1);
+    }
 }
 
-void coverArrow(App& app, const Rect& place) {
-    app.canvas.fillRect(place.x1, place.y1, place.x2, place.y2, kChooserFace);
-}
-
-void applyStep(App& app, const ChooserStep& step) {
-    if (!step.moved) return;
-    if (step.drawUp) drawArrow(app, "SAVU", kUpArrowPicture);
-    if (step.coverUp) coverArrow(app, kUpArrowPicture);
-    if (step.drawDown) drawArrow(app, "SAVD", kDownArrowPicture);
-    if (step.coverDown) coverArrow(app, kDownArrowPicture);
+void scrolled(App& app, bool moved) {
+    if (!moved) return;
+    drawArrows(app);
     app.highlightedItem = 0;
     drawRows(app);
-    present(app);
+    markChanged(app);
 }
 
 void hoverItem(App& app, int item) {
@@ -120,10 +122,10 @@ void clickRow(App& app, int row) {
     openSaveEntry(app, entryIndexOfRow(app, row));
 }
 void clickUp(App& app, int) {
-    applyStep(app, scrollChooserUp(app.chooserOffset, static_cast<int>(app.saveList.size())));
+    scrolled(app, scrollChooserUp(app.chooserOffset, static_cast<int>(app.saveList.size())));
 }
 void clickDown(App& app, int) {
-    applyStep(app, scrollChooserDown(app.chooserOffset, static_cast<int>(app.saveList.size())));
+    scrolled(app, scrollChooserDown(app.chooserOffset, static_cast<int>(app.saveList.size())));
 }
 
 constexpr std::array<Hotspot, 7> kChooserHotspots = {{
@@ -145,10 +147,10 @@ void enterChooser(App& app) {
     drawCentredShadowText(app.canvas, "Choose the save file to modify", 320, 68, kTextWhite);
     app.chooserOffset = 0;
     app.highlightedItem = 0;
-    if (downArrowAtEntry(static_cast<int>(app.saveList.size()))) drawArrow(app, "SAVD", kDownArrowPicture);
+    drawArrows(app);
     drawRows(app);
     drawItem(app, kCancelItem, false);
-    present(app);
+    markChanged(app);
 }
 
 void runChooserPass(App& app) {

@@ -66,7 +66,7 @@ void openSaveConfirmation(App& app) {
                        kSaveNotePanel.y2 - kSaveNotePanel.y1, kPaletteRed);
         drawCentredShadowText(app.canvas, note, 320, kSaveNotePanel.y1 + 8, kTextGold);
     }
-    present(app);
+    markChanged(app);
 }
 
 void runSaveConfirmPass(App& app) {

@@ -32,7 +32,7 @@ int spellLineAt(int y, int top) {
 void addScroll(App& app, int) {
     app.session.sav.specialItems += app.session.masks.scroll;
     drawScrollPanel(app);
-    present(app);
+    markChanged(app);
 }
 
 void removeScroll(App& app, int) {
@@ -42,7 +42,7 @@ void removeScroll(App& app, int) {
     }
     app.session.sav.specialItems -= app.session.masks.scroll;
     app.canvas.drawImage("NOSCROLL", 0, 0, 196, 184);
-    present(app);
+    markChanged(app);
 }
 
 std::string addOrRemoveName(const App& app, int) {
@@ -58,7 +58,7 @@ void addOrRemoveSpell(App& app, int) {
         app.panel = PanelState::SpellChooser;
         app.canvas.drawImage("SPELLS", 224, 0, 352, 240);
         drawScrollPanel(app);
-        present(app);
+        markChanged(app);
         return;
     }
     sav.magSpells[line] = kNoSpell;
@@ -77,7 +77,7 @@ void selectSpell(App& app, int) {
     if (sav.magSpells[line] == kNoSpell) return;
     sav.magCurSpell = static_cast<std::uint8_t>(line);
     drawScrollPanel(app);
-    present(app);
+    markChanged(app);
 }
 
 constexpr std::array<std::uint8_t, 10> kChooserValues = {0, 1, 2, 3, 4, 5, 6, 7, 8, kGuardian};
@@ -90,7 +90,7 @@ void chooseSpell(App& app, int entry) {
     }
     drawScrollPanel(app);
     closePanel(app);
-    present(app);
+    markChanged(app);
 }
 
 constexpr auto kChooser = whilePanel<PanelState::SpellChooser>;

@@ -34,7 +34,7 @@ void clickSpare(App& app, int) {
     std::swap(spare, app.itemInHand);
     setPointerToHand(app);
     drawSpareSlots(app);
-    present(app);
+    markChanged(app, kSpareGridRect);
 }
 
 // The item in hand is destroyed: its entry was released when it was picked up.

@@ -50,7 +50,7 @@ void drawMenuEntry(App& app, int n, bool highlighted) {
     canvas.fillRect(x - 2, entry.top, x + size.width - 1, entry.top + cellHeight - 1, kMenuFace);
     canvas.drawText(entry.text, x - 2, entry.top, kBlack);
     canvas.drawText(entry.text, x, entry.top, highlighted ? kMenuHighlight : kMenuNormal);
-    present(app);
+    markChanged(app);
     app.highlightedEntry = highlighted ? n : 0;
 }
 
@@ -152,12 +152,12 @@ void drawWelcomePicture(Canvas& canvas) {
 void enterWelcomeScreen(App& app) {
     app.screen = Screen::Welcome;
     drawWelcomePicture(app.canvas);
-    present(app);
+    markChanged(app);
     pause(app, 300);
     drawMenu(app);
     if (app.options.mainExeFound) drawEditionLabel(app);
     if (!app.foldersWithoutSaves.empty()) drawNoSavesNote(app);
-    present(app);
+    markChanged(app);
 }
 
 void returnToWelcomeScreen(App& app) {
@@ -166,7 +166,7 @@ void returnToWelcomeScreen(App& app) {
     drawWelcomePicture(app.canvas);
     drawMenu(app);
     if (!app.foldersWithoutSaves.empty()) drawNoSavesNote(app);
-    present(app);
+    markChanged(app);
 }
 
 void runWelcomePass(App& app) {

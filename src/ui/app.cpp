@@ -9,7 +9,18 @@ void setPointer(App& app, int icon) {
     app.platform.setPointer(icon);
 }
 
-void present(App& app) {
+void markChanged(App& app) {
+    app.damage.whole = true;
+    app.damage.rects.clear();
+}
+
+void markChanged(App& app, const Rect& rect) {
+    if (!app.damage.whole) app.damage.rects.push_back(rect);
+}
+
+void presentChanges(App& app) {
+    if (!app.damage.any()) return;
+    app.damage = {};
     app.platform.present(app.canvas);
 }
 

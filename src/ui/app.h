@@ -12,6 +12,7 @@
 #include "ui/image_store.h"
 #include "ui/input.h"
 #include "ui/platform.h"
+#include "ui/rect.h"
 
 #include <array>
 #include <cstddef>
@@ -56,6 +57,13 @@ inline constexpr std::uint16_t kEmptyList = 65535; // listLast of an empty picke
 inline constexpr int kSpareRows = 3;
 inline constexpr int kSpareColumns = 4;
 
+// The parts of the canvas drawn since the last present.
+struct Damage {
+    bool whole = false;
+    std::vector<Rect> rects;
+    bool any() const { return whole || !rects.empty(); }
+};
+
 // One pass of a screen: run its hotspot chain once.
 using ScreenPass = void (*)(App& app);
 
@@ -77,6 +85,8 @@ struct App {
     // A screen that animates sets this in each pass: the loop wakes it after so
     // many ms even without input. -1: wait for input.
     int wakeAfterMs = -1;
+    // What was drawn since the last present: the whole window or rectangles.
+    Damage damage;
     // Escape held + right press, on every screen and inside modal waits.
     void (*onDumpChord)(App& app) = nullptr;
 
@@ -124,7 +134,14 @@ struct App {
 
 // Shows the pointer picture and remembers nothing else: screens keep their own state.
 void setPointer(App& app, int icon);
-// Presents the canvas.
-void present(App& app);
+
+// Marks the whole window, or a rectangle of it, as drawn anew: the loop pass
+// presents the canvas once at its end when anything was marked.
+void markChanged(App& app);
+void markChanged(App& app, const Rect& rect);
+// Presents the canvas when anything was marked since the last present, and
+// clears the marks. Called by the loop pass and by the modal waits (pauses,
+// text input) before they wait, so what they wait over is shown.
+void presentChanges(App& app);
 
 } // namespace tevrin

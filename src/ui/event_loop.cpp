@@ -27,15 +27,18 @@ void runPass(App& app) {
     if (!app.platform.windowOpen()) return;
     app.input.click = takeClickFor(app.input, static_cast<int>(screenIndex(app.screen)));
     app.input.dropped = std::exchange(app.input.pendingDrop, {});
-    if (continueDrag(app)) return;
-    if (ScreenPass pass = app.screenPasses[screenIndex(app.screen)]) pass(app);
+    if (!continueDrag(app))
+        if (ScreenPass pass = app.screenPasses[screenIndex(app.screen)]) pass(app);
+    presentChanges(app);
 }
 
 void runEventLoop(App& app) {
+    presentChanges(app); // what start-up drew
     while (app.platform.windowOpen()) runPass(app);
 }
 
 void pause(App& app, int ms) {
+    presentChanges(app);
     const std::uint64_t end = app.platform.nowMs() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
     // Button presses made meanwhile are consumed by the pause. The release of
     // a key pressed during the pause, and what follows it, is kept for the

@@ -5,16 +5,18 @@
 
 namespace tevrin {
 
-// Each pass: pump input, take the click, run the current screen's pass. When
-// nothing animates, no button or key is held, it blocks until the next event.
-// Ends when the window is closed.
+// Each pass: pump input, take the click, run the current screen's pass (or the
+// bar being dragged), then present once when anything was drawn. When nothing
+// animates, no button or key is held, it blocks until the next event. Ends when
+// the window is closed.
 void runEventLoop(App& app);
 
 // One pass of the loop (the loop and tests use it).
 void runPass(App& app);
 
-// A modal wait inside a pass: keeps pumping events (the window stays closable
-// and the dump chord works); ends early when the window closes.
+// A modal wait inside a pass: presents what was drawn, then keeps pumping
+// events (the window stays closable and the dump chord works); ends early when
+// the window closes.
 void pause(App& app, int ms);
 
 } // namespace tevrin

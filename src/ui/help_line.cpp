@@ -32,7 +32,7 @@ void showHelpText(App& app, std::string_view text) {
     canvas.drawText(lines.first, 186, 242, kWhite);
     canvas.drawText(lines.second, 186, 258, kWhite);
     canvas.selectFont(previous);
-    present(app);
+    markChanged(app, kHelpBox);
 }
 
 std::string showHelp(App& app, std::string_view name) {

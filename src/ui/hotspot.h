@@ -2,6 +2,8 @@
 // Hotspots: named rectangles tested in a fixed order, the first match acting.
 // A screen keeps its hotspots as a constant table and runs the chain once per pass.
 
+#include "ui/rect.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,15 +11,6 @@
 namespace tevrin {
 
 struct App;
-
-// Inclusive on all four sides.
-struct Rect {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-    constexpr bool contains(int x, int y) const { return x >= x1 && y >= y1 && x <= x2 && y <= y2; }
-};
 
 using HotspotCondition = bool (*)(const App& app, int arg);
 using HotspotAction = void (*)(App& app, int arg);

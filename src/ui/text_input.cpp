@@ -32,7 +32,8 @@ struct LineEdit {
         const int caretRight = std::min(x + width + kCaretWidth - 1, field.right);
         if (caretOn && caretRight >= x + width) canvas.fillRect(x + width, y, caretRight, y + height - 1, field.colour);
         drawnWidth = width + kCaretWidth;
-        present(app);
+        markChanged(app, {x, y, field.right, y + height - 1});
+        presentChanges(app); // the input waits for the next key over this frame
     }
 
     // Typed characters arrive as UTF-8; the echo must stay inside the field.
@@ -87,12 +88,12 @@ std::string readLine(App& app, const LineField& field) {
 std::string askText(App& app, std::string_view prompt) {
     Canvas& canvas = app.canvas;
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
-    present(app);
+    markChanged(app);
     canvas.drawTextOpaque(prompt, 186, 250, kWhite, kPanelBackground);
     const std::string answer =
         readLine(app, {186 + canvas.textWidth(prompt), 250, kHelpBox.x2, kNameChars, kWhite, kPanelBackground});
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
-    present(app);
+    markChanged(app);
     return answer;
 }
 

@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         enterAboutViewer(app);
+        presentChanges(app);
     }
     // Runs the loop over the script so far and a quiet second after it (the
     // double closes the window when its script ends).

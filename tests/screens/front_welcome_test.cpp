@@ -84,6 +84,7 @@ TEST_F(WelcomeMenu, AboutOpensTheViewerAndTheWayBackRedrawsWithoutWaitOrLabel) {
 
     const std::uint64_t clock = platform.clock;
     returnToWelcomeScreen(*app);
+    presentChanges(*app);
     EXPECT_EQ(app->screen, Screen::Welcome);
     EXPECT_EQ(platform.clock, clock);
     EXPECT_EQ(rightmostPixel(platform, 540, 380, 639, 399, kEditionGrey), -1);

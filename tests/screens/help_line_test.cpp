@@ -125,6 +125,7 @@ TEST(HelpLine, ShowsTwoLinesInTheBoxPresentsAndReturnsTheName) {
     TestApp t;
     t.app.canvas.clear(kAccentRed);
     EXPECT_EQ(showHelp(t.app, "TEMP"), "TEMP");
+    presentChanges(t.app);
     EXPECT_EQ(t.platform.presents, 1);
     auto whiteIn = [&](int y1, int y2, int x1, int x2) {
         for (int y = y1; y <= y2; ++y)
@@ -139,6 +140,7 @@ TEST(HelpLine, ShowsTwoLinesInTheBoxPresentsAndReturnsTheName) {
     EXPECT_EQ(t.platform.presentedPixel(613, 281), kAccentRed);
 
     showHelp(t.app, "");
+    presentChanges(t.app);
     EXPECT_FALSE(whiteIn(244, 282, 186, 612)); // an empty name clears the line
 }
 

@@ -190,6 +190,7 @@ TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
         buildItemList(app);
         app.listFirst = static_cast<std::uint16_t>(c.first);
         openItemPicker(app, false);
+        presentChanges(app);
         EXPECT_EQ(platform.presentedPixel(569, 2 * c.top + 3), kThumb) << c.category << " " << c.first;
         EXPECT_NE(platform.presentedPixel(569, 2 * c.top - 4), kThumb) << c.category << " " << c.first;
     }

@@ -135,6 +135,7 @@ TEST_F(MapScreen, ArrowIsDrawnInThePartysCellTowardsItsFacing) {
         app.arrowRed = app.arrowGreen = app.arrowBlue = 255;
         app.arrowPhase = 2;
         drawMapScreen(app);
+        presentChanges(app);
         const ArrowPixels p = arrowPixels(without, app.canvas.pixels(), reference);
         EXPECT_EQ(p.outside, 0) << direction;
         EXPECT_GT(p.total, 10) << direction;
@@ -204,6 +205,7 @@ TEST_F(MapScreen, HelpPanelComesOnceARun) {
 TEST_F(MapScreen, UnknownMapNumberIsSaidOnAPlainPage) {
     sav().locMap = 42;
     enterMapScreen(app);
+    presentChanges(app);
     EXPECT_EQ(app.screen, Screen::Map);
     EXPECT_EQ(platform.presentedPixel(20, 300), kPanelBackground);
     int text = 0; // the line "Unknown map number 42" centred on the surface
