@@ -1,17 +1,23 @@
 #pragma once
-// Opening a file or a web address with the desktop's own program for it.
+// Opening a file or a web address with the desktop's own program for it: the
+// shell's open action on Windows, xdg-open elsewhere. The path or address is
+// handed over whole, never through a command line.
 
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace tevrin {
 
-// Starts `xdg-open pathOrUrl` with an argument vector (never a shell) and does
-// not wait; the child's id is added to `children`. False when it cannot start.
-bool openWithXdg(const std::string& pathOrUrl, std::vector<pid_t>& children);
+// The helper programs started to open something that have not ended yet
+// (Windows starts none that need collecting).
+struct DesktopChildren {
+    std::vector<int> ids;
+};
 
-// Collects the children that have ended, without waiting for the others.
-void reapChildren(std::vector<pid_t>& children);
+// Opens `pathOrUrl` (UTF-8) and does not wait. False when it cannot start.
+bool openWithDesktop(const std::string& pathOrUrl, DesktopChildren& children);
+
+// Collects the helper programs that have ended, without waiting for the others.
+void reapChildren(DesktopChildren& children);
 
 } // namespace tevrin

@@ -3,18 +3,17 @@
 #include "gamedata/program_info.h"
 #include "ui/canvas.h"
 #include "ui/desktop.h"
+#include "ui/display_wait.h"
 #include "ui/sdl_surface.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <poll.h>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 namespace tevrin {
 
@@ -82,22 +81,12 @@ struct SdlPlatform::Window {
     bool open = true;
     bool shown = false; // the window appears with its first picture
     std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, kIconCount> cursors{};
-    std::vector<pid_t> children{};
-    int displayConnection = -1; // the X server's socket, when the window is on X
+    DesktopChildren children{};
+    int x11Connection = -1;
 
     // Blocks until the display has something to read or timeoutMs passes.
-    // On X the wait is a poll of the server's socket. SDL's own blocking wait
-    // answers every event it reads with a wake-up message to the window over a
-    // second connection; when the window closes, that message can reach the
-    // server after the window is gone, and the error it draws ends the program.
     void waitForInput(int timeoutMs) const {
-        const int wait = timeoutMs < 0 ? kLongestWaitMs : std::min(timeoutMs, kLongestWaitMs);
-        if (displayConnection >= 0) {
-            pollfd connection{displayConnection, POLLIN, 0};
-            ::poll(&connection, 1, wait);
-        } else {
-            SDL_WaitEventTimeout(nullptr, wait);
-        }
+        waitForDisplay(x11Connection, timeoutMs < 0 ? kLongestWaitMs : std::min(timeoutMs, kLongestWaitMs));
     }
 
     SDL_Cursor* cursor(int icon) {
@@ -127,10 +116,7 @@ SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::mak
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          Canvas::kWidth * window_->scale, Canvas::kHeight * window_->scale, SDL_WINDOW_HIDDEN);
     if (window_->window == nullptr) fail("cannot open the window");
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_->window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
-        window_->displayConnection = ConnectionNumber(info.info.x11.display);
+    window_->x11Connection = x11ConnectionOf(window_->window);
     if (const Image* icon = images.find("AICO")) {
         SurfacePtr surface = surfaceOf(*icon);
         SDL_SetWindowIcon(window_->window, surface.get());
@@ -244,7 +230,7 @@ void SdlPlatform::beep() {
 }
 
 void SdlPlatform::openWithDesktop(const std::string& pathOrUrl) {
-    openWithXdg(pathOrUrl, window_->children);
+    tevrin::openWithDesktop(pathOrUrl, window_->children);
 }
 
 void SdlPlatform::closeWindow() {

@@ -1,3 +1,5 @@
+// Built everywhere but Windows; desktop_windows.cpp is its twin there.
+#ifndef _WIN32
 #include "ui/desktop.h"
 
 #include <spawn.h>
@@ -7,22 +9,24 @@ extern char** environ;
 
 namespace tevrin {
 
-bool openWithXdg(const std::string& pathOrUrl, std::vector<pid_t>& children) {
+// `xdg-open pathOrUrl` as an argument vector.
+bool openWithDesktop(const std::string& pathOrUrl, DesktopChildren& children) {
     reapChildren(children);
     std::string program = "xdg-open";
     std::string argument = pathOrUrl;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    children.push_back(child);
+    children.ids.push_back(child);
     return true;
 }
 
-void reapChildren(std::vector<pid_t>& children) {
-    std::erase_if(children, [](pid_t child) {
+void reapChildren(DesktopChildren& children) {
+    std::erase_if(children.ids, [](int child) {
         int status = 0;
         return waitpid(child, &status, WNOHANG) != 0;
     });
 }
 
 } // namespace tevrin
+#endif

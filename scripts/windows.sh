@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Cross-builds Tevrin.exe for 64-bit Windows on Debian with MinGW-w64 and packs it
+# with the README and the licences into dist/Tevrin-<version>-windows-x64.zip.
+#
+# SDL2, SDL2_image, SDL2_ttf, FreeType and GoogleTest are built for Windows from
+# Debian's own source packages and kept in a cache outside the clone
+# ($TEVRIN_WINDOWS_CACHE, by default ~/.cache/tevrin-windows), one folder per set
+# of versions, so a second run only builds Tevrin.
+#
+#   scripts/windows.sh          build dist/Tevrin-<version>-windows-x64.zip
+#   scripts/windows.sh --test   also run the unit tests and one window session under Wine
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+run_tests=false
+[ "${1:-}" = --test ] && run_tests=true
+
+triplet=x86_64-w64-mingw32
+jobs=$(nproc)
+cache=${TEVRIN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tevrin-windows}
+build=$root/build/windows
+recipe=1 # raise when the way the libraries are built changes
+
+scripts/install-deps.sh
+
+# Debian's source packages come from the same archives, suites and signing key
+# as the system's own binary packages; the entry is derived from those at run time.
+ensure_source_entries() {
+    apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:' && return
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    local f
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$f" ] || continue
+        awk 'BEGIN { RS = ""; ORS = "\n" }
+             /debian-archive-keyring/ && /(^|\n)Types:([^\n]* )?deb( |\n|$)/ {
+                 n = split($0, lines, "\n")
+                 for (i = 1; i <= n; i++) {
+                     if (lines[i] ~ /^#/) continue
+                     if (lines[i] ~ /^Types:/) lines[i] = "Types: deb-src"
+                     print lines[i]
+                 }
+                 print ""
+             }' "$f"
+    done | $sudo tee /etc/apt/sources.list.d/tevrin-deb-src.sources >/dev/null
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/tevrin-deb-src.list >/dev/null
+    fi
+    $sudo apt-get update -qq
+}
+
+# The newest version of a source package the archives offer.
+source_version() {
+    local best="" v
+    for v in $(apt-cache showsrc --only-source "$1" | awk '/^Version:/ { print $2 }'); do
+        if [ -z "$best" ] || dpkg --compare-versions "$v" gt "$best"; then best=$v; fi
+    done
+    [ -n "$best" ] || { echo "no source package $1" >&2; return 1; }
+    echo "$best"
+}
+
+# Unpacks source package $1 at version $2 into the current folder; prints its folder.
+# Its licence terms go into $prefix/licences.
+unpack_source() {
+    apt-get source -qq --only-source "$1=$2" >/dev/null 2>&1 || apt-get source --only-source "$1=$2" >&2
+    local dir
+    dir=$(find . -mindepth 1 -maxdepth 1 -type d -name "$1-*" -print -quit)
+    mkdir -p "$prefix/licences"
+    cp "$dir/debian/copyright" "$prefix/licences/$1.txt"
+    echo "$dir"
+}
+
+cross_cmake() {
+    local src=$1
+    shift
+    cmake -S "$src" -B "$src/build-windows" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DTEVRIN_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+    cmake --build "$src/build-windows" -j"$jobs" >/dev/null
+    cmake --install "$src/build-windows" >/dev/null
+}
+
+build_libraries() {
+    local work
+    work=$(mktemp -d "$cache/work.XXXXXX")
+    trap 'rm -rf "$work"' RETURN
+    cd "$work"
+
+    local src
+    src=$(unpack_source freetype "${versions[freetype]}")
+    cross_cmake "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+    src=$(unpack_source libsdl2 "${versions[libsdl2]}")
+    # Only what Tevrin uses: a window with a plain framebuffer, events, timers.
+    cross_cmake "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON \
+        -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
+        -DSDL_POWER=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
+        -DSDL_DIRECTX=OFF -DSDL_WASAPI=OFF -DSDL_RENDER_D3D=OFF -DSDL_LOCALE=OFF
+
+    src=$(unpack_source libsdl2-image "${versions[libsdl2-image]}")
+    # Its own PNG and JPEG decoders; no other format.
+    cross_cmake "$src" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_VENDORED=OFF \
+        -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_BACKEND_WIC=OFF \
+        -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+        -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
+        -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
+        -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+
+    src=$(unpack_source libsdl2-ttf "${versions[libsdl2-ttf]}")
+    cross_cmake "$src" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+
+    # GoogleTest for the unit tests comes from Debian's googletest package.
+    cp -r /usr/src/googletest googletest
+    cp /usr/share/doc/googletest/copyright "$prefix/licences/googletest.txt"
+    cross_cmake googletest -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF
+
+    cd "$root"
+}
+
+ensure_source_entries
+declare -A versions
+for p in freetype libsdl2 libsdl2-image libsdl2-ttf; do versions[$p]=$(source_version "$p"); done
+versions[googletest]=$(dpkg-query -W -f='${Version}' googletest)
+versions[mingw]=$($triplet-g++-posix -dumpfullversion)
+key="r$recipe"
+for p in freetype libsdl2 libsdl2-image libsdl2-ttf googletest mingw; do key+="_$p-${versions[$p]}"; done
+prefix=$cache/$key
+
+mkdir -p "$cache"
+if [ ! -e "$prefix/.complete" ]; then
+    echo "Building the Windows libraries into $prefix"
+    rm -rf "$prefix"
+    build_libraries
+    touch "$prefix/.complete"
+fi
+echo "Windows libraries: $prefix"
+
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
+
+# Tevrin itself (and, for --test, its unit tests).
+targets=(tevrin)
+$run_tests && targets+=(unit_tests)
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DTEVRIN_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DPKG_CONFIG_ARGN=--static \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+exe=$build/Tevrin.exe
+file "$exe" | grep -q 'PE32+ executable (GUI) x86-64' || { file "$exe"; echo "Tevrin.exe is not a 64-bit Windows GUI program" >&2; exit 1; }
+
+# The zip: the program, the README and every licence of what is inside it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=Tevrin-$version-windows-x64
+stage=$build/zip/$name
+rm -rf "$build/zip"
+mkdir -p "$stage/licences" dist
+cp "$exe" README.md "$stage/"
+for f in LICENSE NOTICE; do [ -f "$f" ] && cp "$f" "$stage/"; done
+cp "$prefix"/licences/*.txt "$stage/licences/"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/licences/fonts-dejavu.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt"
+cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64-runtime.txt"
+rm -f "dist/$name.zip"
+(cd "$build/zip" && zip -qr -X "$root/dist/$name.zip" "$name")
+echo "dist/$name.zip"
+
+$run_tests || exit 0
+
+# ---- Under Wine ----
+linux_build=$root/build/release
+cmake --build "$linux_build" -j"$jobs" --target tevrin >/dev/null
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n-' _)
+[ -d "$WINEPREFIX" ] || wine wineboot --init >/dev/null 2>&1
+
+wine "$build/tests/unit_tests.exe" --gtest_brief=1
+tests/windows/wine_session.sh "$exe" "$root" "$linux_build/tevrin"
+echo "Windows tests passed."

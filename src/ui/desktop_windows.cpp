@@ -1,0 +1,25 @@
+// Built on Windows only; desktop_posix.cpp is its twin elsewhere.
+#ifdef _WIN32
+#include "ui/desktop.h"
+
+#include <filesystem>
+#include <shellapi.h>
+#include <windows.h>
+
+namespace tevrin {
+
+// The shell's "open" action, as Explorer's double-click does.
+bool openWithDesktop(const std::string& pathOrUrl, DesktopChildren&) {
+    const std::wstring target = std::filesystem::path(std::u8string(pathOrUrl.begin(), pathOrUrl.end())).native();
+    // Some shell extensions need COM on the calling thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const HINSTANCE result = ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (SUCCEEDED(com)) CoUninitialize();
+    // Values above 32 mean success.
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+void reapChildren(DesktopChildren&) {}
+
+} // namespace tevrin
+#endif
