@@ -82,6 +82,19 @@ cross_cmake() {
     cmake --install "$src/build-windows" >/dev/null
 }
 
+write_pc() { # name version requires
+    local version=${2%%+*}
+    cat >"$prefix/lib/pkgconfig/$1.pc" <<EOF
+prefix=$prefix
+Name: $1
+Description: $1 built for Windows
+Version: ${version%%-*}
+Requires: $3
+Libs: -L\${prefix}/lib -l$1
+Cflags: -I\${prefix}/include/SDL2
+EOF
+}
+
 build_libraries() {
     local work
     work=$(mktemp -d "$cache/work.XXXXXX")
@@ -111,6 +124,10 @@ build_libraries() {
 
     src=$(unpack_source libsdl2-ttf "${versions[libsdl2-ttf]}")
     cross_cmake "$src" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+
+    # Their Windows builds install no pkg-config files; Tevrin's build looks for them.
+    write_pc SDL2_image "${versions[libsdl2-image]}" sdl2
+    write_pc SDL2_ttf "${versions[libsdl2-ttf]}" "sdl2 freetype2"
 
     # GoogleTest for the unit tests comes from Debian's googletest package.
     cp -r /usr/src/googletest googletest
