@@ -3,8 +3,9 @@
 #include "ui/desktop.h"
 
 #include <filesystem>
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 
 namespace tevrin {
 

@@ -1,0 +1,288 @@
+// The file layer's operating-system calls on Windows; file_io_posix.cpp is
+// their twin elsewhere. Paths are wide strings throughout.
+#ifdef _WIN32
+#include "save/file_io.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <windows.h>
+
+namespace tevrin {
+namespace {
+
+std::string utf8Of(const wchar_t* text, int length) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), size, nullptr, nullptr);
+    return result;
+}
+
+// The system's own words for an error code, without the closing line break.
+std::string messageOf(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message = length > 0 ? utf8Of(text, static_cast<int>(length)) : "error " + std::to_string(code);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
+        message.pop_back();
+    return message;
+}
+
+FileError systemError(DWORD code, const std::filesystem::path& path) {
+    FileErrorKind kind = FileErrorKind::SystemError;
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        kind = FileErrorKind::NotFound;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        kind = FileErrorKind::PermissionDenied;
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        kind = FileErrorKind::DiskFull;
+        break;
+    case ERROR_WRITE_PROTECT:
+        kind = FileErrorKind::ReadOnlyDisk;
+        break;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        kind = FileErrorKind::AlreadyExists;
+        break;
+    case ERROR_CANT_RESOLVE_FILENAME:
+        kind = FileErrorKind::LinkLoop;
+        break;
+    case ERROR_FILE_TOO_LARGE:
+        kind = FileErrorKind::TooLarge;
+        break;
+    default:
+        break;
+    }
+    return {kind, path, messageOf(code)};
+}
+
+FileResult failure(DWORD code, const std::filesystem::path& path) {
+    return FileResult::failure(systemError(code, path));
+}
+
+FileResult failure(FileErrorKind kind, const std::filesystem::path& path) {
+    return FileResult::failure({kind, path, {}});
+}
+
+// Closes the handle when the scope ends, whatever path leaves it.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (valid()) CloseHandle(handle_);
+    }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    // Closes now and reports whether the close itself succeeded.
+    bool close() {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool writeAll(HANDLE file, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return false;
+        if (written == 0) {
+            SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+// The file a write lands in: the target of a link, else the name itself.
+std::optional<std::filesystem::path> writtenFile(const std::filesystem::path& path, FileResult& refusal) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return path;
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    if (error) {
+        refusal = FileResult::failure({FileErrorKind::LinkLoop, path, error.message()});
+        return std::nullopt;
+    }
+    return resolved;
+}
+
+// A refusal for an existing file that must not be replaced; ok otherwise.
+FileResult replaceable(const std::filesystem::path& path, DWORD attributes) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return failure(FileErrorKind::IsFolder, path);
+    if (attributes & FILE_ATTRIBUTE_READONLY) return failure(FileErrorKind::ReadOnlyFile, path);
+    // Opening it for writing changes nothing but says whether this user may.
+    Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file.valid()) {
+        const DWORD code = GetLastError();
+        return code == ERROR_ACCESS_DENIED ? failure(FileErrorKind::ReadOnlyFile, path) : failure(code, path);
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return failure(FileErrorKind::NotRegularFile, path);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileInformationByHandle(file.get(), &info) && info.nNumberOfLinks > 1)
+        return failure(FileErrorKind::HardLinked, path);
+    return {};
+}
+
+// A new, empty file next to `target` that nobody else has opened.
+std::optional<std::filesystem::path> createTemporary(const std::filesystem::path& target, HANDLE& handle) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(kTemporaryMarker);
+        for (int i = 0; i < 6; ++i) suffix += kLetters[pick(entropy)];
+        std::filesystem::path temp = target;
+        temp += suffix;
+        handle = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) return temp;
+        if (GetLastError() != ERROR_FILE_EXISTS) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileError* error,
+                                                       std::size_t limit) {
+    auto fail = [&](FileError reason) -> std::optional<std::vector<std::uint8_t>> {
+        if (error) *error = std::move(reason);
+        return std::nullopt;
+    };
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return fail({FileErrorKind::IsFolder, path, {}});
+    Handle file(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file.valid()) return fail(systemError(GetLastError(), path));
+    // Pipes and devices (CON, NUL, COM1) are refused before anything is read.
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return fail({FileErrorKind::NotRegularFile, path, {}});
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) return fail(systemError(GetLastError(), path));
+    if (static_cast<std::uint64_t>(size.QuadPart) > limit) return fail({FileErrorKind::TooLarge, path, {}});
+
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            // The file may have grown since its size was read: read on, within the bound.
+            if (bytes.size() > limit) return fail({FileErrorKind::TooLarge, path, {}});
+            bytes.resize(std::min(limit + 1, bytes.size() + 65536));
+        }
+        DWORD read = 0;
+        if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read, nullptr))
+            return fail(systemError(GetLastError(), path));
+        if (read == 0) break;
+        done += read;
+    }
+    if (done > limit) return fail({FileErrorKind::TooLarge, path, {}});
+    bytes.resize(done);
+    return bytes;
+}
+
+FileResult checkReplaceable(const std::filesystem::path& path) {
+    FileResult refusal;
+    const auto target = writtenFile(path, refusal);
+    if (!target) return refusal;
+    const DWORD attributes = GetFileAttributesW(target->c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = GetLastError();
+        return code == ERROR_FILE_NOT_FOUND ? FileResult{} : failure(code, path);
+    }
+    FileResult result = replaceable(*target, attributes);
+    if (!result.ok) result.error.path = path;
+    return result;
+}
+
+// Permission bits and owners are the folder's on Windows: a new file, backups
+// included, inherits them, so `likeFile` has nothing to hand on.
+FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                               const std::filesystem::path&) {
+    FileResult refusal;
+    const auto resolved = writtenFile(path, refusal);
+    if (!resolved) return refusal;
+    const std::filesystem::path& target = *resolved;
+
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (FileResult result = replaceable(target, attributes); !result.ok) {
+            result.error.path = path;
+            return result;
+        }
+    } else if (const DWORD code = GetLastError(); code != ERROR_FILE_NOT_FOUND) {
+        return failure(code, path);
+    }
+
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    const auto temp = createTemporary(target, handle);
+    if (!temp) return failure(GetLastError(), path);
+    Handle file(handle);
+
+    DWORD error = 0;
+    if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get())) error = GetLastError();
+    if (!file.close() && error == 0) error = GetLastError();
+    if (error == 0 && !MoveFileExW(temp->c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = GetLastError();
+    if (error != 0) {
+        DeleteFileW(temp->c_str());
+        return failure(error, path);
+    }
+    return {};
+}
+
+FileResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Without MOVEFILE_REPLACE_EXISTING an existing `to` is never replaced.
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+    const DWORD code = GetLastError();
+    return failure(code, code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS ? to : from);
+}
+
+EntryType entryType(const std::filesystem::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = GetLastError();
+        return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? EntryType::Missing : EntryType::Other;
+    }
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return EntryType::Link;
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return EntryType::Other;
+    return EntryType::RegularFile;
+}
+
+// The folder of Tevrin.exe, as SDL_GetBasePath finds it, without SDL here.
+std::filesystem::path programFolder() {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0) {
+            std::error_code error;
+            return std::filesystem::current_path(error);
+        }
+        if (length < name.size()) {
+            name.resize(length);
+            return std::filesystem::path(name).parent_path();
+        }
+        name.resize(name.size() * 2);
+    }
+}
+
+} // namespace tevrin
+#endif
