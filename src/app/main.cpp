@@ -9,6 +9,9 @@
 #include <system_error>
 #include <utility>
 
+// On Windows SDL's own entry point calls this main with the arguments in UTF-8.
+#include <SDL_main.h>
+
 int main(int argc, char** argv) {
     using namespace tevrin;
     const CommandLine commandLine = parseCommandLine(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
