@@ -57,7 +57,7 @@ constexpr auto kSlotWords = [] {
     std::array<SlotField<std::uint16_t>, kCounters.size() + kEquipmentMembers.size()> fields{};
     std::copy(kCounters.begin(), kCounters.end(), fields.begin());
     for (std::size_t i = 0; i < kEquipmentMembers.size(); ++i)
-        fields[kCounters.size() + i] = {kEquipmentMembers[i], kFirstEquipment + 2 * i};
+        fields[kCounters.size() + i] = {kEquipmentMembers[i].member, kFirstEquipment + 2 * i};
     return fields;
 }();
 

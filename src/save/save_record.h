@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tevrin {
@@ -67,9 +68,25 @@ struct Sav {
     friend bool operator==(const Sav&, const Sav&) = default;
 };
 
+// An equipment member of a party slot and its name in the record.
+struct EquipmentMember {
+    PerSlot<OdlRef> Sav::*member;
+    std::string_view name;
+};
+
 // The eleven equipment members, in the order the save stores them.
-inline constexpr std::array<PerSlot<OdlRef> Sav::*, 11> kEquipmentMembers = {
-    &Sav::chrSword,    &Sav::chrShield, &Sav::chrSword2,  &Sav::chrShield2,   &Sav::chrHelmet,  &Sav::chrArmor,
-    &Sav::chrNecklace, &Sav::chrBracer, &Sav::chrSandals, &Sav::chrRightRing, &Sav::chrLeftRing};
+inline constexpr std::array<EquipmentMember, 11> kEquipmentMembers = {{
+    {&Sav::chrSword, "chrSword"},
+    {&Sav::chrShield, "chrShield"},
+    {&Sav::chrSword2, "chrSword2"},
+    {&Sav::chrShield2, "chrShield2"},
+    {&Sav::chrHelmet, "chrHelmet"},
+    {&Sav::chrArmor, "chrArmor"},
+    {&Sav::chrNecklace, "chrNecklace"},
+    {&Sav::chrBracer, "chrBracer"},
+    {&Sav::chrSandals, "chrSandals"},
+    {&Sav::chrRightRing, "chrRightRing"},
+    {&Sav::chrLeftRing, "chrLeftRing"},
+}};
 
 } // namespace tevrin

@@ -84,13 +84,12 @@ std::vector<std::string> characterCells(const Sav& sav, std::size_t slot) {
         "SAV.chrMPcur      = " + number(sav.chrMPcur[slot]),
         "SAV.chrMPmax      = " + number(sav.chrMPmax[slot]),
     };
-    constexpr std::array<std::string_view, 11> kEquipmentKeys = {
-        "SAV.chrSword      = ", "SAV.chrShield     = ", "SAV.chrSword2     = ", "SAV.chrShield2    = ",
-        "SAV.chrHelmet     = ", "SAV.chrArmor      = ", "SAV.chrNecklace   = ", "SAV.chrBracer     = ",
-        "SAV.chrSandals    = ", "SAV.chrRightRing  = ", "SAV.chrLeftRing   = "};
-    static_assert(kEquipmentKeys.size() == kEquipmentMembers.size());
-    for (std::size_t i = 0; i < kEquipmentMembers.size(); ++i)
-        cells.push_back(std::string(kEquipmentKeys[i]) + number((sav.*kEquipmentMembers[i])[slot]));
+    constexpr std::size_t kKeyWidth = 14; // "SAV." + the name padded to this width + "= "
+    for (const EquipmentMember& equipment : kEquipmentMembers) {
+        std::string key = "SAV." + std::string(equipment.name);
+        key.resize(4 + kKeyWidth, ' ');
+        cells.push_back(key + "= " + number((sav.*equipment.member)[slot]));
+    }
     cells.push_back("SAV.chrFighter    = " + number(sav.chrFighter[slot]));
     cells.push_back("SAV.chrRogue      = " + number(sav.chrRogue[slot]));
     cells.push_back("SAV.chrMage       = " + number(sav.chrMage[slot]));

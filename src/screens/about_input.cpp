@@ -27,20 +27,28 @@ struct ScrollRule {
     bool keyStaysHeld = false; // the arrow keys repeat while held; the others act once
     Rect arrow{0, 0, -1, -1};  // left button held there; empty: no arrow
     int wheel = 0;             // +1 away from the user
-    int command = 0;
+    AboutCommand command = AboutCommand::FirstPage;
     int steps = 1;
     int pauseMs = 0;
 };
 
 constexpr std::array<ScrollRule, 8> kScrollRules = {{
-    {.key = Key::Up, .keyStaysHeld = true, .arrow = {294, 16, 340, 44}, .command = -1, .pauseMs = 100},
-    {.wheel = 1, .command = -1, .steps = 6, .pauseMs = 50},
-    {.key = Key::PageUp, .command = -1, .steps = 16, .pauseMs = 20},
-    {.key = Key::Home, .command = 0},
-    {.key = Key::Down, .keyStaysHeld = true, .arrow = {294, 369, 340, 400}, .command = 1, .pauseMs = 100},
-    {.wheel = -1, .command = 1, .steps = 6, .pauseMs = 50},
-    {.key = Key::PageDown, .command = 1, .steps = 16, .pauseMs = 20},
-    {.key = Key::End, .command = 999},
+    {.key = Key::Up,
+     .keyStaysHeld = true,
+     .arrow = {294, 16, 340, 44},
+     .command = AboutCommand::LineUp,
+     .pauseMs = 100},
+    {.wheel = 1, .command = AboutCommand::LineUp, .steps = 6, .pauseMs = 50},
+    {.key = Key::PageUp, .command = AboutCommand::LineUp, .steps = 16, .pauseMs = 20},
+    {.key = Key::Home, .command = AboutCommand::FirstPage},
+    {.key = Key::Down,
+     .keyStaysHeld = true,
+     .arrow = {294, 369, 340, 400},
+     .command = AboutCommand::LineDown,
+     .pauseMs = 100},
+    {.wheel = -1, .command = AboutCommand::LineDown, .steps = 6, .pauseMs = 50},
+    {.key = Key::PageDown, .command = AboutCommand::LineDown, .steps = 16, .pauseMs = 20},
+    {.key = Key::End, .command = AboutCommand::LastPage},
 }};
 
 // Whether the rule applies in this pass; consumes the key or wheel it acts on.

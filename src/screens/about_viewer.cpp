@@ -60,30 +60,28 @@ int aboutLastTopLine(int lineCount) {
 
 void enterAboutViewer(App& app) {
     app.screen = Screen::About;
-    aboutView(app, 0);
+    aboutView(app, AboutCommand::FirstPage);
 }
 
-void aboutView(App& app, int command) {
+void aboutView(App& app, AboutCommand command) {
     const std::vector<std::string_view> lines = splitAboutLines(aboutDocument());
     const int lineCount = static_cast<int>(lines.size());
     const int lastTop = aboutLastTopLine(lineCount);
     int& top = app.aboutTopLine;
     switch (command) {
-    case 0:
+    case AboutCommand::FirstPage:
         top = 1;
         break;
-    case 999:
+    case AboutCommand::LastPage:
         top = lastTop;
         break;
-    case 1:
+    case AboutCommand::LineDown:
         if (top >= lastTop) return;
         ++top;
         break;
-    case -1:
+    case AboutCommand::LineUp:
         if (top <= 1) return;
         --top;
-        break;
-    default:
         break;
     }
     top = std::clamp(top, 1, lastTop);

@@ -15,10 +15,11 @@ inline constexpr int kAboutPageLines = 17;
 // The menu's "About this program": the viewer from line 1.
 void enterAboutViewer(App& app);
 
-// Changes aboutTopLine by the command and redraws: 0 the first page, 999 the
-// last, 1 one line down, -1 one line up (these two draw nothing at their
-// limit), anything else the current page again.
-void aboutView(App& app, int command);
+// How the viewer moves; LineDown and LineUp draw nothing at their limit.
+enum class AboutCommand { FirstPage, LastPage, LineDown, LineUp };
+
+// Changes aboutTopLine by the command and redraws.
+void aboutView(App& app, AboutCommand command);
 
 // The document's lines (the resource "ABOUT").
 std::string_view aboutDocument();

@@ -2,6 +2,7 @@
 // character, name, state icons, the three skill bars, rename and remove.
 #include "gamedata/game_tables.h"
 #include "screens/board_values.h"
+#include "screens/equipment_table.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 #include "ui/help_line.h"
@@ -34,28 +35,7 @@ constexpr std::array<StateIcon, 4> kStateIcons = {{
     {256, "INVKO", 470, 192, 36, 38},
 }};
 
-// Where an equipment member is drawn: on picture 6 (two weapons, no rings) and
-// on the others; x < 0 means not drawn.
-struct EquipmentPlace {
-    PerSlot<OdlRef> Sav::*member;
-    int x6, y6;
-    int x, y;
-};
-constexpr std::array<EquipmentPlace, 11> kEquipmentPlaces = {{
-    {&Sav::chrHelmet, 236, 4, 236, 10},
-    {&Sav::chrNecklace, 386, 4, 386, 10},
-    {&Sav::chrSword, 236, 52, 236, 106},
-    {&Sav::chrShield, 386, 52, 386, 106},
-    {&Sav::chrSword2, 236, 148, -1, -1},
-    {&Sav::chrShield2, 386, 148, -1, -1},
-    {&Sav::chrArmor, 236, 100, 236, 58},
-    {&Sav::chrBracer, 386, 100, 386, 58},
-    {&Sav::chrSandals, 236, 196, 236, 188},
-    {&Sav::chrRightRing, -1, -1, 246, 146},
-    {&Sav::chrLeftRing, -1, -1, 376, 146},
-}};
 constexpr int kTwoWeaponPicture = 6;
-constexpr int kBarefootPicture = 5;
 
 void drawSkill(App& app, const Skill& skill, unsigned level) {
     app.canvas.drawImage("INVBAR", skill.x - 1, 67, 18, 116);
@@ -64,13 +44,11 @@ void drawSkill(App& app, const Skill& skill, unsigned level) {
 
 void drawEquipment(App& app, int slot, int picture) {
     const Sav& sav = app.session.sav;
-    for (const EquipmentPlace& place : kEquipmentPlaces) {
-        const OdlRef ref = (sav.*place.member)[slot];
-        if (ref == 0) continue;
-        if (place.member == &Sav::chrSandals && picture == kBarefootPicture) continue;
-        const int x = picture == kTwoWeaponPicture ? place.x6 : place.x;
-        const int y = picture == kTwoWeaponPicture ? place.y6 : place.y;
-        if (x >= 0) drawItemIcon(app, ref, x, y);
+    for (const EquipmentTarget& target : kEquipmentTargets) {
+        const OdlRef ref = (sav.*target.member)[slot];
+        if (ref == 0 || !equipmentRect(target, picture)) continue; // empty, or a slot this character lacks
+        const bool six = picture == kTwoWeaponPicture;
+        drawItemIcon(app, ref, six ? target.iconX6 : target.iconX, six ? target.iconY6 : target.iconY);
     }
 }
 

@@ -3,6 +3,8 @@
 // locX/locY, the pointer over the map picture, the arrow's outline, the arrow's
 // colour pulse and the thumbnails of the map list.
 
+#include "gamedata/game_tables.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,7 +12,6 @@
 namespace tevrin {
 
 inline constexpr int kMapGridSize = 32;
-inline constexpr int kMapCount = 29;
 
 // Maps 1..29 exist; a save may name any other number.
 constexpr bool isKnownMap(int map) {
