@@ -70,6 +70,7 @@ void openSaveConfirmation(App& app) {
 }
 
 void runSaveConfirmPass(App& app) {
+    if (answerQuestionByKey(app, kQuestionHotspots[0], kQuestionHotspots[1])) return;
     runHotspotChain(app, kQuestionHotspots);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/prompts.h"
 
+#include "ui/app.h"
 #include "ui/canvas.h"
 
 #include <array>
@@ -48,6 +49,15 @@ void drawShadowed(Canvas& canvas, std::string_view text, int x, int y, Rgb colou
 }
 
 } // namespace
+
+bool answerQuestionByKey(App& app, const Hotspot& yes, const Hotspot& no) {
+    const Key key = app.input.keyHeld;
+    if (key != Key::Enter && key != Key::Escape) return false;
+    app.input.keyHeld = Key::None;
+    const Hotspot& answer = key == Key::Enter ? yes : no;
+    answer.onClick(app, answer.arg);
+    return true;
+}
 
 void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, int palette) {
     const Palette* p = &kPalettes[0];

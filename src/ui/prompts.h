@@ -37,6 +37,11 @@ void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view 
 inline constexpr Rect kQuestionLeftButton{187, 233, 284, 259};
 inline constexpr Rect kQuestionRightButton{345, 232, 445, 258};
 
+// Keys of a question panel: Enter answers with the left button (Yes), Escape
+// with the right one (No). Runs that button's click action and consumes the
+// key; true when a key answered.
+bool answerQuestionByKey(App& app, const Hotspot& yes, const Hotspot& no);
+
 // Where a line is typed: the echo starts at (x, y) and stays left of `right`
 // (inclusive); at most `maxChars` characters are taken.
 struct LineField {

@@ -114,6 +114,17 @@ TEST_F(BoardSaveTest, CheatBoxesReachOnlyTheirOwnSitesOfTheExecutable) {
     EXPECT_EQ(readWholeFile(folder / "MAIN.EXE"), exe);
 }
 
+TEST_F(BoardSaveTest, EnterAnswersYesAndEscapeNo) {
+    const std::vector<std::uint8_t> before = fileBytes();
+    step([&](ScriptedPlatform& p) { p.click(kCompassX, kCompassY).click(kSaveX, kSaveY).key(Key::Escape).wait(1000); });
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(fileBytes(), before) << "Escape: nothing written";
+
+    step([&](ScriptedPlatform& p) { p.click(kSaveX, kSaveY).key(Key::Enter).wait(1000); });
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(decodeSave(fileBytes(), SaveEdition::Disk).specialItems, 32) << "Enter: the compass saved";
+}
+
 TEST(SaveNote, NamesTheItemsTheSaveLeavesOut) {
     struct Case {
         bool hand;
