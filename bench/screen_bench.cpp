@@ -51,7 +51,7 @@ BENCHMARK_CAPTURE(BM_SortItemCodes, name_up, PickerSort::NameUp);
 BENCHMARK_CAPTURE(BM_SortItemCodes, attack_down, PickerSort::AttackDown);
 
 // Background, three party slots, special items, purse, backpack strip and
-// spare slots, with both presents of the redraw.
+// spare slots, and the present that shows them.
 void BM_RedrawBoard(benchmark::State& state) {
     const auto file = findResource("NEWSAVDI");
     if (!file) {
@@ -68,6 +68,7 @@ void BM_RedrawBoard(benchmark::State& state) {
     const int presentsBefore = platform.presents;
     for (auto _ : state) {
         redrawBoard(app);
+        presentChanges(app);
         benchmark::DoNotOptimize(platform.lastFrame.data());
     }
     if (platform.presents == presentsBefore) state.SkipWithError("the redraw presented nothing");

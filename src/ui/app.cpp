@@ -20,7 +20,8 @@ void markChanged(App& app, const Rect& rect) {
 
 void presentChanges(App& app) {
     if (!app.damage.any()) return;
-    app.damage = {};
+    app.damage.whole = false;
+    app.damage.rects.clear(); // keeps its room for the next pass
     app.platform.present(app.canvas);
 }
 
