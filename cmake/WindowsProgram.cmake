@@ -14,3 +14,4 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/tevrin.rc PROPERTIES OBJECT_DEPE
 
 target_sources(tevrin PRIVATE ${CMAKE_BINARY_DIR}/tevrin.rc)
 set_target_properties(tevrin PROPERTIES OUTPUT_NAME Tevrin WIN32_EXECUTABLE ON)
+target_sources(tevrin PRIVATE ${CMAKE_SOURCE_DIR}/src/app/windows_streams.cpp)

@@ -19,6 +19,8 @@ cp "$work/_SAVE001.DAT" "$work/original.dat"
 "$linux_tevrin" --dump "$work/_SAVE001.DAT" >"$work/dump-linux.txt"
 cmp "$work/dump-windows.txt" "$work/dump-linux.txt" || fail "the two builds' dumps differ"
 
+# Wine's own processes from an earlier session hold that session's display.
+wineserver -k 2>/dev/null || true
 start_display
 (cd "$work" && exec wine Tevrin.exe) 2>>"$work/stderr.txt" &
 app_pid=$!
@@ -38,8 +40,10 @@ expect_running
 
 cmp -s "$work/_SAVE001.BAK" "$work/original.dat" || fail "the backup is not the original save"
 [ "$(stat -c %s "$work/_SAVE001.DAT")" = "$(stat -c %s "$work/original.dat")" ] || fail "the save changed its length"
-dump=$("$linux_tevrin" --dump "$work/_SAVE001.DAT")
+dump=$("$linux_tevrin" --dump "$work/_SAVE001.DAT" | tr -d '\r')
 expect '^SAV\.specialItems  = 34$' "compass bit 32 added to the template's 2"
 cmp -s -n 40 "$work/_SAVE001.DAT" "$work/original.dat" || fail "the description changed"
-stop_program
+expect_running
+wineserver -k
+app_pid=
 echo "wine_session: ok"
