@@ -131,7 +131,6 @@ build_libraries() {
 
     # GoogleTest for the unit tests comes from Debian's googletest package.
     cp -r /usr/src/googletest googletest
-    cp /usr/share/doc/googletest/copyright "$prefix/licences/googletest.txt"
     cross_cmake googletest -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF
 
     cd "$root"
@@ -177,7 +176,7 @@ rm -rf "$build/zip"
 mkdir -p "$stage/licences" dist
 cp "$exe" README.md "$stage/"
 for f in LICENSE NOTICE; do [ -f "$f" ] && cp "$f" "$stage/"; done
-cp "$prefix"/licences/*.txt "$stage/licences/"
+cp "$prefix"/licences/{freetype,libsdl2,libsdl2-image,libsdl2-ttf}.txt "$stage/licences/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/licences/fonts-dejavu.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64-runtime.txt"
