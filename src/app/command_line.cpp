@@ -74,10 +74,10 @@ std::string usageText() {
 }
 
 int dumpToStream(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
-    std::string reason;
-    const auto file = readWholeFile(path, &reason);
+    FileError error;
+    const auto file = readWholeFile(path, &error);
     if (!file) {
-        err << "tevrin: cannot dump " << path.string() << ": " << reason << "\n";
+        err << "tevrin: cannot dump " << path.string() << ": " << reasonText(error) << "\n";
         return 2;
     }
     const auto edition = detectEdition(*file);

@@ -1,7 +1,6 @@
 #include "save/exe_patcher.h"
 
 #include "save/byte_access.h"
-#include "save/exe_sites.h"
 #include "save/save_layout.h"
 
 #include <algorithm>
@@ -12,64 +11,110 @@ namespace {
 constexpr std::string_view kExeName = "MAIN.EXE";
 constexpr std::string_view kBackupName = "MAIN.BAK";
 
-// MAIN.BAK as made before our first change; nullopt when absent or unreadable.
-std::optional<std::vector<std::uint8_t>> readPristineCopy(const std::filesystem::path& folder) {
-    return readWholeFile(fileInFolder(folder, kBackupName));
-}
-
-PatchSites sitesOf(std::span<const std::uint8_t> exe, const std::optional<std::vector<std::uint8_t>>& pristine) {
-    if (!pristine) return locatePatchSites(exe, std::nullopt);
-    return locatePatchSites(exe, std::span<const std::uint8_t>(*pristine));
-}
-
 bool containsCdMarker(std::span<const std::uint8_t> exe) {
     const auto marker = bytesOf(kCdVersion);
     return std::search(exe.begin(), exe.end(), marker.begin(), marker.end()) != exe.end();
 }
 
+bool anyOn(CheatState state) {
+    return state.invincible || state.infinimagi;
+}
+
+PatchResult notApplied(FileError error) {
+    return {false, std::move(error)};
+}
+
+// A cheat switched on whose rows have no site at all.
+std::optional<FileError> missingSite(const ExeOptions& options, const std::filesystem::path& exePath) {
+    auto empty = [&](PatchRow row) { return options.sites[static_cast<std::size_t>(row)].empty(); };
+    if (options.invincible == 1 && empty(PatchRow::Invincible))
+        return FileError{FileErrorKind::NoInvincibilitySite, exePath, {}};
+    if (options.infinimagi == 1 && empty(PatchRow::MagicFirst) && empty(PatchRow::MagicSecond))
+        return FileError{FileErrorKind::NoMagicSite, exePath, {}};
+    return std::nullopt;
+}
+
 } // namespace
+
+bool cheatsSwitchable(const ExeOptions& options) {
+    return options.mainExeFound && !options.problem;
+}
+
+std::string cheatsUnavailableLine(const ExeOptions& options) {
+    if (!options.mainExeFound) return "File \"MAIN.EXE\" not found.";
+    if (!options.problem) return {};
+    if (options.problem->kind == FileErrorKind::PatchedElsewhere) return "\"MAIN.EXE\" was patched elsewhere.";
+    return "\"MAIN.EXE\": " + reasonText(*options.problem) + ".";
+}
 
 void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& options, SaveEdition& editionInUse) {
     const std::filesystem::path exePath = fileInFolder(folder, kExeName);
-    std::error_code error;
-    options.mainExeFound = std::filesystem::is_regular_file(exePath, error);
+    options.mainExeFound = entryType(exePath) != EntryType::Missing;
     if (!options.mainExeFound) return;
-    const auto exe = readWholeFile(exePath);
-    if (!exe) return;
+    FileError error;
+    const auto exe = readWholeFile(exePath, &error, kMaxExecutableBytes);
+    if (!exe) {
+        options.problem = error;
+        return;
+    }
 
-    const CheatState state = patchedState(*exe, sitesOf(*exe, readPristineCopy(folder)));
-    if (state.invincible) options.invincible = 1;
-    if (state.infinimagi) options.infinimagi = 1;
+    // Only a regular MAIN.BAK is taken as the clean copy.
+    const std::filesystem::path backupPath = fileInFolder(folder, kBackupName);
+    std::optional<std::vector<std::uint8_t>> pristine;
+    if (entryType(backupPath) == EntryType::RegularFile)
+        pristine = readWholeFile(backupPath, nullptr, kMaxExecutableBytes);
+    const SiteSearch found =
+        pristine ? locatePatchSites(*exe, std::span<const std::uint8_t>(*pristine)) : locatePatchSites(*exe, {});
+    options.backupIgnored = pristine && !equalOutsideSites(*exe, *pristine, findPatchSites(*pristine).sites);
+    options.sites = found.sites;
+    options.onDisk = patchedState(*exe, found.sites);
+    if (found.unknownPatched) options.problem = FileError{FileErrorKind::PatchedElsewhere, exePath, {}};
+    options.invincible = options.onDisk.invincible ? 1 : 0;
+    options.infinimagi = options.onDisk.infinimagi ? 1 : 0;
     if (containsCdMarker(*exe)) editionInUse = SaveEdition::CD;
 }
 
-FileResult applyExecutablePatches(const std::filesystem::path& folder, const ExeOptions& options) {
+PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptions& options) {
+    const CheatState wanted{options.invincible == 1, options.infinimagi == 1};
+    if (!options.mainExeFound) return {};
+    if (wanted == options.onDisk) {
+        // Nothing to change: MAIN.EXE is left unread, but a patch nobody can switch off is told.
+        const bool patchedElsewhere = options.problem && options.problem->kind == FileErrorKind::PatchedElsewhere;
+        return {true, patchedElsewhere ? options.problem : std::nullopt};
+    }
+    if (options.problem) return notApplied(*options.problem);
+
     const std::filesystem::path exePath = fileInFolder(folder, kExeName);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(exePath, error)) return {};
+    if (FileResult writable = checkReplaceable(exePath); !writable.ok) return notApplied(writable.error);
+    FileError error;
+    const auto original = readWholeFile(exePath, &error, kMaxExecutableBytes);
+    if (!original) return notApplied(error);
+    if (!sitesIntact(*original, options.sites) || patchedState(*original, options.sites) != options.onDisk)
+        return notApplied({FileErrorKind::ExecutableChanged, exePath, {}});
 
-    std::string reason;
-    const auto original = readWholeFile(exePath, &reason);
-    if (!original) return {false, "MAIN.EXE could not be read (" + reason + ")"};
-
-    // An existing MAIN.BAK is never touched, even when it cannot be read.
-    const std::filesystem::path backupPath = fileInFolder(folder, kBackupName);
-    std::optional<std::vector<std::uint8_t>> pristine;
-    if (std::filesystem::exists(backupPath, error)) {
-        pristine = readWholeFile(backupPath);
-    } else {
-        const FileResult backup = writeFileAtomically(folder / kBackupName, *original);
-        if (!backup.ok) return {false, "MAIN.BAK could not be written (" + backup.error + ")"};
-        pristine = original;
+    // MAIN.BAK is made once, and only from a clean executable.
+    std::optional<FileError> note;
+    if (entryType(fileInFolder(folder, kBackupName)) == EntryType::Missing) {
+        if (anyOn(options.onDisk)) {
+            note = FileError{FileErrorKind::ExecutableAlreadyPatched, exePath, {}};
+        } else if (FileResult backup = writeFileAtomically(folder / kBackupName, *original, exePath); !backup.ok) {
+            return notApplied(backup.error);
+        }
+    } else if (options.backupIgnored) {
+        note = FileError{FileErrorKind::BackupNotACopy, folder / kBackupName, {}};
     }
 
+    if (auto noSite = missingSite(options, exePath)) note = noSite;
     std::vector<std::uint8_t> exe = *original;
-    setPatchState(exe, sitesOf(exe, pristine), {options.invincible == 1, options.infinimagi == 1});
-    if (exe == *original) return {};
-
-    const FileResult written = writeFileAtomically(exePath, exe);
-    if (!written.ok) return {false, "MAIN.EXE could not be written (" + written.error + ")"};
-    return {};
+    setPatchState(exe, options.sites, wanted);
+    if (exe != *original) {
+        if (FileResult written = writeFileAtomically(exePath, exe); !written.ok) return notApplied(written.error);
+    }
+    // The boxes show what the file now carries: a cheat without a site stays off.
+    options.onDisk = patchedState(exe, options.sites);
+    options.invincible = options.onDisk.invincible ? 1 : 0;
+    options.infinimagi = options.onDisk.infinimagi ? 1 : 0;
+    return {true, note};
 }
 
 } // namespace tevrin

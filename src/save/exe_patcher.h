@@ -2,25 +2,50 @@
 // The two cheats that live in the game's executable MAIN.EXE: an invincible
 // party and magic that refills after casting.
 
+#include "save/exe_sites.h"
 #include "save/file_io.h"
 #include "save/save_record.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace tevrin {
 
 struct ExeOptions {
     bool mainExeFound = false;
-    int invincible = 0; // INVINCIBLE
+    int invincible = 0; // INVINCIBLE, as the box shows it
     int infinimagi = 0; // INFINIMAGI
+    // Found once at start-up and kept for the whole run, so that switching a
+    // cheat never moves them.
+    PatchSites sites{};
+    CheatState onDisk{}; // what MAIN.EXE carries now
+    // Why the cheats cannot be switched (MAIN.EXE unreadable, or patched at a
+    // place that belongs to no known cheat); nothing when they can.
+    std::optional<FileError> problem = std::nullopt;
+    bool backupIgnored = false; // MAIN.BAK is not a copy of this MAIN.EXE
 };
 
-// Reads MAIN.EXE of the folder once at start-up: whether it exists, which
-// cheats it carries, and whether it is the CD edition (editionInUse := CD).
+// Whether the boxes may be ticked: MAIN.EXE is there and its cheats are known.
+bool cheatsSwitchable(const ExeOptions& options);
+
+// Why not, in one short line for the health and magic panels.
+std::string cheatsUnavailableLine(const ExeOptions& options);
+
+// Reads MAIN.EXE of the folder once at start-up: whether it exists, where its
+// cheat sites lie, which cheats it carries, and whether it is the CD edition
+// (editionInUse := CD).
 void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& options, SaveEdition& editionInUse);
 
-// Makes MAIN.EXE carry exactly the chosen cheats, keeping MAIN.BAK as a
-// one-time copy of the executable from before its first change.
-FileResult applyExecutablePatches(const std::filesystem::path& folder, const ExeOptions& options);
+struct PatchResult {
+    bool applied = true; // MAIN.EXE carries the chosen cheats (or needed no change)
+    // The failure when not applied; otherwise something the user must know
+    // (no backup made, a cheat without a site, patched elsewhere).
+    std::optional<FileError> note;
+};
+
+// Makes MAIN.EXE carry exactly the chosen cheats at the sites found at
+// start-up, keeping MAIN.BAK as a one-time copy of the clean executable. When
+// the boxes match what MAIN.EXE carries, the file is neither read nor written.
+PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptions& options);
 
 } // namespace tevrin

@@ -46,38 +46,64 @@ std::vector<std::size_t> findOccurrences(std::span<const std::uint8_t> bytes, st
     }
 }
 
-PatchSites locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std::span<const std::uint8_t>> pristine) {
-    // Sites are read from one reference so that they never move between saves:
-    // the pristine copy when it can be this executable's, else the executable.
-    const std::span<const std::uint8_t> reference = pristine && pristine->size() == exe.size() ? *pristine : exe;
-
-    PatchSites sites;
-    auto& invincible = sites[index(PatchRow::Invincible)];
-    auto& magicFirst = sites[index(PatchRow::MagicFirst)];
-    auto& magicSecond = sites[index(PatchRow::MagicSecond)];
-    invincible = findOccurrences(reference, patternBytes(PatchRow::Invincible).unpatched);
-    magicSecond = findOccurrences(reference, patternBytes(PatchRow::MagicSecond).unpatched);
-    magicFirst = findOccurrences(reference, patternBytes(PatchRow::MagicFirst).unpatched);
-    for (std::size_t offset : findOccurrences(reference, patternBytes(PatchRow::MagicFirst).patched))
+SiteSearch findPatchSites(std::span<const std::uint8_t> exe) {
+    SiteSearch found;
+    auto& invincible = found.sites[index(PatchRow::Invincible)];
+    auto& magicFirst = found.sites[index(PatchRow::MagicFirst)];
+    auto& magicSecond = found.sites[index(PatchRow::MagicSecond)];
+    invincible = findOccurrences(exe, patternBytes(PatchRow::Invincible).unpatched);
+    magicSecond = findOccurrences(exe, patternBytes(PatchRow::MagicSecond).unpatched);
+    magicFirst = findOccurrences(exe, patternBytes(PatchRow::MagicFirst).unpatched);
+    for (std::size_t offset : findOccurrences(exe, patternBytes(PatchRow::MagicFirst).patched))
         magicFirst.push_back(offset);
 
     // The look-alike patched bytes belong to the row whose unpatched bytes are missing.
-    const auto lookAlike = findOccurrences(reference, patternBytes(PatchRow::Invincible).patched);
+    const auto lookAlike = findOccurrences(exe, patternBytes(PatchRow::Invincible).patched);
     if (!invincible.empty() && magicSecond.empty())
         magicSecond = lookAlike;
     else if (invincible.empty() && !magicSecond.empty())
         invincible = lookAlike;
+    else
+        found.unknownPatched = !lookAlike.empty();
+    for (auto& rowSites : found.sites) std::sort(rowSites.begin(), rowSites.end());
+    return found;
+}
+
+bool equalOutsideSites(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b, const PatchSites& sites) {
+    if (a.size() != b.size()) return false;
+    std::vector<bool> atSite(a.size(), false);
+    for (const PatchPattern& pattern : kPatchPatterns) {
+        const std::size_t width = patternBytes(pattern.row).unpatched.size();
+        for (std::size_t offset : sites[index(pattern.row)])
+            for (std::size_t i = offset; i < std::min(a.size(), offset + width); ++i) atSite[i] = true;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!atSite[i] && a[i] != b[i]) return false;
+    return true;
+}
+
+SiteSearch locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std::span<const std::uint8_t>> pristine) {
+    SiteSearch found;
+    if (pristine) found = findPatchSites(*pristine);
+    if (!pristine || !equalOutsideSites(exe, *pristine, found.sites)) found = findPatchSites(exe);
 
     // A site counts only while the executable holds that row's bytes there.
     for (const PatchPattern& pattern : kPatchPatterns) {
         const PatternBytes& bytes = patternBytes(pattern.row);
-        auto& rowSites = sites[index(pattern.row)];
-        std::erase_if(rowSites, [&](std::size_t offset) {
+        std::erase_if(found.sites[index(pattern.row)], [&](std::size_t offset) {
             return !bytesAt(exe, offset, bytes.unpatched) && !bytesAt(exe, offset, bytes.patched);
         });
-        std::sort(rowSites.begin(), rowSites.end());
     }
-    return sites;
+    return found;
+}
+
+bool sitesIntact(std::span<const std::uint8_t> exe, const PatchSites& sites) {
+    for (const PatchPattern& pattern : kPatchPatterns) {
+        const PatternBytes& bytes = patternBytes(pattern.row);
+        for (std::size_t offset : sites[index(pattern.row)])
+            if (!bytesAt(exe, offset, bytes.unpatched) && !bytesAt(exe, offset, bytes.patched)) return false;
+    }
+    return true;
 }
 
 bool rowPatched(std::span<const std::uint8_t> exe, const PatchSites& sites, PatchRow row) {

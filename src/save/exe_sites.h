@@ -33,14 +33,28 @@ using PatchSites = std::array<std::vector<std::size_t>, kPatchPatterns.size()>;
 // Non-overlapping occurrences of `pattern`, scanning from the start.
 std::vector<std::size_t> findOccurrences(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> pattern);
 
-// A row's sites are read from a reference: `pristine` (MAIN.BAK, made before
-// our first change) when it has the executable's length, else `exe` itself.
-// There they are the row's unpatched bytes, the first magic row's patched
-// bytes, and the look-alike patched bytes, which go to the look-alike row whose
-// unpatched bytes are missing when exactly one of the two is missing (else they
-// are left alone). A site counts while `exe` holds that row's bytes there, so
-// switching a cheat never moves the sites.
-PatchSites locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std::span<const std::uint8_t>> pristine);
+struct SiteSearch {
+    PatchSites sites;
+    // A patched place whose cheat cannot be told: the look-alike bytes where
+    // neither row's unpatched bytes are missing alone.
+    bool unknownPatched = false;
+};
+
+// The rows' sites in one executable: its unpatched bytes, the first magic
+// row's patched bytes, and the look-alike patched bytes, which go to the
+// look-alike row whose unpatched bytes are missing when exactly one is.
+SiteSearch findPatchSites(std::span<const std::uint8_t> exe);
+
+// Whether two executables are equal everywhere outside the sites' bytes.
+bool equalOutsideSites(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b, const PatchSites& sites);
+
+// The sites of `exe`, placed from `pristine` (MAIN.BAK, a copy made before
+// our first change) when that equals `exe` outside its own sites, else from
+// `exe` alone. A site counts while `exe` holds that row's bytes there.
+SiteSearch locatePatchSites(std::span<const std::uint8_t> exe, std::optional<std::span<const std::uint8_t>> pristine);
+
+// Whether every site still holds its row's unpatched or patched bytes.
+bool sitesIntact(std::span<const std::uint8_t> exe, const PatchSites& sites);
 
 // Whether any site of the row holds the row's patched bytes.
 bool rowPatched(std::span<const std::uint8_t> exe, const PatchSites& sites, PatchRow row);
@@ -48,6 +62,8 @@ bool rowPatched(std::span<const std::uint8_t> exe, const PatchSites& sites, Patc
 struct CheatState {
     bool invincible = false;
     bool infinimagi = false;
+
+    friend bool operator==(const CheatState&, const CheatState&) = default;
 };
 
 // The cheats the executable carries at its sites.

@@ -1,6 +1,11 @@
 #pragma once
-// Whole-file reads and safe whole-file writes.
+// The file layer: bounded whole-file reads and safe whole-file writes. The
+// operations that need the operating system are implemented once per system
+// (file_io_posix.cpp); the rest (file_io.cpp) is the same everywhere.
 
+#include "save/file_error.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,26 +16,60 @@
 
 namespace tevrin {
 
-// ok, or a short plain reason such as "file not found" for the user.
-struct FileResult {
-    bool ok = true;
-    std::string error;
-};
+// Sane upper bounds per kind of file: saves are under 100 KB, MAIN.EXE under 1 MB.
+inline constexpr std::size_t kMaxSaveBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxExecutableBytes = std::size_t{16} << 20;
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error = nullptr);
+// ---- Implemented per operating system ----
 
-// Writes to a temporary file in the same folder, flushes it to disk, then
-// renames it over the target: the old file stays intact if any step fails.
-FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Reads a regular file whole. Opening never blocks (a pipe or device is refused
+// before anything is read) and a file larger than `limit` is refused.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileError* error = nullptr,
+                                                       std::size_t limit = kMaxSaveBytes);
+
+// Writes to a temporary file in the target's folder, flushes it to disk, then
+// renames it over the target and flushes the folder: the old file stays intact
+// if any step fails. A file that is a link is written through to its target.
+// A replaced file keeps its permission bits and, where the system allows, its
+// owner; a new file takes those of `likeFile` when given (a backup those of
+// the file it copies). A target the user may not write, or one with other hard
+// links, is refused before anything is written.
+FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                               const std::filesystem::path& likeFile = {});
+
+// Whether the file may be replaced by this user: ok for a missing file, the
+// refusal writeFileAtomically would give otherwise.
+FileResult checkReplaceable(const std::filesystem::path& path);
+
+// Renames without ever replacing an existing file.
+FileResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+enum class EntryType { Missing, RegularFile, Link, Other };
+
+// What the name itself is, links not followed.
+EntryType entryType(const std::filesystem::path& path);
+
+// The folder holding the running program.
+std::filesystem::path programFolder();
+
+// ---- The same on every system ----
 
 // Whether two names are the same but for the letter case of ASCII letters.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+// The names of the regular files of a folder (links to regular files count).
+std::vector<std::string> regularFileNames(const std::filesystem::path& folder);
 
 // The file `name` of the folder; when no file has exactly that name, one whose
 // name differs only in letter case (games copied from DOS media vary).
 std::filesystem::path fileInFolder(const std::filesystem::path& folder, std::string_view name);
 
-// The folder holding the running program (/proc/self/exe).
-std::filesystem::path programFolder();
+// The temporary files of writeFileAtomically: the target's name, this marker,
+// then six characters.
+inline constexpr std::string_view kTemporaryMarker = ".tevrin-tmp-";
+bool isTemporaryFileName(std::string_view name);
+
+// Removes the temporary files an interrupted write left in the folder.
+void removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 } // namespace tevrin

@@ -3,9 +3,7 @@
 #include "save/save_set.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 
 namespace tevrin {
 namespace {
@@ -19,19 +17,6 @@ void putText(SaveBuffer& file, std::size_t offset, std::string_view text) {
     std::copy(text.begin(), text.end(), file.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-// Renames without ever replacing an existing file.
-FileResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-    if (errno == EEXIST) return {false, to.filename().string() + " already exists"};
-    if (errno != EINVAL && errno != ENOSYS) return {false, std::string("the file could not be renamed")};
-    // File systems without the no-replace rename: check, then rename.
-    std::error_code error;
-    if (std::filesystem::exists(to, error)) return {false, to.filename().string() + " already exists"};
-    std::filesystem::rename(from, to, error);
-    if (error) return {false, error.message()};
-    return {};
-}
-
 } // namespace
 
 FileResult writeNewGameTemplate(const std::filesystem::path& folder, int slot, std::span<const std::uint8_t> bytes) {
@@ -41,9 +26,9 @@ FileResult writeNewGameTemplate(const std::filesystem::path& folder, int slot, s
 FileResult finishNewGame(const std::filesystem::path& folder, int slot, std::string_view name) {
     const std::filesystem::path temp = folder / slotFileName(slot, ".TMP");
     const std::filesystem::path target = folder / slotFileName(slot, ".DAT");
-    std::string reason;
-    auto file = readWholeFile(temp, &reason);
-    if (!file) return {false, reason};
+    FileError error;
+    auto file = readWholeFile(temp, &error);
+    if (!file) return FileResult::failure(error);
 
     // The name and its NUL over the template's description; the bytes after
     // the NUL stay as the template has them.
@@ -62,11 +47,16 @@ void cancelNewGame(const std::filesystem::path& folder, int slot) {
     std::filesystem::remove(folder / slotFileName(slot, ".TMP"), error);
 }
 
-FileResult repairEdition(const std::filesystem::path& folder, int slot, SaveEdition edition) {
-    const std::filesystem::path path = fileInFolder(folder, slotFileName(slot, ".DAT"));
-    std::string reason;
-    auto file = readWholeFile(path, &reason);
-    if (!file) return {false, reason};
+FileResult repairEdition(const std::filesystem::path& folder, std::string_view fileName, SaveEdition edition) {
+    const std::filesystem::path path = folder / fileName;
+    if (!isSaveFileName(fileName)) return FileResult::failure({FileErrorKind::NotFound, path, {}});
+    if (FileResult writable = checkReplaceable(path); !writable.ok) return writable;
+    FileError error;
+    auto file = readWholeFile(path, &error);
+    if (!file) return FileResult::failure(error);
+
+    // The repair changes the user's file: its one-time backup comes first.
+    if (FileResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok) return backup;
     if (edition == SaveEdition::Disk) {
         putText(*file, kEditionMarkerOffset, kDiskMarker);
     } else {

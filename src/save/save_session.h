@@ -5,6 +5,7 @@
 #include "save/save_record.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tevrin {
 
@@ -22,7 +23,8 @@ constexpr SpecialItemMasks masksFor(SaveEdition edition) {
 
 struct SaveSession {
     Sav sav;
-    int slot = 0; // 0..999, names _SAVEnnn.DAT
+    int slot = 0;         // 0..999, names _SAVEnnn.DAT
+    std::string fileName; // the exact name it was opened by; empty while no save is open
     SaveEdition edition = SaveEdition::Disk;
     SpecialItemMasks masks = masksFor(SaveEdition::Disk);
 };

@@ -3,6 +3,7 @@
 #include "save/save_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <system_error>
 
@@ -12,17 +13,43 @@ namespace {
 constexpr std::size_t kDescriptionField = 40;
 constexpr std::size_t kDescriptionShown = kDescriptionField - 1;
 
+constexpr std::string_view kSavePrefix = "_SAVE";
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The slot of a name _SAVEnnn.<extension> in any letter case; -1 for any other name.
+int slotOfName(std::string_view name, std::string_view extension) {
+    if (name.size() != kSavePrefix.size() + 3 + extension.size()) return -1;
+    if (!equalIgnoringCase(name.substr(0, kSavePrefix.size()), kSavePrefix)) return -1;
+    if (!equalIgnoringCase(name.substr(name.size() - extension.size()), extension)) return -1;
+    const std::string_view digits = name.substr(kSavePrefix.size(), 3);
+    if (!std::all_of(digits.begin(), digits.end(), isDigit)) return -1;
+    return (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
+}
+
 std::string_view trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Any case of the name counts, as the game folder may come from a case-blind disk.
-bool slotFileExists(const std::filesystem::path& folder, int slot, std::string_view extension) {
+// Slots whose .DAT or .TMP is in the folder in any letter case and as any
+// kind of entry, or that the list holds.
+std::vector<bool> takenSlots(const std::filesystem::path& folder, const SaveList& saveList) {
+    std::vector<bool> taken(kLastSlot + 1, false);
     std::error_code error;
-    const bool found = std::filesystem::exists(fileInFolder(folder, slotFileName(slot, extension)), error);
-    return found || error; // an entry that cannot be checked counts as taken
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        for (std::string_view extension : {".DAT", ".TMP"})
+            if (const int slot = slotOfName(name, extension); slot >= 0) taken[static_cast<std::size_t>(slot)] = true;
+    }
+    for (const SaveListEntry& entry : saveList) {
+        const int slot = slotOfEntry(entry.text);
+        if (slot >= 0 && slot <= kLastSlot) taken[static_cast<std::size_t>(slot)] = true;
+    }
+    return taken;
 }
 
 } // namespace
@@ -41,6 +68,22 @@ std::string slotFileName(int slot, std::string_view extension) {
     return "_SAVE" + std::string(digits) + std::string(extension);
 }
 
+std::string siblingFileName(std::string_view saveFileName, std::string_view extension) {
+    std::string name(saveFileName);
+    if (name.size() < 3 || extension.size() != 4) return name + std::string(extension);
+    for (std::size_t i = 0; i < 3; ++i) {
+        char& c = name[name.size() - 3 + i];
+        const bool lower = std::islower(static_cast<unsigned char>(c)) != 0;
+        const auto wanted = static_cast<unsigned char>(extension[i + 1]);
+        c = static_cast<char>(lower ? std::tolower(wanted) : std::toupper(wanted));
+    }
+    return name;
+}
+
+bool isSaveFileName(std::string_view name) {
+    return slotOfName(name, ".DAT") >= 0;
+}
+
 std::string saveDescription(std::span<const std::uint8_t> file) {
     std::string text;
     for (std::size_t i = 0; i < std::min(file.size(), kDescriptionShown) && file[i] != 0; ++i)
@@ -48,16 +91,17 @@ std::string saveDescription(std::span<const std::uint8_t> file) {
     return text;
 }
 
-std::vector<std::string> buildSaveList(const std::filesystem::path& folder) {
-    std::vector<std::string> list;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+SaveList buildSaveList(const std::filesystem::path& folder) {
+    SaveList list;
+    for (const std::string& name : regularFileNames(folder)) {
         if (!isSaveFileName(name)) continue;
-        const auto bytes = readWholeFile(entry.path()).value_or(std::vector<std::uint8_t>{});
-        list.push_back(name.substr(5, 3) + "|" + std::string(trimBlanks(saveDescription(bytes))));
+        const auto bytes = readWholeFile(folder / name).value_or(std::vector<std::uint8_t>{});
+        list.push_back(
+            {name.substr(kSavePrefix.size(), 3) + "|" + std::string(trimBlanks(saveDescription(bytes))), name});
     }
-    std::sort(list.begin(), list.end());
+    std::sort(list.begin(), list.end(), [](const SaveListEntry& a, const SaveListEntry& b) {
+        return a.text != b.text ? a.text < b.text : a.fileName < b.fileName;
+    });
     return list;
 }
 
@@ -71,35 +115,59 @@ int slotOfEntry(std::string_view entry) {
     return slot;
 }
 
-int newSlotNumber(const std::vector<std::string>& saveList) {
+int newSlotNumber(const SaveList& saveList) {
     if (saveList.empty()) return 0;
-    return slotOfEntry(std::string_view(saveList.back()).substr(0, 3)) + 1;
+    return slotOfEntry(std::string_view(saveList.back().text).substr(0, 3)) + 1;
 }
 
-std::optional<int> newGameSlot(const std::filesystem::path& folder, const std::vector<std::string>& saveList) {
-    for (int slot = newSlotNumber(saveList); slot <= kLastSlot; ++slot) {
-        if (!slotFileExists(folder, slot, ".DAT") && !slotFileExists(folder, slot, ".TMP")) return slot;
-    }
-    return std::nullopt;
+std::optional<int> newGameSlot(const std::filesystem::path& folder, const SaveList& saveList) {
+    const std::vector<bool> taken = takenSlots(folder, saveList);
+    auto firstFree = [&](int from) -> std::optional<int> {
+        for (int slot = from; slot <= kLastSlot; ++slot)
+            if (!taken[static_cast<std::size_t>(slot)]) return slot;
+        return std::nullopt;
+    };
+    if (auto after = firstFree(newSlotNumber(saveList))) return after;
+    return firstFree(0);
 }
 
-std::string saveListEntry(int slot, std::string_view name) {
+SaveListEntry saveListEntry(int slot, std::string_view name) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03d|", slot);
-    return std::string(digits) + std::string(name);
+    return {std::string(digits) + std::string(name), slotFileName(slot, ".DAT")};
 }
 
-bool openSave(const std::filesystem::path& folder, int slot, SaveSession& session, SaveEdition& editionInUse) {
-    const auto bytes = readWholeFile(fileInFolder(folder, slotFileName(slot, ".DAT")));
-    if (!bytes) return false;
+FileResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_view saveFileName,
+                             std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path backup = folder / siblingFileName(saveFileName, ".BAK");
+    switch (entryType(backup)) {
+    case EntryType::Missing:
+        return writeFileAtomically(backup, bytes, folder / saveFileName);
+    case EntryType::RegularFile:
+        return {};
+    case EntryType::Link:
+    case EntryType::Other:
+        break;
+    }
+    return FileResult::failure({FileErrorKind::NotRegularFile, backup, {}});
+}
+
+FileResult openSave(const std::filesystem::path& folder, std::string_view fileName, SaveSession& session,
+                    SaveEdition& editionInUse) {
+    const std::filesystem::path path = folder / fileName;
+    if (!isSaveFileName(fileName)) return FileResult::failure({FileErrorKind::NotFound, path, {}});
+    FileError error;
+    const auto bytes = readWholeFile(path, &error);
+    if (!bytes) return FileResult::failure(error);
     const auto edition = detectEdition(*bytes);
-    if (!edition) return false;
+    if (!edition) return FileResult::failure({FileErrorKind::UnknownFormat, path, {}});
     session.sav = decodeSave(*bytes, *edition);
-    session.slot = slot;
+    session.slot = slotOfName(fileName, ".DAT");
+    session.fileName = fileName;
     session.edition = *edition;
     session.masks = masksFor(*edition);
     editionInUse = *edition;
-    return true;
+    return {};
 }
 
 } // namespace tevrin

@@ -18,31 +18,56 @@ bool isSaveFileName(std::string_view name);
 // "_SAVE" + slot with at least three digits + extension (".DAT", ".BAK", ".TXT", ".TMP").
 std::string slotFileName(int slot, std::string_view extension);
 
+// The save's file name with another three-letter extension in the letter case
+// of its own: "_save002.dat" gives "_save002.bak", "_SAVE002.DAT" "_SAVE002.BAK".
+std::string siblingFileName(std::string_view saveFileName, std::string_view extension);
+
+// _SAVEnnn.DAT in any letter case, nnn three digits.
+bool isSaveFileName(std::string_view name);
+
+// One listed save: the text the chooser shows and the file it was read from.
+struct SaveListEntry {
+    std::string text;     // "nnn|description"
+    std::string fileName; // the exact name in the folder
+
+    friend bool operator==(const SaveListEntry&, const SaveListEntry&) = default;
+};
+using SaveList = std::vector<SaveListEntry>;
+
 // The description: the first 40 bytes up to the first NUL, at most 39 characters.
 std::string saveDescription(std::span<const std::uint8_t> file);
 
-// Entries "nnn|description" (description trimmed of blanks) of every _SAVE???.DAT, sorted.
-std::vector<std::string> buildSaveList(const std::filesystem::path& folder);
+// Entries "nnn|description" (description trimmed of blanks) of every regular
+// file _SAVEnnn.DAT, sorted.
+SaveList buildSaveList(const std::filesystem::path& folder);
 
 // The decimal value of the text before the first "|".
 int slotOfEntry(std::string_view entry);
 
 // 0 for an empty list, otherwise the last entry's slot + 1.
-int newSlotNumber(const std::vector<std::string>& saveList);
+int newSlotNumber(const SaveList& saveList);
 
 inline constexpr int kLastSlot = 999;
 
 // The slot after the list's last one, moved on past any slot whose .DAT or
-// .TMP is already in the folder, so that no file of the user is overwritten.
-// Nothing when no slot up to 999 is free.
-std::optional<int> newGameSlot(const std::filesystem::path& folder, const std::vector<std::string>& saveList);
+// .TMP is already in the folder, so that no file of the user is overwritten;
+// past 999, the lowest free slot. Nothing only when all 1000 are taken.
+std::optional<int> newGameSlot(const std::filesystem::path& folder, const SaveList& saveList);
 
-// The list entry "nnn|name" of a slot.
-std::string saveListEntry(int slot, std::string_view name);
+// The list entry "nnn|name" of a new game's slot.
+SaveListEntry saveListEntry(int slot, std::string_view name);
 
-// Reads the slot's file; on a known edition decodes it into the session and sets
-// editionInUse. On an unknown edition (or a missing file) leaves both unchanged.
-bool openSave(const std::filesystem::path& folder, int slot, SaveSession& session, SaveEdition& editionInUse);
+// Makes the save's one-time .BAK from `bytes` (the file as it is now) when
+// there is none; a backup name taken by a link or by anything but a regular
+// file is no backup and is refused.
+FileResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_view saveFileName,
+                             std::span<const std::uint8_t> bytes);
+
+// Reads the listed file; on a known edition decodes it into the session and
+// sets editionInUse. Otherwise leaves both unchanged and says why (the file's
+// own reason, or an unknown format).
+FileResult openSave(const std::filesystem::path& folder, std::string_view fileName, SaveSession& session,
+                    SaveEdition& editionInUse);
 
 // New game: the template goes to _SAVEnnn.TMP while the name is asked...
 FileResult writeNewGameTemplate(const std::filesystem::path& folder, int slot, std::span<const std::uint8_t> bytes);
@@ -51,7 +76,8 @@ FileResult finishNewGame(const std::filesystem::path& folder, int slot, std::str
 // An empty name: the temporary file is removed.
 void cancelNewGame(const std::filesystem::path& folder, int slot);
 
-// Writes the chosen edition's marker into the slot's file in place.
-FileResult repairEdition(const std::filesystem::path& folder, int slot, SaveEdition edition);
+// Writes the chosen edition's marker into the listed file, after keeping its
+// one-time .BAK, and replaces the file atomically.
+FileResult repairEdition(const std::filesystem::path& folder, std::string_view fileName, SaveEdition edition);
 
 } // namespace tevrin

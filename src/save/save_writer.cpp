@@ -5,27 +5,30 @@
 
 namespace tevrin {
 
-FileResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, const ExeOptions& options) {
-    // The file as it is on disk now: bytes the editor does not hold are kept
-    // from this moment, not from the time of loading.
-    const std::filesystem::path path = fileInFolder(folder, slotFileName(session.slot, ".DAT"));
-    std::string reason;
-    auto file = readWholeFile(path, &reason);
-    if (!file) return {false, reason};
+SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options) {
+    // The file as listed, as it is on disk now: bytes the editor does not hold
+    // are kept from this moment, not from the time of loading.
+    const std::filesystem::path path = folder / session.fileName;
+    if (!isSaveFileName(session.fileName)) return {FileResult::failure({FileErrorKind::NotFound, path, {}}), {}};
+    if (FileResult writable = checkReplaceable(path); !writable.ok) return {writable, {}};
+    FileError readError;
+    auto file = readWholeFile(path, &readError);
+    if (!file) return {FileResult::failure(readError), {}};
 
-    const std::filesystem::path backup = fileInFolder(folder, slotFileName(session.slot, ".BAK"));
-    std::error_code error;
-    if (!std::filesystem::exists(backup, error)) {
-        // Never overwrite a save whose one-time backup could not be made.
-        if (FileResult copied = writeFileAtomically(backup, *file); !copied.ok)
-            return {false, "the backup could not be written (" + copied.error + ")"};
-    }
+    // Never overwrite a save whose one-time backup could not be made.
+    if (FileResult backup = keepOneTimeBackup(folder, session.fileName, *file); !backup.ok) return {backup, {}};
 
     encodeSave(*file, session.sav, session.edition);
-    if (FileResult written = writeFileAtomically(path, *file); !written.ok) return written;
+    if (FileResult written = writeFileAtomically(path, *file); !written.ok) return {written, {}};
+    return {{}, applyExecutablePatches(folder, options)};
+}
 
-    if (FileResult patched = applyExecutablePatches(folder, options); !patched.ok)
-        return {false, "the cheats were not applied: " + patched.error};
+std::string saveReport(const SaveResult& result, const SaveSession& session) {
+    const std::string& name = session.fileName;
+    if (!result.save.ok) return "Could not save " + name + ": " + reasonAbout(result.save.error, name);
+    if (!result.cheats.applied)
+        return "Saved " + name + "; the cheats were not changed: " + reasonAbout(*result.cheats.note, "");
+    if (result.cheats.note) return "Saved " + name + "; " + reasonAbout(*result.cheats.note, "");
     return {};
 }
 

@@ -6,14 +6,22 @@
 #include "save/save_session.h"
 
 #include <filesystem>
+#include <string>
 
 namespace tevrin {
 
-// Keeps _SAVEnnn.BAK once, reads the file as it is on disk now, writes every
-// field at the session's edition, replaces the file atomically, then patches
-// MAIN.EXE to match the options. When the save cannot be read or written
-// nothing changes and the result says why, for the help line; a failed patch
-// of MAIN.EXE is reported too, after the save itself was written.
-FileResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, const ExeOptions& options);
+struct SaveResult {
+    FileResult save;    // the save file itself
+    PatchResult cheats; // MAIN.EXE, after the save was written
+};
+
+// Keeps the save's one-time .BAK, reads the file as it is on disk now, writes
+// every field at the session's edition, replaces the file atomically, then
+// patches MAIN.EXE to match the options. When the save cannot be read or
+// written nothing changes; MAIN.EXE is only touched after the save was written.
+SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options);
+
+// What the help line says after saving: "" when all went as asked.
+std::string saveReport(const SaveResult& result, const SaveSession& session);
 
 } // namespace tevrin

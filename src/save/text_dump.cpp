@@ -176,13 +176,14 @@ std::string textDump(const Sav& sav, const ItemCatalogue& catalogue, const ExeOp
     return lines.take();
 }
 
-std::filesystem::path writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
-                                    const ItemCatalogue& catalogue, const ExeOptions& options) {
-    const std::filesystem::path path = folder / slotFileName(session.slot, ".TXT");
+std::filesystem::path textDumpPath(const std::filesystem::path& folder, const SaveSession& session) {
+    return folder / slotFileName(session.slot, ".TXT");
+}
+
+FileResult writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
+                         const ItemCatalogue& catalogue, const ExeOptions& options) {
     const std::string text = textDump(session.sav, catalogue, options);
-    // A failed write is not reported: the editor is opened on the path regardless.
-    writeFileAtomically(path, bytesOf(text));
-    return path;
+    return writeFileAtomically(textDumpPath(folder, session), bytesOf(text), folder / session.fileName);
 }
 
 } // namespace tevrin

@@ -13,8 +13,11 @@ namespace tevrin {
 // The whole text, CR LF after every line.
 std::string textDump(const Sav& sav, const ItemCatalogue& catalogue, const ExeOptions& options);
 
-// Writes the text to _SAVEnnn.TXT of the folder; returns the file's path.
-std::filesystem::path writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
-                                    const ItemCatalogue& catalogue, const ExeOptions& options);
+// _SAVEnnn.TXT of the open save's slot.
+std::filesystem::path textDumpPath(const std::filesystem::path& folder, const SaveSession& session);
+
+// Writes the text to textDumpPath, with the permission bits of the save it shows.
+FileResult writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
+                         const ItemCatalogue& catalogue, const ExeOptions& options);
 
 } // namespace tevrin

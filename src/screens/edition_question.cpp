@@ -22,10 +22,10 @@ void answerNewGame(App& app, int edition) {
 }
 
 void answerRepair(App& app, int edition) {
-    const int slot = slotOfEntry(app.saveList[static_cast<std::size_t>(app.currentEntry)]);
-    const FileResult written = repairEdition(app.gameFolder, slot, static_cast<SaveEdition>(edition));
+    const SaveListEntry& entry = app.saveList[static_cast<std::size_t>(app.currentEntry)];
+    const FileResult written = repairEdition(app.gameFolder, entry.fileName, static_cast<SaveEdition>(edition));
     if (!written.ok) {
-        showErrorPanel(app, written.error);
+        showErrorPanel(app, reasonText(written.error));
         return;
     }
     openSaveEntry(app, app.currentEntry);

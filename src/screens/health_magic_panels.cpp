@@ -93,8 +93,8 @@ void drawCheckBox(App& app, const PointsPanel& panel) {
 
 void drawOption(App& app, const PointsPanel& panel) {
     Canvas& canvas = app.canvas;
-    if (!app.options.mainExeFound) {
-        canvas.drawText("File \"MAIN.EXE\" not found.", 226, panel.optionY, kAccentRed);
+    if (!cheatsSwitchable(app.options)) {
+        canvas.drawText(cheatsUnavailableLine(app.options), 226, panel.optionY, kAccentRed);
         canvas.drawText(panel.missingLine, 226, panel.optionY + 20, kAccentRed);
         return;
     }
@@ -176,7 +176,7 @@ void toggleOption(App& app, int index) {
 
 template <PanelState State>
 bool withExecutable(const App& app, int) {
-    return app.panel == State && app.options.mainExeFound;
+    return app.panel == State && cheatsSwitchable(app.options);
 }
 
 constexpr auto kHealthOpen = whilePanel<PanelState::HealthPanel>;

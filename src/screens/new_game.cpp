@@ -81,7 +81,7 @@ void createNewGame(App& app, SaveEdition templateEdition) {
     drawNamePanel(app, "Enter a name for this new game:");
     const std::optional<int> slot = newGameSlot(app.gameFolder, app.saveList);
     if (!slot) {
-        reportNewGameFailure(app, "Every save slot up to 999 is taken.");
+        reportNewGameFailure(app, "All 1000 save slots, 000 to 999, are taken.");
         return;
     }
     const auto bytes = findResource(templateResource(templateEdition));
@@ -90,7 +90,7 @@ void createNewGame(App& app, SaveEdition templateEdition) {
         return;
     }
     if (const FileResult written = writeNewGameTemplate(app.gameFolder, *slot, *bytes); !written.ok) {
-        reportNewGameFailure(app, written.error);
+        reportNewGameFailure(app, reasonAbout(written.error, ""));
         return;
     }
     markChanged(app);
@@ -102,7 +102,7 @@ void createNewGame(App& app, SaveEdition templateEdition) {
     }
     if (const FileResult finished = finishNewGame(app.gameFolder, *slot, name); !finished.ok) {
         cancelNewGame(app.gameFolder, *slot);
-        reportNewGameFailure(app, finished.error);
+        reportNewGameFailure(app, reasonAbout(finished.error, ""));
         return;
     }
     app.saveList.push_back(saveListEntry(*slot, name));

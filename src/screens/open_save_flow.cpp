@@ -15,12 +15,12 @@ void openSaveEntry(App& app, int index) {
     markChanged(app);
 
     app.currentEntry = index;
-    const int slot = slotOfEntry(app.saveList[static_cast<std::size_t>(index)]);
-    const bool opened = openSave(app.gameFolder, slot, app.session, app.editionInUse);
+    const FileResult opened =
+        openSave(app.gameFolder, app.saveList[static_cast<std::size_t>(index)].fileName, app.session, app.editionInUse);
     pause(app, kOpenPauseMs);
     if (!app.platform.windowOpen()) return;
 
-    if (opened) {
+    if (opened.ok) {
         enterBoard(app); // screen 3 with the arrow pointer
     } else {
         showErrorPanel(app);

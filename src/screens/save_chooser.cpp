@@ -47,7 +47,7 @@ bool rowHasEntry(const App& app, int row) {
 
 // The description part of a list entry: everything after its first "|".
 std::string_view rowText(const App& app, int row) {
-    const std::string_view entry = app.saveList[static_cast<std::size_t>(entryIndexOfRow(app, row))];
+    const std::string_view entry = app.saveList[static_cast<std::size_t>(entryIndexOfRow(app, row))].text;
     const std::size_t bar = entry.find('|');
     return bar == std::string_view::npos ? std::string_view{} : entry.substr(bar + 1);
 }

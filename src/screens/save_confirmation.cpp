@@ -26,10 +26,10 @@ void showMessage(App& app, const std::string& text) {
 void confirmSave(App& app, int) {
     setPointer(app, kBusyIcon);
     pause(app, kSavingPauseMs);
-    const FileResult result = saveCurrentGame(app.gameFolder, app.session, app.options);
+    const SaveResult result = saveCurrentGame(app.gameFolder, app.session, app.options);
     app.screen = Screen::Board;
     redrawBoard(app);
-    if (!result.ok) showMessage(app, "Could not save " + slotFileName(app.session.slot, ".DAT") + ": " + result.error);
+    if (const std::string report = saveReport(result, app.session); !report.empty()) showMessage(app, report);
     setPointerToHand(app);
 }
 
@@ -55,7 +55,7 @@ std::string itemsOutsideSaveNote(bool itemInHand, int spareItems) {
 
 void openSaveConfirmation(App& app) {
     app.screen = Screen::SaveConfirm;
-    const std::string fileName = "\"" + slotFileName(app.session.slot, ".DAT") + "\"  ?";
+    const std::string fileName = "\"" + app.session.fileName + "\"  ?";
     drawQuestionPanel(app.canvas, "Do you confirm you want", "to save your changes to", fileName, "Yes", "No");
     int spareItems = 0;
     for (const auto& row : app.spareSlots)

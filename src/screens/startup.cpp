@@ -28,7 +28,8 @@ int runTevrin(const StartOptions& options) {
     ExeOptions exe;
     SaveEdition edition = SaveEdition::Disk;
     probeGameExecutable(options.gameFolder, exe, edition);
-    std::vector<std::string> saveList = buildSaveList(options.gameFolder);
+    removeLeftoverTemporaries(options.gameFolder);
+    SaveList saveList = buildSaveList(options.gameFolder);
 
     // The window stays hidden until the welcome picture is drawn into it.
     SdlPlatform platform(images, options.scale);

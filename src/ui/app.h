@@ -7,6 +7,7 @@
 #include "save/exe_patcher.h"
 #include "save/save_record.h"
 #include "save/save_session.h"
+#include "save/save_set.h"
 #include "ui/canvas.h"
 #include "ui/fonts.h"
 #include "ui/image_store.h"
@@ -94,7 +95,7 @@ struct App {
     SaveSession session;
     SaveEdition editionInUse = SaveEdition::Disk;
     ExeOptions options;
-    std::vector<std::string> saveList; // "nnn|description", sorted
+    SaveList saveList; // sorted
     int currentEntry = -1;
     ItemCatalogue catalogue{};
 

@@ -2,16 +2,22 @@
 
 #include "save/text_dump.h"
 #include "ui/app.h"
-
-#include <system_error>
+#include "ui/help_line.h"
 
 namespace tevrin {
 
 void writeDumpAndOpen(App& app) {
-    const std::filesystem::path path = writeTextDump(app.gameFolder, app.session, app.catalogue, app.options);
-    std::error_code error;
-    // A failed write reports nothing; the viewer is not started on a file that is not there.
-    if (!path.empty() && std::filesystem::is_regular_file(path, error)) app.platform.openWithDesktop(path.string());
+    if (app.session.fileName.empty()) return; // no save open: nothing to show
+    const FileResult written = writeTextDump(app.gameFolder, app.session, app.catalogue, app.options);
+    if (written.ok) {
+        app.platform.openWithDesktop(textDumpPath(app.gameFolder, app.session).string());
+        return;
+    }
+    // An older dump must not pass for this one: nothing is opened, the board says why.
+    if (app.screen != Screen::Board) return;
+    const std::string name = textDumpPath(app.gameFolder, app.session).filename().string();
+    app.hoveredHotspot.clear();
+    showHelpText(app, "Could not write " + name + ": " + reasonAbout(written.error, name));
 }
 
 } // namespace tevrin

@@ -49,7 +49,7 @@ protected:
         const auto bytes = findResource(resource);
         ASSERT_TRUE(bytes.has_value());
         ASSERT_TRUE(writeFileAtomically(savePath(), *bytes).ok);
-        ASSERT_TRUE(openSave(folder, 1, app.session, app.editionInUse));
+        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.session, app.editionInUse).ok);
         enterBoard(app);
     }
 

@@ -66,7 +66,9 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
 TEST_F(BoardSaveTest, NoWritesNothing) {
     const std::vector<std::uint8_t> exe = {0x5E, 0xFC, 0x26, 0x89, 0x7F, 0x39, 0x26, 0x83};
     ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok);
-    app.options = {true, 1, 1};
+    probeGameExecutable(folder, app.options, app.editionInUse);
+    app.options.invincible = 1;
+    app.options.infinimagi = 1;
     const std::vector<std::uint8_t> before = fileBytes();
     addCompassAndSave(kNoX, kNoY);
     EXPECT_EQ(app.screen, Screen::Board);
@@ -98,7 +100,7 @@ TEST_F(BoardSaveTest, CheatBoxesReachOnlyTheirOwnSitesOfTheExecutable) {
                                                           {0x5E, 0xFC, 0x26, 0x01, 0x47, 0x3D, 0x26, 0x83}};
     for (std::size_t i = 0; i < sites.size(); ++i) std::copy(sites[i].begin(), sites[i].end(), exe.begin() + 16 * i);
     ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok);
-    app.options = {true, 0, 0};
+    probeGameExecutable(folder, app.options, app.editionInUse);
     sav().chrStatus[0] = 1;
     redrawBoard(app);
 

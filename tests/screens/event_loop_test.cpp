@@ -245,6 +245,7 @@ TEST_F(LoopTest, ChordWritesTheOpenSlotsDumpAndOpensIt) {
     TempFolder folder;
     t.app.gameFolder = folder.path;
     t.app.session.slot = 7;
+    t.app.session.fileName = slotFileName(7, ".DAT");
     t.app.session.sav.chrStatus[0] = 1;
     t.app.session.sav.chrName[0] = "Conrad";
     t.app.onDumpChord = &writeDumpAndOpen;

@@ -42,7 +42,7 @@ TEST_P(NewGame, CreatesTheSaveFromTheRightTemplateAndOpensIt) {
     EXPECT_EQ(readFile(folder / "_SAVE005.DAT"), expectedFile(c.templateName, c.stored));
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE005.TMP"));
     ASSERT_EQ(app->saveList.size(), 2u);
-    EXPECT_EQ(app->saveList.back(), "005|" + c.stored); // listed last, as stored
+    EXPECT_EQ(app->saveList.back().text, "005|" + c.stored); // listed last, as stored
     EXPECT_EQ(app->session.slot, 5);                    // the new file opened, at the template's edition
     EXPECT_EQ(app->session.edition, c.edition);
 }
@@ -102,40 +102,16 @@ TEST_F(NewGame, ClosingTheWindowDuringTheNameRemovesTheTemporaryFile) {
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.DAT"));
 }
 
-TEST_F(NewGame, NoFreeSlotSaysWhyAndGoesBackToTheMenu) {
+TEST_F(NewGame, OnlyAllThousandSlotsTakenRefuseAndGoBackToTheMenu) {
     addMainExe();
-    addSave(999, "Last slot");
+    for (int slot = 0; slot <= 999; ++slot) writeFile(folder / slotFileName(slot, ".DAT"), {1, 2, 3});
     platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500).click(320, 250).wait(500);
     run();
     EXPECT_EQ(app->screen, Screen::Welcome);
-    EXPECT_EQ(app->saveList.size(), 1u);
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) // nothing new in the folder
-        EXPECT_TRUE(entry.path().filename() == "MAIN.EXE" || entry.path().filename() == "_SAVE999.DAT") << entry.path();
+    EXPECT_EQ(app->saveList.size(), 1000u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1001)
+        << "nothing new in the folder";
 }
-
-struct SlotCase {
-    const char* what;
-    std::vector<std::string> list;
-    std::vector<const char*> files; // present in the folder, maybe not listed
-    std::optional<int> slot;
-};
-
-class NewGameSlot : public FrontTest, public testing::WithParamInterface<SlotCase> {};
-
-TEST_P(NewGameSlot, NeverTakesASlotWhoseFileExists) {
-    for (const char* name : GetParam().files) writeFile(folder / name, {1, 2, 3});
-    EXPECT_EQ(newGameSlot(folder, GetParam().list), GetParam().slot);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Front, NewGameSlot,
-    testing::Values(SlotCase{"empty_folder", {}, {}, 0}, SlotCase{"after_last", {"000|a", "005|b"}, {}, 6},
-                    // made after the list was built: skipped, never overwritten
-                    SlotCase{"dat_appeared", {"000|a", "005|b"}, {"_SAVE006.DAT", "_save007.dat"}, 8},
-                    SlotCase{"tmp_present", {"005|b"}, {"_SAVE006.TMP"}, 7},
-                    SlotCase{"list_full", {"999|z"}, {}, std::nullopt},
-                    SlotCase{"last_slot_taken", {"998|y"}, {"_SAVE999.DAT"}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace tevrin::front_test

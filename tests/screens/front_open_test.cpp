@@ -94,17 +94,15 @@ TEST_F(OpenSave, ADoubleClickOnRepairDoesNotAnswerTheQuestionUnderIt) {
     EXPECT_EQ(readFile(folder / "_SAVE002.DAT"), markerlessSave());
 }
 
-TEST_F(OpenSave, EscapeWithTheRightButtonWritesTheDumpAndTheScreensSeeNoPress) {
+TEST_F(OpenSave, EscapeWithTheRightButtonBeforeAnySaveIsOpenDoesNothing) {
     addSave(4, "Dumped");
     platform.wait(1000).click(kMenuX, kMenuLoadY).wait(500).move(kRowX, kRowY[0]);
     platform.keyDown(Key::Escape).press(MouseButton::Right).wait(200);
     run();
     EXPECT_FALSE(app->input.rightHeld); // the screens never saw the right button go down
     EXPECT_EQ(app->screen, Screen::Chooser);
-    const std::filesystem::path dump = folder / "_SAVE000.TXT";
-    EXPECT_TRUE(std::filesystem::exists(dump));
-    ASSERT_EQ(platform.opened.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(platform.opened[0]).filename(), dump.filename());
+    EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.TXT")); // no empty record over a dump of slot 0
+    EXPECT_TRUE(platform.opened.empty());
 }
 
 } // namespace

@@ -43,35 +43,44 @@ ExeOptions probe(const TempFolder& folder, SaveEdition* edition = nullptr) {
     return options;
 }
 
-ExeOptions chosen(int invincible, int infinimagi) {
-    return {true, invincible, infinimagi};
+// Sets the boxes and saves, as the board does within one run.
+PatchResult save(const TempFolder& folder, ExeOptions& run, int invincible, int infinimagi) {
+    run.invincible = invincible;
+    run.infinimagi = infinimagi;
+    return applyExecutablePatches(folder.path(), run);
 }
+
+const auto kPristine = makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff);
+const auto kBothOn = makeExe(kInvincibleOn, kMagicFirstOn, kMagicSecondOn);
 
 TEST(ExePatcher, InvincibilityChangesOnlyItsOwnSiteAndKeepsABackup) {
     TempFolder folder;
-    const auto pristine = makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff);
-    folder.write("MAIN.EXE", pristine);
-    ASSERT_TRUE(applyExecutablePatches(folder.path(), chosen(1, 0)).ok);
+    folder.write("MAIN.EXE", kPristine);
+    ExeOptions run = probe(folder);
+    const PatchResult result = save(folder, run, 1, 0);
+    ASSERT_TRUE(result.applied);
+    EXPECT_EQ(result.note, std::nullopt);
 
     const auto exe = folder.read("MAIN.EXE");
     EXPECT_EQ(siteBytes(exe, kInvincibleSite), kInvincibleOn);
-    EXPECT_EQ(fixture::differingOffsets(exe, pristine).size(), 4u);
-    EXPECT_EQ(folder.read("MAIN.BAK"), pristine);
+    EXPECT_EQ(fixture::differingOffsets(exe, kPristine).size(), 4u);
+    EXPECT_EQ(folder.read("MAIN.BAK"), kPristine);
 }
 
 TEST(ExePatcher, SwitchingBothOnThenOffRestoresThePristineExecutable) {
     TempFolder folder;
-    folder.write("MAIN.EXE", makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff));
-    ASSERT_TRUE(applyExecutablePatches(folder.path(), chosen(1, 1)).ok);
-    const auto patched = folder.read("MAIN.EXE");
-    EXPECT_EQ(patched, makeExe(kInvincibleOn, kMagicFirstOn, kMagicSecondOn));
+    folder.write("MAIN.EXE", kPristine);
+    ExeOptions run = probe(folder);
+    ASSERT_TRUE(save(folder, run, 1, 1).applied);
+    EXPECT_EQ(folder.read("MAIN.EXE"), kBothOn);
 
     // Magic off alone must not undo invincibility through the look-alike bytes.
-    ASSERT_TRUE(applyExecutablePatches(folder.path(), chosen(1, 0)).ok);
+    ASSERT_TRUE(save(folder, run, 1, 0).applied);
     EXPECT_EQ(folder.read("MAIN.EXE"), makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff));
 
-    ASSERT_TRUE(applyExecutablePatches(folder.path(), chosen(0, 0)).ok);
-    EXPECT_EQ(folder.read("MAIN.EXE"), folder.read("MAIN.BAK"));
+    ASSERT_TRUE(save(folder, run, 0, 0).applied);
+    EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
+    EXPECT_EQ(folder.read("MAIN.BAK"), kPristine);
 }
 
 TEST(ExePatcher, EachOptionIsReportedFromItsOwnSites) {
@@ -82,7 +91,7 @@ TEST(ExePatcher, EachOptionIsReportedFromItsOwnSites) {
         int infinimagi;
     };
     const std::vector<Case> cases = {
-        {"pristine", makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff), 0, 0},
+        {"pristine", kPristine, 0, 0},
         {"invincibility only", makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff), 1, 0},
         {"second magic site only", makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOn), 0, 1},
         {"first magic site only", makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOff), 0, 1},
@@ -94,84 +103,208 @@ TEST(ExePatcher, EachOptionIsReportedFromItsOwnSites) {
         TempFolder folder;
         folder.write("MAIN.EXE", c.exe);
         const ExeOptions options = probe(folder);
-        EXPECT_TRUE(options.mainExeFound);
+        EXPECT_TRUE(cheatsSwitchable(options));
         EXPECT_EQ(options.invincible, c.invincible);
         EXPECT_EQ(options.infinimagi, c.infinimagi);
     }
 }
 
 TEST(ExePatcher, ARestartReportsWhatTheLastSaveWrote) {
-    for (const ExeOptions wanted : {chosen(0, 0), chosen(1, 0), chosen(0, 1), chosen(1, 1), chosen(0, 0)}) {
-        SCOPED_TRACE(std::to_string(wanted.invincible) + std::to_string(wanted.infinimagi));
+    for (const auto& [invincible, infinimagi] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        SCOPED_TRACE(std::to_string(invincible) + std::to_string(infinimagi));
         TempFolder folder;
-        folder.write("MAIN.EXE", makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff));
-        ASSERT_TRUE(applyExecutablePatches(folder.path(), chosen(1, 1)).ok); // a previous run
-        ASSERT_TRUE(applyExecutablePatches(folder.path(), wanted).ok);
+        folder.write("MAIN.EXE", kPristine);
+        ExeOptions previous = probe(folder);
+        ASSERT_TRUE(save(folder, previous, 1, 1).applied); // a previous run
+        ExeOptions run = probe(folder);
+        ASSERT_TRUE(save(folder, run, invincible, infinimagi).applied);
         const auto written = folder.read("MAIN.EXE");
 
-        const ExeOptions restarted = probe(folder);
-        EXPECT_EQ(restarted.invincible, wanted.invincible);
-        EXPECT_EQ(restarted.infinimagi, wanted.infinimagi);
+        ExeOptions restarted = probe(folder);
+        EXPECT_TRUE(cheatsSwitchable(restarted));
+        EXPECT_EQ(restarted.invincible, invincible);
+        EXPECT_EQ(restarted.infinimagi, infinimagi);
 
         // Saving again with the same options leaves the executable as it is.
-        ASSERT_TRUE(applyExecutablePatches(folder.path(), restarted).ok);
+        ASSERT_TRUE(applyExecutablePatches(folder.path(), restarted).applied);
         EXPECT_EQ(folder.read("MAIN.EXE"), written);
     }
 }
 
-TEST(ExePatcher, WithoutBackupTheLookAlikeSiteIsToldByElimination) {
+TEST(ExePatcher, NoBackupIsMadeFromAnExecutablePatchedElsewhere) {
     TempFolder folder;
     // Patched by someone else: invincibility on, its look-alike still unpatched.
-    folder.write("MAIN.EXE", makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff));
-    const ExeOptions found = probe(folder);
-    EXPECT_EQ(found.invincible, 1);
-    EXPECT_EQ(found.infinimagi, 0);
+    const auto patched = makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff);
+    folder.write("MAIN.EXE", patched);
+    ExeOptions run = probe(folder);
+    EXPECT_EQ(run.invincible, 1);
+    EXPECT_EQ(run.infinimagi, 0);
 
-    ASSERT_TRUE(applyExecutablePatches(folder.path(), chosen(0, 0)).ok);
-    EXPECT_EQ(folder.read("MAIN.EXE"), makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff));
-    EXPECT_EQ(folder.read("MAIN.BAK"), makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff));
+    const PatchResult result = save(folder, run, 0, 0);
+    EXPECT_TRUE(result.applied);
+    ASSERT_TRUE(result.note.has_value());
+    EXPECT_EQ(result.note->kind, FileErrorKind::ExecutableAlreadyPatched);
+    EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
+    EXPECT_FALSE(folder.exists("MAIN.BAK"));
 }
 
-TEST(ExePatcher, BackupOfAnAlreadyPatchedExecutableKeepsTheLookAlikeSiteAssigned) {
+TEST(ExePatcher, SitesStayAssignedAndARestartShowsWhatWasWritten) {
     TempFolder folder;
-    // Second magic site patched by someone else; our first save makes MAIN.BAK from it.
+    // The second magic site patched by someone else: no backup is made from
+    // that; the first save restores it, so later saves make MAIN.BAK clean.
     folder.write("MAIN.EXE", makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOn));
+    ExeOptions run = probe(folder);
     const struct {
-        ExeOptions options;
+        int invincible;
+        int infinimagi;
         std::vector<std::uint8_t> exe;
     } saves[] = {
-        {chosen(0, 0), makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff)},
-        {chosen(0, 1), makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOn)},
-        {chosen(1, 0), makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff)},
-        {chosen(1, 1), makeExe(kInvincibleOn, kMagicFirstOn, kMagicSecondOn)},
-        {chosen(0, 1), makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOn)},
+        {0, 0, kPristine},
+        {0, 1, makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOn)},
+        {1, 0, makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff)},
+        {1, 1, kBothOn},
+        {0, 1, makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOn)},
     };
-    for (const auto& save : saves) {
-        ASSERT_TRUE(applyExecutablePatches(folder.path(), save.options).ok);
-        EXPECT_EQ(folder.read("MAIN.EXE"), save.exe);
+    for (const auto& step : saves) {
+        SCOPED_TRACE(std::to_string(step.invincible) + std::to_string(step.infinimagi));
+        ASSERT_TRUE(save(folder, run, step.invincible, step.infinimagi).applied);
+        EXPECT_EQ(folder.read("MAIN.EXE"), step.exe);
         const ExeOptions restarted = probe(folder);
-        EXPECT_EQ(restarted.invincible, save.options.invincible);
-        EXPECT_EQ(restarted.infinimagi, save.options.infinimagi);
+        EXPECT_TRUE(cheatsSwitchable(restarted));
+        EXPECT_EQ(restarted.invincible, step.invincible);
+        EXPECT_EQ(restarted.infinimagi, step.infinimagi);
+    }
+    EXPECT_EQ(folder.read("MAIN.BAK"), kPristine);
+}
+
+TEST(ExePatcher, BackupPlacesTheSitesOnlyWhenItIsACopyOfTheExecutable) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> backup;
+        bool switchable; // both cheats on can be told apart and switched off
+    };
+    auto differentElsewhere = kPristine;
+    differentElsewhere[3] ^= 0xFF;
+    const Case cases[] = {
+        {"a copy", kPristine, true},
+        {"another length", std::vector<std::uint8_t>(50, 0x11), false},
+        {"same length, another byte outside the sites", differentElsewhere, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("MAIN.EXE", kBothOn);
+        folder.write("MAIN.BAK", c.backup);
+        ExeOptions run = probe(folder);
+        EXPECT_EQ(cheatsSwitchable(run), c.switchable);
+        if (c.switchable) {
+            EXPECT_EQ(run.invincible + run.infinimagi, 2);
+            ASSERT_TRUE(save(folder, run, 0, 0).applied);
+            EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
+        } else {
+            // Saving with the boxes as they are says so and leaves MAIN.EXE alone.
+            const PatchResult result = applyExecutablePatches(folder.path(), run);
+            EXPECT_TRUE(result.applied);
+            ASSERT_TRUE(result.note.has_value());
+            EXPECT_EQ(result.note->kind, FileErrorKind::PatchedElsewhere);
+            EXPECT_EQ(cheatsUnavailableLine(run), "\"MAIN.EXE\" was patched elsewhere.");
+            EXPECT_EQ(folder.read("MAIN.EXE"), kBothOn);
+        }
+        EXPECT_EQ(folder.read("MAIN.BAK"), c.backup);
     }
 }
 
-TEST(ExePatcher, BackupOfAnotherLengthIsIgnored) {
+TEST(ExePatcher, AnUnrelatedBackupIsLeftAloneAndSaid) {
     TempFolder folder;
     const auto stale = std::vector<std::uint8_t>(50, 0x11);
     folder.write("MAIN.BAK", stale);
-    folder.write("MAIN.EXE", makeExe(kInvincibleOff, kMagicFirstOff, kMagicSecondOff));
-    ASSERT_TRUE(applyExecutablePatches(folder.path(), chosen(0, 1)).ok);
-    EXPECT_EQ(folder.read("MAIN.EXE"), makeExe(kInvincibleOff, kMagicFirstOn, kMagicSecondOn));
+    folder.write("MAIN.EXE", kPristine);
+    ExeOptions run = probe(folder);
+    const PatchResult on = save(folder, run, 1, 1);
+    EXPECT_TRUE(on.applied);
+    ASSERT_TRUE(on.note.has_value());
+    EXPECT_EQ(on.note->kind, FileErrorKind::BackupNotACopy);
+    EXPECT_EQ(folder.read("MAIN.EXE"), kBothOn);
+    // Within the run the sites stay assigned: both off gives the executable back.
+    ASSERT_TRUE(save(folder, run, 0, 0).applied);
+    EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
     EXPECT_EQ(folder.read("MAIN.BAK"), stale);
-    EXPECT_EQ(probe(folder).infinimagi, 1);
+}
+
+TEST(ExePatcher, UnchangedBoxesNeitherReadNorWriteTheExecutable) {
+    struct Case {
+        const char* what;
+        int invincible;
+        bool applied;
+    };
+    for (const Case& c : {Case{"unchanged", 0, true}, Case{"changed", 1, false}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("MAIN.EXE", kPristine);
+        ExeOptions run = probe(folder);
+        // Replaced since start-up by something the sites do not fit.
+        const auto other = std::vector<std::uint8_t>(64, 0x33);
+        folder.write("MAIN.EXE", other);
+        const PatchResult result = save(folder, run, c.invincible, 0);
+        EXPECT_EQ(result.applied, c.applied);
+        if (!c.applied) {
+            EXPECT_EQ(result.note->kind, FileErrorKind::ExecutableChanged);
+        }
+        EXPECT_EQ(folder.read("MAIN.EXE"), other);
+        EXPECT_FALSE(folder.exists("MAIN.BAK"));
+    }
+}
+
+TEST(ExePatcher, ReadOnlyExecutableIsNotChanged) {
+    TempFolder folder;
+    folder.write("MAIN.EXE", kPristine);
+    std::filesystem::permissions(folder.path() / "MAIN.EXE", std::filesystem::perms::owner_read);
+    ExeOptions run = probe(folder);
+    const PatchResult result = save(folder, run, 1, 0);
+    EXPECT_FALSE(result.applied);
+    EXPECT_EQ(result.note->kind, FileErrorKind::ReadOnlyFile);
+    EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
+    EXPECT_FALSE(folder.exists("MAIN.BAK"));
+}
+
+TEST(ExePatcher, ACheatWithoutASiteIsReportedAndItsBoxGoesOff) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> exe;
+        int invincible;
+        int infinimagi;
+        FileErrorKind note;
+    };
+    const Case cases[] = {
+        {"no invincibility site", makeExe(std::vector<std::uint8_t>(8, 1), kMagicFirstOff, kMagicSecondOff), 1, 1,
+         FileErrorKind::NoInvincibilitySite},
+        {"no magic site", makeExe(kInvincibleOff, std::vector<std::uint8_t>(8, 1), std::vector<std::uint8_t>(8, 1)), 0,
+         1, FileErrorKind::NoMagicSite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("MAIN.EXE", c.exe);
+        ExeOptions run = probe(folder);
+        const PatchResult result = save(folder, run, c.invincible, c.infinimagi);
+        EXPECT_TRUE(result.applied);
+        ASSERT_TRUE(result.note.has_value());
+        EXPECT_EQ(result.note->kind, c.note);
+        const ExeOptions restarted = probe(folder);
+        EXPECT_EQ(run.invincible, restarted.invincible);
+        EXPECT_EQ(run.infinimagi, restarted.infinimagi);
+    }
 }
 
 TEST(ExePatcher, MissingExecutableIsNeitherCreatedNorReported) {
     TempFolder folder;
-    const ExeOptions options = probe(folder);
+    ExeOptions options = probe(folder);
     EXPECT_FALSE(options.mainExeFound);
     EXPECT_EQ(options.invincible + options.infinimagi, 0);
-    EXPECT_TRUE(applyExecutablePatches(folder.path(), chosen(1, 1)).ok);
+    EXPECT_EQ(cheatsUnavailableLine(options), "File \"MAIN.EXE\" not found.");
+    const PatchResult result = save(folder, options, 1, 1);
+    EXPECT_TRUE(result.applied);
+    EXPECT_EQ(result.note, std::nullopt);
     EXPECT_TRUE(folder.names().empty());
 }
 

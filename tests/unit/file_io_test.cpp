@@ -23,20 +23,21 @@ TEST(FileIo, FailedWriteLeavesTheTargetAndNoTemporaryFile) {
     folder.write("B.DAT/inside", bytesOf("kept"));
     const FileResult result = writeFileAtomically(folder.path() / "B.DAT", bytesOf("new"));
     EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(result.error.kind, FileErrorKind::IsFolder);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"B.DAT"});
     EXPECT_EQ(folder.read("B.DAT/inside"), std::vector<std::uint8_t>({'k', 'e', 'p', 't'}));
 
-    EXPECT_EQ(writeFileAtomically(folder.path() / "missing" / "C.DAT", bytesOf("x")).error, "file not found");
+    EXPECT_EQ(writeFileAtomically(folder.path() / "missing" / "C.DAT", bytesOf("x")).error.kind,
+              FileErrorKind::NotFound);
 }
 
 TEST(FileIo, ReadsReportWhyTheyFailed) {
     TempFolder folder;
-    std::string reason;
-    EXPECT_FALSE(readWholeFile(folder.path() / "none", &reason));
-    EXPECT_EQ(reason, "file not found");
-    EXPECT_FALSE(readWholeFile(folder.path(), &reason));
-    EXPECT_EQ(reason, "it is a folder");
+    FileError error;
+    EXPECT_FALSE(readWholeFile(folder.path() / "none", &error));
+    EXPECT_EQ(reasonText(error), "file not found");
+    EXPECT_FALSE(readWholeFile(folder.path(), &error));
+    EXPECT_EQ(reasonText(error), "it is a folder");
 }
 
 TEST(FileIo, FilesAreFoundWhateverTheirLetterCase) {

@@ -1,6 +1,10 @@
+#include "save/byte_access.h"
 #include "save/save_layout.h"
 #include "save/save_set.h"
 #include "save_fixture.h"
+
+#include <optional>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -20,20 +24,25 @@ TEST(SaveSet, ListsSaveFilesByNameWithTheirTrimmedDescriptions) {
     const SaveBuffer disk = makeSave(SaveEdition::Disk);
     folder.write("_SAVE005.DAT", withDescription(disk, "  My game  "));
     folder.write("_save000.dat", withDescription(disk, "Castle"));
-    folder.write("_SAVE002.DAT", withDescription(disk, std::string(45, 'x'))); // shown with 39
-    folder.write("_SAVEab1.DAT", withDescription(disk, "Letters"));            // any three characters
+    folder.write("_SAVE002.DAT", withDescription(disk, std::string(45, 'x')));       // shown with 39
+    folder.write("_SAVEab1.DAT", withDescription(disk, "Letters"));                  // not a slot number
+    folder.write("_SAVE002.dat", withDescription(disk, "Twin"));                     // a case twin is its own save
+    std::filesystem::create_directory(folder.path() / "_SAVE006.DAT");               // neither folders
+    ASSERT_EQ(mkfifo((folder.path() / "_SAVE007.DAT").c_str(), 0600), 0);            // nor pipes are listed
+    std::filesystem::create_symlink("_SAVE005.DAT", folder.path() / "_SAVE008.DAT"); // a link to a save is one
     folder.write("_SAVE001.BAK", disk);
     folder.write("_SAVE12.DAT", disk);
     folder.write("_SAVE0001.DAT", disk);
     folder.write("SAVE003.DAT", disk);
     folder.write("_SAVE004.DAT", {}); // unreadable content gives an empty description
 
-    EXPECT_EQ(buildSaveList(folder.path()), (std::vector<std::string>{
-                                                "000|Castle",
-                                                "002|" + std::string(39, 'x'),
-                                                "004|",
-                                                "005|My game",
-                                                "ab1|Letters",
+    EXPECT_EQ(buildSaveList(folder.path()), (SaveList{
+                                                {"000|Castle", "_save000.dat"},
+                                                {"002|Twin", "_SAVE002.dat"},
+                                                {"002|" + std::string(39, 'x'), "_SAVE002.DAT"},
+                                                {"004|", "_SAVE004.DAT"},
+                                                {"005|My game", "_SAVE005.DAT"},
+                                                {"008|My game", "_SAVE008.DAT"},
                                             }));
 }
 
@@ -43,7 +52,50 @@ TEST(SaveSet, SlotNumbersAndNames) {
     EXPECT_EQ(slotFileName(1000, ".DAT"), "_SAVE1000.DAT");
     EXPECT_EQ(slotOfEntry("042|Castle|with bar"), 42);
     EXPECT_EQ(newSlotNumber({}), 0);
-    EXPECT_EQ(newSlotNumber({"000|a", "005|b"}), 6);
+    EXPECT_EQ(newSlotNumber({{"000|a", "_SAVE000.DAT"}, {"005|b", "_SAVE005.DAT"}}), 6);
+    EXPECT_EQ(siblingFileName("_SAVE002.DAT", ".BAK"), "_SAVE002.BAK");
+    EXPECT_EQ(siblingFileName("_save002.dat", ".BAK"), "_save002.bak");
+}
+
+SaveList listOf(std::initializer_list<int> slots) {
+    SaveList list;
+    for (int slot : slots) list.push_back(saveListEntry(slot, "x"));
+    return list;
+}
+
+TEST(NewGame, SlotIsTheOneAfterTheListsLastThenTheLowestFree) {
+    struct Case {
+        const char* what;
+        SaveList list;
+        std::vector<const char*> files; // present in the folder, maybe not listed
+        std::optional<int> slot;
+    };
+    const Case cases[] = {
+        {"empty folder", {}, {}, 0},
+        {"after the last", listOf({0, 5}), {}, 6},
+        // made after the list was built: skipped, never overwritten
+        {"a save appeared", listOf({0, 5}), {"_SAVE006.DAT", "_save007.dat"}, 8},
+        {"a temporary file", listOf({5}), {"_SAVE006.TMP"}, 7},
+        {"the list ends at 999", listOf({0, 1, 3, 999}), {}, 2},
+        {"the last slot appeared", listOf({0, 998}), {"_SAVE999.DAT"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        for (const char* name : c.files) folder.write(name, bytesOf("x"));
+        EXPECT_EQ(newGameSlot(folder.path(), c.list), c.slot);
+    }
+}
+
+TEST(NewGame, RefusesOnlyWhenAllThousandSlotsAreTaken) {
+    TempFolder folder;
+    SaveList list;
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
+        if (slot != 500) list.push_back(saveListEntry(slot, ""));
+    }
+    EXPECT_EQ(newGameSlot(folder.path(), list), 500);
+    folder.write("_SAVE500.DAT", bytesOf("x"));
+    EXPECT_EQ(newGameSlot(folder.path(), list), std::nullopt);
 }
 
 TEST(SaveSet, OpeningDecodesAtTheFilesEditionAndSwitchesTheEditionInUse) {
@@ -54,10 +106,11 @@ TEST(SaveSet, OpeningDecodesAtTheFilesEditionAndSwitchesTheEditionInUse) {
 
     SaveSession session;
     SaveEdition inUse = SaveEdition::CD; // e.g. a CD executable beside a Disk save
-    ASSERT_TRUE(openSave(folder.path(), 3, session, inUse));
+    ASSERT_TRUE(openSave(folder.path(), "_SAVE003.DAT", session, inUse).ok);
     EXPECT_EQ(inUse, SaveEdition::Disk);
     EXPECT_EQ(session.edition, SaveEdition::Disk);
     EXPECT_EQ(session.slot, 3);
+    EXPECT_EQ(session.fileName, "_SAVE003.DAT");
     EXPECT_EQ(session.sav.money, 777);
     EXPECT_EQ(session.masks.compass, 32);
 }
@@ -72,8 +125,8 @@ TEST(SaveSet, UnknownOrMissingFilesAreNotOpened) {
     session.sav.money = 55;
     session.slot = 9;
     SaveEdition inUse = SaveEdition::CD;
-    EXPECT_FALSE(openSave(folder.path(), 1, session, inUse));
-    EXPECT_FALSE(openSave(folder.path(), 2, session, inUse));
+    EXPECT_EQ(openSave(folder.path(), "_SAVE001.DAT", session, inUse).error.kind, FileErrorKind::UnknownFormat);
+    EXPECT_EQ(openSave(folder.path(), "_SAVE002.DAT", session, inUse).error.kind, FileErrorKind::NotFound);
     EXPECT_EQ(session.sav.money, 55);
     EXPECT_EQ(session.slot, 9);
     EXPECT_EQ(inUse, SaveEdition::CD);
@@ -90,7 +143,7 @@ TEST(NewGame, NameGoesOverTheTemplatesDescription) {
     const auto file = folder.read("_SAVE006.DAT");
     EXPECT_EQ(std::string(file.begin(), file.begin() + 9), std::string("Ab\0 game\0", 9));
     EXPECT_EQ(differingOffsets(file, templ), (std::vector<std::size_t>{0, 1, 2}));
-    EXPECT_EQ(buildSaveList(folder.path()), std::vector<std::string>{"006|Ab"});
+    EXPECT_EQ(buildSaveList(folder.path()), (SaveList{{"006|Ab", "_SAVE006.DAT"}}));
 }
 
 TEST(NewGame, LongNameIsCutSoTheEditionMarkerSurvives) {
@@ -113,7 +166,8 @@ TEST(NewGame, AnExistingSaveOfTheSlotIsNeverOverwritten) {
 
     const FileResult result = finishNewGame(folder.path(), 4, "Mine");
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("_SAVE004.DAT"), std::string::npos);
+    EXPECT_EQ(result.error.kind, FileErrorKind::AlreadyExists);
+    EXPECT_EQ(result.error.path.filename(), "_SAVE004.DAT");
     EXPECT_EQ(folder.read("_SAVE004.DAT"), existing);
     EXPECT_FALSE(folder.exists("_SAVE004.TMP"));
 }
@@ -137,22 +191,23 @@ TEST(Repair, WritesOnlyTheChosenMarkersAndTheFileThenOpens) {
         putText(broken, 60, std::string(15, '?')); // no marker at all
         folder.write("_SAVE008.DAT", broken);
 
-        ASSERT_TRUE(repairEdition(folder.path(), 8, c.edition).ok);
+        ASSERT_TRUE(repairEdition(folder.path(), "_SAVE008.DAT", c.edition).ok);
         const auto repaired = folder.read("_SAVE008.DAT");
         EXPECT_EQ(differingOffsets(repaired, broken), c.markerBytes);
         EXPECT_EQ(detectEdition(repaired), c.edition);
+        EXPECT_EQ(folder.read("_SAVE008.BAK"), broken);
 
         SaveSession session;
         SaveEdition inUse = SaveEdition::Disk;
-        EXPECT_TRUE(openSave(folder.path(), 8, session, inUse));
+        EXPECT_TRUE(openSave(folder.path(), "_SAVE008.DAT", session, inUse).ok);
     }
 }
 
 TEST(Repair, MissingFileIsReported) {
     TempFolder folder;
-    const FileResult result = repairEdition(folder.path(), 1, SaveEdition::Disk);
+    const FileResult result = repairEdition(folder.path(), "_SAVE001.DAT", SaveEdition::Disk);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "file not found");
+    EXPECT_EQ(result.error.kind, FileErrorKind::NotFound);
     EXPECT_TRUE(folder.names().empty());
 }
 

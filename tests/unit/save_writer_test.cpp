@@ -1,5 +1,6 @@
 #include "save/hex_text.h"
 #include "save/save_layout.h"
+#include "save/save_set.h"
 #include "save/save_writer.h"
 #include "save_fixture.h"
 
@@ -15,7 +16,18 @@ SaveSession openedSession(const SaveBuffer& file, int slot, SaveEdition edition)
     session.sav = decodeSave(file, edition);
     session.slot = slot;
     session.edition = edition;
+    session.fileName = slotFileName(slot, ".DAT");
     return session;
+}
+
+// The cheats as MAIN.EXE of the folder carries them, then as the boxes are set.
+ExeOptions probedWith(const TempFolder& folder, int invincible, int infinimagi) {
+    ExeOptions options;
+    SaveEdition edition = SaveEdition::Disk;
+    probeGameExecutable(folder.path(), options, edition);
+    options.invincible = invincible;
+    options.infinimagi = infinimagi;
+    return options;
 }
 
 TEST(SaveWriter, BackupIsMadeOnceAndRemadeWhenDeleted) {
@@ -23,18 +35,19 @@ TEST(SaveWriter, BackupIsMadeOnceAndRemadeWhenDeleted) {
     const SaveBuffer first = makeSave(SaveEdition::Disk, 1);
     folder.write("_SAVE001.DAT", first);
     SaveSession session = openedSession(first, 1, SaveEdition::Disk);
+    ExeOptions noExe;
     session.sav.money = 1;
-    ASSERT_TRUE(saveCurrentGame(folder.path(), session, {}).ok);
+    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok);
     EXPECT_EQ(folder.read("_SAVE001.BAK"), first);
 
     session.sav.money = 2;
-    ASSERT_TRUE(saveCurrentGame(folder.path(), session, {}).ok);
+    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok);
     EXPECT_EQ(folder.read("_SAVE001.BAK"), first);
 
     const auto beforeThird = folder.read("_SAVE001.DAT");
     std::filesystem::remove(folder.path() / "_SAVE001.BAK");
     session.sav.money = 3;
-    ASSERT_TRUE(saveCurrentGame(folder.path(), session, {}).ok);
+    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok);
     EXPECT_EQ(folder.read("_SAVE001.BAK"), beforeThird);
     EXPECT_EQ(wordAt(folder.read("_SAVE001.DAT"), 1113), 3);
 }
@@ -44,6 +57,7 @@ TEST(SaveWriter, KeepsTheBytesOnDiskAtSavingTimeOutsideTheFields) {
         TempFolder folder;
         const SaveBuffer loaded = makeSave(edition);
         SaveSession session = openedSession(loaded, 2, edition);
+        ExeOptions noExe;
 
         // The game changes unheld bytes (protection, experience) after loading.
         SaveBuffer onDisk = makeSave(edition, 99);
@@ -52,7 +66,7 @@ TEST(SaveWriter, KeepsTheBytesOnDiskAtSavingTimeOutsideTheFields) {
 
         session.sav.money = 0xBEEF;
         session.sav.chrName[0] = "Bob";
-        ASSERT_TRUE(saveCurrentGame(folder.path(), session, {}).ok);
+        ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok);
 
         const std::size_t shift = partyShift(edition);
         const std::size_t money = 1113 + shift;
@@ -70,9 +84,10 @@ TEST(SaveWriter, UnreadableSaveIsReportedAndNothingIsWritten) {
     TempFolder folder;
     folder.write("MAIN.EXE", hexToBytes("00 5E FC 26 89 7F 39 26 83 00"));
     const SaveSession session = openedSession(makeSave(SaveEdition::Disk), 1, SaveEdition::Disk);
-    const FileResult result = saveCurrentGame(folder.path(), session, {true, 1, 0});
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "file not found");
+    ExeOptions options = probedWith(folder, 1, 0);
+    const SaveResult result = saveCurrentGame(folder.path(), session, options);
+    EXPECT_FALSE(result.save.ok);
+    EXPECT_EQ(result.save.error.kind, FileErrorKind::NotFound);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"MAIN.EXE"});
     EXPECT_EQ(folder.read("MAIN.EXE"), hexToBytes("00 5E FC 26 89 7F 39 26 83 00"));
 }
@@ -82,7 +97,10 @@ TEST(SaveWriter, PatchesTheExecutableAfterTheSave) {
     const SaveBuffer file = makeSave(SaveEdition::Disk);
     folder.write("_SAVE000.DAT", file);
     folder.write("MAIN.EXE", hexToBytes("00 5E FC 26 89 7F 39 26 83 00"));
-    ASSERT_TRUE(saveCurrentGame(folder.path(), openedSession(file, 0, SaveEdition::Disk), {true, 1, 0}).ok);
+    ExeOptions options = probedWith(folder, 1, 0);
+    const SaveResult result = saveCurrentGame(folder.path(), openedSession(file, 0, SaveEdition::Disk), options);
+    ASSERT_TRUE(result.save.ok);
+    ASSERT_TRUE(result.cheats.applied);
     EXPECT_EQ(folder.read("MAIN.EXE"), hexToBytes("00 5E FC 90 90 90 90 26 83 00"));
     EXPECT_TRUE(folder.exists("MAIN.BAK"));
 }

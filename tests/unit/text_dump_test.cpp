@@ -95,10 +95,14 @@ TEST(TextDump, IsWrittenBesideTheSavesUnderTheSlotsName) {
     SaveSession session;
     session.slot = 1;
     session.sav = smallRecord();
-    const auto path = writeTextDump(folder.path(), session, smallCatalogue(), {true, 1, 0});
-    EXPECT_EQ(path, folder.path() / "_SAVE001.TXT");
+    ExeOptions options;
+    options.mainExeFound = true;
+    options.invincible = 1;
+    session.fileName = "_SAVE001.DAT";
+    ASSERT_TRUE(writeTextDump(folder.path(), session, smallCatalogue(), options).ok);
+    EXPECT_EQ(textDumpPath(folder.path(), session), folder.path() / "_SAVE001.TXT");
     const auto bytes = folder.read("_SAVE001.TXT");
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), textDump(session.sav, smallCatalogue(), {true, 1, 0}));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), textDump(session.sav, smallCatalogue(), options));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE001.TXT"});
 }
 

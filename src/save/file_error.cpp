@@ -1,0 +1,65 @@
+#include "save/file_error.h"
+
+namespace tevrin {
+
+std::string reasonText(const FileError& error) {
+    switch (error.kind) {
+    case FileErrorKind::NotFound:
+        return "file not found";
+    case FileErrorKind::PermissionDenied:
+        return "permission denied";
+    case FileErrorKind::ReadOnlyFile:
+        return "the file is read-only";
+    case FileErrorKind::ReadOnlyDisk:
+        return "the disk is read-only";
+    case FileErrorKind::DiskFull:
+        return "the disk is full";
+    case FileErrorKind::IsFolder:
+        return "it is a folder";
+    case FileErrorKind::NotRegularFile:
+        return "it is not a regular file";
+    case FileErrorKind::TooLarge:
+        return "the file is too large";
+    case FileErrorKind::AlreadyExists:
+        return "the file already exists";
+    case FileErrorKind::LinkLoop:
+        return "a loop of links";
+    case FileErrorKind::HardLinked:
+        return "the file has other hard links";
+    case FileErrorKind::SystemError:
+        return error.systemReason.empty() ? "the system refused" : error.systemReason;
+    case FileErrorKind::UnknownFormat:
+        return "the save file format is unknown (not Disk nor CD)";
+    case FileErrorKind::ExecutableChanged:
+        return "MAIN.EXE was changed since Tevrin started";
+    case FileErrorKind::PatchedElsewhere:
+        return "MAIN.EXE was patched elsewhere: restore it from the game's install to switch the cheats off";
+    case FileErrorKind::ExecutableAlreadyPatched:
+        return "no MAIN.BAK was made, as MAIN.EXE already holds a cheat";
+    case FileErrorKind::BackupNotACopy:
+        return "MAIN.BAK is not a copy of MAIN.EXE and was not used";
+    case FileErrorKind::NoInvincibilitySite:
+        return "MAIN.EXE has no place for the invincibility cheat";
+    case FileErrorKind::NoMagicSite:
+        return "MAIN.EXE has no place for the infinite magic cheat";
+    }
+    return error.systemReason;
+}
+
+std::string reasonAbout(const FileError& error, std::string_view shownName) {
+    const std::string name = error.path.filename().string();
+    if (name.empty() || name == shownName) return reasonText(error);
+    switch (error.kind) {
+    case FileErrorKind::ExecutableChanged:
+    case FileErrorKind::PatchedElsewhere:
+    case FileErrorKind::ExecutableAlreadyPatched:
+    case FileErrorKind::BackupNotACopy:
+    case FileErrorKind::NoInvincibilitySite:
+    case FileErrorKind::NoMagicSite:
+        return reasonText(error); // these name MAIN.EXE themselves
+    default:
+        return name + ": " + reasonText(error);
+    }
+}
+
+} // namespace tevrin

@@ -1,0 +1,58 @@
+#pragma once
+// The one error of file and executable-patch operations: what went wrong, on
+// which file, and the system's own reason. It is put into the user's words
+// only where it is shown.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tevrin {
+
+enum class FileErrorKind {
+    NotFound,
+    PermissionDenied,
+    ReadOnlyFile, // the file itself may not be written by this user
+    ReadOnlyDisk,
+    DiskFull,
+    IsFolder,
+    NotRegularFile, // a pipe, a device, a socket
+    TooLarge,       // larger than any file of its kind
+    AlreadyExists,
+    LinkLoop,
+    HardLinked, // replacing it would split its other names from it
+    SystemError,
+    UnknownFormat, // a save of neither edition
+    // MAIN.EXE and its cheats.
+    ExecutableChanged,        // MAIN.EXE no longer holds the cheat bytes where they were found at start-up
+    PatchedElsewhere,         // a patched place that cannot be told to belong to either cheat
+    ExecutableAlreadyPatched, // no clean MAIN.BAK can be made from it
+    BackupNotACopy,           // MAIN.BAK differs from MAIN.EXE outside the cheat sites
+    NoInvincibilitySite,
+    NoMagicSite,
+};
+
+struct FileError {
+    FileErrorKind kind = FileErrorKind::SystemError;
+    std::filesystem::path path;
+    std::string systemReason; // the system's message, for kinds without words of their own
+
+    friend bool operator==(const FileError&, const FileError&) = default;
+};
+
+// The result of an operation that produces nothing but may fail.
+struct FileResult {
+    bool ok = true;
+    FileError error;
+
+    static FileResult failure(FileError error) { return {false, std::move(error)}; }
+};
+
+// The reason in the user's words: "the file is read-only", "permission denied".
+std::string reasonText(const FileError& error);
+
+// The reason, led by the file's name when that is not `shownName`:
+// "permission denied" or "MAIN.BAK: the disk is full".
+std::string reasonAbout(const FileError& error, std::string_view shownName);
+
+} // namespace tevrin
