@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 namespace tevrin {
 
@@ -44,6 +45,11 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
                 result.dumpPath = value;
             } else {
                 if (result.folder) return invalid("give one game folder or save file, not two");
+                std::error_code error;
+                if (!std::filesystem::exists(value, error))
+                    return invalid("--game-dir " + value.string() + ": the folder does not exist");
+                if (!std::filesystem::is_directory(value, error))
+                    return invalid("--game-dir " + value.string() + ": it is not a folder");
                 result.folder = value;
             }
             continue;

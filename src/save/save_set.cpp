@@ -54,14 +54,6 @@ std::vector<bool> takenSlots(const std::filesystem::path& folder, const SaveList
 
 } // namespace
 
-bool isSaveFileName(std::string_view name) {
-    constexpr std::string_view prefix = "_SAVE";
-    constexpr std::string_view suffix = ".DAT";
-    return name.size() == prefix.size() + 3 + suffix.size() &&
-           equalIgnoringCase(name.substr(0, prefix.size()), prefix) &&
-           equalIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
-}
-
 std::string slotFileName(int slot, std::string_view extension) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03d", slot);

@@ -12,9 +12,6 @@
 
 namespace tevrin {
 
-// _SAVE???.DAT in any letter case, where ??? are any three characters.
-bool isSaveFileName(std::string_view name);
-
 // "_SAVE" + slot with at least three digits + extension (".DAT", ".BAK", ".TXT", ".TMP").
 std::string slotFileName(int slot, std::string_view extension);
 

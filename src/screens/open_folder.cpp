@@ -23,10 +23,12 @@ void switchGameFolder(App& app, const std::filesystem::path& folder) {
 }
 
 bool openSaveNamed(App& app, std::string_view fileName) {
-    if (!isSaveFileName(fileName)) return false;
-    const std::string key = std::string(fileName.substr(5, 3)) + "|"; // entries are "nnn|description"
-    const auto entry = std::find_if(app.saveList.begin(), app.saveList.end(),
-                                    [&](const std::string& e) { return e.starts_with(key); });
+    // The exact name, else (a name typed by hand) one that differs only in letter case.
+    auto entry = std::find_if(app.saveList.begin(), app.saveList.end(),
+                              [&](const SaveListEntry& e) { return e.fileName == fileName; });
+    if (entry == app.saveList.end())
+        entry = std::find_if(app.saveList.begin(), app.saveList.end(),
+                             [&](const SaveListEntry& e) { return equalIgnoringCase(e.fileName, fileName); });
     if (entry == app.saveList.end()) return false;
     openSaveEntry(app, static_cast<int>(entry - app.saveList.begin()));
     return true;

@@ -47,7 +47,7 @@ TEST_F(FrontDrop, ADroppedFolderWithSavesBecomesTheGameFolderInTheChooser) {
     run();
     EXPECT_EQ(app->screen, Screen::Chooser);
     EXPECT_EQ(app->gameFolder, other);
-    EXPECT_EQ(app->saveList, (std::vector<std::string>{"003|Dropped one", "005|Dropped two"}));
+    EXPECT_EQ(app->saveList, (SaveList{{"003|Dropped one", "_SAVE003.DAT"}, {"005|Dropped two", "_SAVE005.DAT"}}));
     EXPECT_TRUE(app->foldersWithoutSaves.empty());
 }
 

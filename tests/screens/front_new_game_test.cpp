@@ -43,7 +43,7 @@ TEST_P(NewGame, CreatesTheSaveFromTheRightTemplateAndOpensIt) {
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE005.TMP"));
     ASSERT_EQ(app->saveList.size(), 2u);
     EXPECT_EQ(app->saveList.back().text, "005|" + c.stored); // listed last, as stored
-    EXPECT_EQ(app->session.slot, 5);                    // the new file opened, at the template's edition
+    EXPECT_EQ(app->session.slot, 5);                         // the new file opened, at the template's edition
     EXPECT_EQ(app->session.edition, c.edition);
 }
 

@@ -62,7 +62,7 @@ TEST(CommandLine, AFolderOrSaveIsNamedAloneOrWithGameDir) {
     const std::vector<Case> cases = {
         {{"/games/lol"}, "/games/lol"},
         {{"--scale", "2", "saves/_SAVE001.DAT"}, "saves/_SAVE001.DAT"},
-        {{"--game-dir", "/games/lol"}, "/games/lol"},
+        {{"--game-dir", "/tmp"}, "/tmp"}, // an existing folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -90,6 +90,9 @@ TEST(CommandLine, OptionsAndTheirExitStatus) {
         {{"--scale", "2", "--help"}, 0, "Usage: tevrin", ""},
         {{"--scale", "5"}, 2, "", "tevrin: --scale needs a number from 1 to 4"},
         {{"--scale"}, 2, "", "tevrin: --scale needs a number from 1 to 4"},
+        {{"--game-dir", "/nonexistent-tevrin-folder"}, 2, "",
+         "tevrin: --game-dir /nonexistent-tevrin-folder: the folder does not exist"},
+        {{"--game-dir", TEVRIN_BINARY}, 2, "", "tevrin: --game-dir " TEVRIN_BINARY ": it is not a folder"},
         {{"/tmp", "--help"}, 0, "Usage: tevrin", ""},
         {{"/tmp", "/var"}, 2, "", "tevrin: give one game folder or save file, not two"},
         {{"--game-dir", "/tmp", "/var"}, 2, "", "tevrin: give one game folder or save file, not two"},
