@@ -47,8 +47,10 @@ start_display() { # widthxheight
 }
 
 # Starts the program with the given arguments and waits for its window and menu.
+# A script may set `runner` to a command prefix (run as another user).
+runner=()
 start_program() {
-    "$work/tevrin" "$@" 2>>"$work/stderr.txt" &
+    "${runner[@]}" "$work/tevrin" "$@" 2>>"$work/stderr.txt" &
     app_pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) ||
         fail "no window appeared: $(cat "$work/stderr.txt")"

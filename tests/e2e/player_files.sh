@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The player's files in a real window, run by a user without root rights (root
+# ignores permission bits): a read-only save is refused with a message and left
+# as it was; an unreadable MAIN.EXE does not stop a save that changes no cheat;
+# both cheats on, save, both off, save, beside an unrelated MAIN.BAK of another
+# length, gives MAIN.EXE back byte for byte.
+# Usage: player_files.sh TEVRIN SOURCE_DIR
+set -euo pipefail
+name=player_files
+source "$(dirname "$0")/lib/session.bash"
+
+player=$(id -un)
+if [ "$(id -u)" -eq 0 ]; then
+    player=nobody
+    runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+fi
+
+# An executable with the three cheat sites apart from each other.
+filler() { head -c "$1" /dev/zero | tr '\0' 'A'; }
+{
+    filler 100
+    printf '\x5E\xFC\x26\x89\x7F\x39\x26\x83'
+    filler 60
+    printf '\x5E\xFC\x26\x89\x7F\x3D\xEB\x12'
+    filler 60
+    printf '\x5E\xFC\x26\x01\x47\x3D\x26\x83'
+    filler 100
+} >"$work/MAIN.EXE"
+filler 50 >"$work/MAIN.BAK" # not a copy of this MAIN.EXE
+cp "$work/MAIN.EXE" "$work/exe.orig"
+cp "$work/MAIN.BAK" "$work/bak.orig"
+put_save 001 NEWSAVDI "Player files"
+cp "$work/_SAVE001.DAT" "$work/original.dat"
+chown "$player" "$work" "$work/_SAVE001.DAT" "$work/MAIN.EXE" "$work/MAIN.BAK"
+
+# Whether the help line shows any white text: 1 or 0.
+help_line_text() { # shot
+    convert "$work/$1.png" -crop 426x38+186+244 +repage -fill black +opaque white -format '%[fx:maxima.r>0.5]' info:
+}
+
+open_first_save() {
+    start_program
+    click 300 340 1 # "Load existing game"
+    click 320 158 2 # row 1
+}
+
+save_with_yes() {
+    click 40 380      # "SAVE"
+    click 235 245 1.5 # "Yes"
+    expect_running
+}
+
+start_display
+
+# A read-only save: nothing is written and the help line says so.
+chmod 0444 "$work/_SAVE001.DAT"
+open_first_save
+click 600 20 # "ADD COMPASS"
+save_with_yes
+shot read_only
+[ "$(help_line_text read_only)" = 1 ] || fail "no message for the read-only save"
+cmp -s "$work/_SAVE001.DAT" "$work/original.dat" || fail "the read-only save was changed"
+[ ! -e "$work/_SAVE001.BAK" ] || fail "a backup was made of a save that was not written"
+stop_program
+
+# MAIN.EXE unreadable, no cheat changed: the save is written and no failure is shown.
+chmod 0644 "$work/_SAVE001.DAT"
+chmod 0000 "$work/MAIN.EXE"
+open_first_save
+click 600 20 # "ADD COMPASS"
+save_with_yes
+shot exe_unreadable
+[ "$(help_line_text exe_unreadable)" = 0 ] || fail "a message after a save that went as asked"
+cmp -s "$work/_SAVE001.DAT" "$work/original.dat" && fail "the save was not written"
+cmp -s "$work/_SAVE001.BAK" "$work/original.dat" || fail "the backup is not the original save"
+stop_program
+chmod 0644 "$work/MAIN.EXE"
+cmp -s "$work/MAIN.EXE" "$work/exe.orig" || fail "the unreadable MAIN.EXE was changed"
+
+# Both cheats on, save, both off, save: MAIN.EXE as it was, MAIN.BAK untouched.
+open_first_save
+click 195 330 # "CHR0 HP": the health panel
+click 230 205 # the invincibility box
+click 295 330 # "CHR0 MP": the magic panel
+click 230 210 # the infinite magic box
+shot cheats_on
+save_with_yes
+changed=$(cmp -l "$work/MAIN.EXE" "$work/exe.orig" | wc -l || true)
+[ "$changed" -eq 12 ] || fail "both cheats on changed $changed bytes of MAIN.EXE, not the 3 sites' 4 each"
+click 195 330
+click 230 205
+click 295 330
+click 230 210
+save_with_yes
+cmp -s "$work/MAIN.EXE" "$work/exe.orig" || fail "MAIN.EXE is not the executable from before the first save"
+cmp -s "$work/MAIN.BAK" "$work/bak.orig" || fail "the unrelated MAIN.BAK was changed"
+stop_program
+echo "player_files: ok"
