@@ -1,4 +1,6 @@
-// The file layer's operating-system calls on POSIX systems.
+// The file layer's operating-system calls on POSIX systems; file_io_windows.cpp
+// is their twin on Windows.
+#ifndef _WIN32
 #include "save/file_io.h"
 
 #include <cerrno>
@@ -261,3 +263,4 @@ std::filesystem::path programFolder() {
 }
 
 } // namespace tevrin
+#endif
