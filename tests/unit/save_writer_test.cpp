@@ -1,3 +1,4 @@
+#include "save/byte_access.h"
 #include "save/hex_text.h"
 #include "save/save_layout.h"
 #include "save/save_set.h"
@@ -103,6 +104,28 @@ TEST(SaveWriter, PatchesTheExecutableAfterTheSave) {
     ASSERT_TRUE(result.cheats.applied);
     EXPECT_EQ(folder.read("MAIN.EXE"), hexToBytes("00 5E FC 90 90 90 90 26 83 00"));
     EXPECT_TRUE(folder.exists("MAIN.BAK"));
+}
+
+TEST(SaveWriter, ABackupNameTakenByALinkOrAFolderIsNoBackup) {
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "link" : "folder");
+        TempFolder folder;
+        const SaveBuffer file = makeSave(SaveEdition::Disk);
+        folder.write("_SAVE001.DAT", file);
+        folder.write("elsewhere", bytesOf("x"));
+        if (link) {
+            std::filesystem::create_symlink("elsewhere", folder.path() / "_SAVE001.BAK");
+        } else {
+            std::filesystem::create_directory(folder.path() / "_SAVE001.BAK");
+        }
+        SaveSession session = openedSession(file, 1, SaveEdition::Disk);
+        session.sav.money = 9;
+        ExeOptions noExe;
+        const SaveResult result = saveCurrentGame(folder.path(), session, noExe);
+        EXPECT_EQ(result.save.error.kind, FileErrorKind::NotRegularFile);
+        EXPECT_EQ(folder.read("_SAVE001.DAT"), file);
+        EXPECT_EQ(folder.read("elsewhere"), std::vector<std::uint8_t>{'x'});
+    }
 }
 
 } // namespace
