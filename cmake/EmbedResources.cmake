@@ -1,20 +1,15 @@
-# Embeds every file of resources/ and the three DejaVu faces into the program.
+# Embeds every file of resources/ and the three DejaVu faces (from
+# TEVRIN_FONT_DIR, checked by the top-level CMakeLists.txt) into the program.
 # Each file becomes a generated C++ byte array in a source file of its own, which
 # every C++ compiler accepts, and a changed picture rebuilds only its own file.
 # The resource name is the file name up to its first dot, in upper case.
 
-set(TEVRIN_FONT_DIR /usr/share/fonts/truetype/dejavu)
 file(GLOB TEVRIN_RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
 set(TEVRIN_EMBEDDED
     ${TEVRIN_RESOURCE_FILES}
     ${TEVRIN_FONT_DIR}/DejaVuSans.ttf
     ${TEVRIN_FONT_DIR}/DejaVuSansMono.ttf
     ${TEVRIN_FONT_DIR}/DejaVuSansMono-Bold.ttf)
-foreach(font DejaVuSans.ttf DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf)
-    if(NOT EXISTS ${TEVRIN_FONT_DIR}/${font})
-        message(FATAL_ERROR "${TEVRIN_FONT_DIR}/${font} is missing: install fonts-dejavu-core")
-    endif()
-endforeach()
 
 set(embed_dir ${CMAKE_BINARY_DIR}/embedded)
 set(embed_sources "")
@@ -25,7 +20,7 @@ foreach(path IN LISTS TEVRIN_EMBEDDED)
     get_filename_component(base ${path} NAME)
     string(REGEX REPLACE "\\..*$" "" name ${base})
     string(TOUPPER ${name} name)
-    if(path MATCHES "/fonts/")
+    if(base MATCHES "^DejaVu") # the faces, wherever TEVRIN_FONT_DIR is
         string(REPLACE "-" "_" name ${name})
         set(name "FONT_${name}")
     endif()

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Checks the code's format, builds Tevrin twice (normal, and with AddressSanitizer +
-# UndefinedBehaviorSanitizer), runs every test in both, then runs each fuzz target for a
-# short, bounded time.
+# Checks the code's format and that the generated resources match their generators, builds
+# Tevrin twice (Release, and with AddressSanitizer + UndefinedBehaviorSanitizer) with warnings
+# as errors, runs every test in both, checks the installed files of the Release build, then
+# runs each fuzz target for a short, bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 # The code keeps the committed format.
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The generators' own checks: the committed pictures, icons, catalogue and templates are theirs.
+for generator in tools/icons/make_icons.py tools/maps/make_maps.py tools/catalogue/make_itemsdesc.py \
+    packaging/make_icons.py; do
+    /usr/bin/python3 "$generator" --check
+done
+/usr/bin/python3 tools/templates/check_templates.py >/dev/null
 
 jobs=$(nproc)
 run_config() {
@@ -18,7 +26,8 @@ run_config() {
     ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
-run_config build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_config build/asan -DCMAKE_BUILD_TYPE=Debug -DTEVRIN_SANITIZE=ON
-CC=clang CXX=clang++ run_config build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRIN_FUZZ=ON
+run_config build/release -DCMAKE_BUILD_TYPE=Release -DTEVRIN_WERROR=ON
+packaging/check_install.sh build/release
+run_config build/asan -DCMAKE_BUILD_TYPE=Debug -DTEVRIN_SANITIZE=ON -DTEVRIN_WERROR=ON
+CC=clang CXX=clang++ run_config build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRIN_FUZZ=ON -DTEVRIN_WERROR=ON
 echo "All tests passed."

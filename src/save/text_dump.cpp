@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace tevrin {
@@ -130,7 +131,13 @@ void addObjectList(Lines& lines, const Sav& sav, const ItemCatalogue& catalogue)
         std::string entries = first == 0 ? "SAV.ODL = " : std::string(kOdlLead, ' ');
         std::string names(kOdlLead, ' ');
         for (std::size_t i = first; i < std::min(first + kOdlGroup, sav.ODL.size()); ++i) {
-            entries += padded("#" + threeDigits(i + 1) + ": " + bytesToHex(sav.ODL[i]), kOdlColumn);
+            // Built front to back: prepending "#" to a temporary string trips
+            // g++ 12's false -Wrestrict report at -O3.
+            std::string entry = "#";
+            entry += threeDigits(i + 1);
+            entry += ": ";
+            entry += bytesToHex(sav.ODL[i]);
+            entries += padded(std::move(entry), kOdlColumn);
             names += padded(dumpName(sav, static_cast<OdlRef>(i + 1), catalogue), kOdlColumn);
         }
         lines.add(trimmedRight(entries));

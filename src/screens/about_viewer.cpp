@@ -34,9 +34,17 @@ void drawPageFrame(App& app, int topLine, int lastTopLine) {
 } // namespace
 
 std::string_view aboutDocument() {
-    const auto resource = findResource("ABOUT");
-    if (!resource) return {};
-    return {reinterpret_cast<const char*>(resource->data()), resource->size()};
+    // The document names the program's version where it says "@VERSION@".
+    static const std::string document = [] {
+        const auto resource = findResource("ABOUT");
+        if (!resource) return std::string();
+        std::string text(reinterpret_cast<const char*>(resource->data()), resource->size());
+        constexpr std::string_view mark = "@VERSION@";
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + kProgramVersion.size()))
+            text.replace(at, mark.size(), kProgramVersion);
+        return text;
+    }();
+    return document;
 }
 
 void drawAboutLine(Canvas& canvas, std::string_view text, int rowY) {

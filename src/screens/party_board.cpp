@@ -1,5 +1,6 @@
 #include "screens/party_board.h"
 
+#include "gamedata/program_info.h"
 #include "save/odl.h"
 #include "screens/screen_hooks.h"
 #include "ui/colour.h"
@@ -20,6 +21,21 @@ void drawEditionLabel(App& app) {
     app.canvas.drawText(label, 6, 192, kBlack);
     app.canvas.drawText(label, 8, 192, kEditionGrey);
     app.canvas.selectFont(Font::Normal);
+}
+
+// The logo over the panel area, with the program's version under its title.
+void drawLogo(App& app) {
+    constexpr int kVersionCentreX = 400;
+    constexpr int kVersionTop = 204;
+    constexpr Rgb kVersionColour{210, 180, 150};
+    constexpr Rgb kVersionShadow{10, 6, 4};
+    Canvas& canvas = app.canvas;
+    canvas.drawImage("TEVRIN", 224, 0, 352, 240);
+    canvas.selectFont(Font::Small);
+    const int x = kVersionCentreX - canvas.textWidth(kProgramVersion) / 2;
+    canvas.drawText(kProgramVersion, x + 1, kVersionTop + 1, kVersionShadow);
+    canvas.drawText(kProgramVersion, x, kVersionTop, kVersionColour);
+    canvas.selectFont(Font::Normal);
 }
 
 } // namespace
@@ -55,14 +71,14 @@ void closePanel(App& app) {
         app.pendingScrollSlot = -1;
         drawScrollPanel(app);
     }
-    app.canvas.drawImage("TEVRIN", 224, 0, 352, 240);
+    drawLogo(app);
 }
 
 void redrawBoard(App& app) {
     closePanel(app);
     app.canvas.clear();
     app.canvas.drawImage("BOARD", 0, 0, 640, 400);
-    app.canvas.drawImage("TEVRIN", 224, 0, 352, 240);
+    drawLogo(app);
     drawEditionLabel(app);
     for (int slot = 0; slot < kPartySlots; ++slot) drawPartySlot(app, slot);
     outlineSlot(app, app.session.sav.chrSelected, kSelectionFrame);

@@ -55,7 +55,9 @@ std::string itemsOutsideSaveNote(bool itemInHand, int spareItems) {
 
 void openSaveConfirmation(App& app) {
     app.screen = Screen::SaveConfirm;
-    const std::string fileName = "\"" + app.session.fileName + "\"  ?";
+    std::string fileName = "\""; // built front to back: see the text dump's object list
+    fileName += app.session.fileName;
+    fileName += "\"  ?";
     drawQuestionPanel(app.canvas, "Do you confirm you want", "to save your changes to", fileName, "Yes", "No");
     int spareItems = 0;
     for (const auto& row : app.spareSlots)

@@ -79,7 +79,7 @@ constexpr int kNoteFolderWidth = 400; // room for the folder names in the first 
 std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& folder, int width) {
     const std::string name = utf8ToCp1252(folder.string());
     for (std::size_t start = 0; start < name.size(); ++start) {
-        std::string shown = start == 0 ? name : "\x85" + name.substr(start);
+        const std::string shown = start == 0 ? name : std::string("\x85").append(name, start);
         if (canvas.textWidth(shown) <= width) return shown;
     }
     return "\x85";

@@ -5,7 +5,7 @@
 set -euo pipefail
 name=front_flow
 source "$(dirname "$0")/lib/session.bash"
-caption="Tevrin - The Ultimate Lands Of Lore 1 Trainer (v0.5)"
+caption="Tevrin - The Ultimate Lands Of Lore 1 Trainer ($("$work/tevrin" --version | cut -d' ' -f2))"
 
 put_save 001 NEWSAVDI "Keep of the first party"
 put_save 004 NEWSAVCD "Second party in the swamp"

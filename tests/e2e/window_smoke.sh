@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib/session.bash"
 cp "$source_dir/resources/NEWSAVDI.DAT" "$work/_SAVE000.DAT"
 start_display 1600x1000
 
-caption='Tevrin - The Ultimate Lands Of Lore 1 Trainer (v0.5)'
+caption="Tevrin - The Ultimate Lands Of Lore 1 Trainer ($("$work/tevrin" --version | cut -d' ' -f2))"
 start() { # arguments of the program
     start_program "$@"
     [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "caption is '$(xdotool getwindowname "$window")'"

@@ -50,6 +50,14 @@ protected:
     }
 };
 
+TEST(AboutDocument, TitleAndCreditsNameTheProgramsVersion) {
+    const std::string title = "`^Tevrin " + std::string(kProgramVersion) + "\r\n";
+    const std::string_view document = aboutDocument();
+    EXPECT_TRUE(document.starts_with(title));
+    EXPECT_NE(document.find(title, title.size()), std::string_view::npos);
+    EXPECT_EQ(document.find("@VERSION@"), std::string_view::npos);
+}
+
 TEST_F(AboutViewer, ScrollingStopsAtTheFirstAndTheLastPage) {
     const int lastTop = lineCount() - 14;
     ASSERT_GT(lastTop, 17);

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "gamedata/item_catalogue.h"
+#include "gamedata/program_info.h"
 #include "run_program.h"
 #include "save/hex_text.h"
 #include "save/save_layout.h"
@@ -82,7 +83,7 @@ TEST(CommandLine, OptionsAndTheirExitStatus) {
         std::string err; // the start of standard error ("" = nothing)
     };
     const std::vector<Case> cases = {
-        {{"--version"}, 0, "Tevrin v0.5\n", ""},
+        {{"--version"}, 0, "Tevrin " + std::string(kProgramVersion) + "\n", ""},
         {{"--help"}, 0, "Usage: tevrin", ""},
         {{"--bogus"}, 2, "", "tevrin: unknown option --bogus"},
         {{"--dump"}, 2, "", "tevrin: --dump needs a path"},

@@ -64,7 +64,7 @@ def tevrin_logo():
     gem(img, 88, 34, 4, (60, 140, 230))
     _title(img, (88, 76), "TEVRIN", 30)
     pixfont.draw_centred(img, 88, 94, "Lands of Lore trainer", GOLD, shadow=(10, 6, 4))
-    pixfont.draw_centred(img, 88, 104, "v0.5", (210, 180, 150), shadow=(10, 6, 4))
+    # The program writes its version under this line.
     bevel(img, (0, 0, 175, 119), (160, 130, 110), (20, 14, 12))
     return img
 
@@ -173,19 +173,26 @@ def kestral():
     return img
 
 
-def app_icon():
-    """AICO: a red shield with a gold T, 96 x 96 with transparent corners."""
-    img = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
+def app_icon(size=96):
+    """AICO: a red shield with a gold T, 96 x 96 with transparent corners; the
+    same drawing at another size for the desktop's icon themes."""
+    k = size / 96
+
+    def at(points):
+        return [(x * k, y * k) for x, y in points]
+
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     shield = [(10, 8), (86, 8), (86, 50), (48, 90), (10, 50)]
-    d.polygon([(x + 3, y + 3) for x, y in shield], fill=(0, 0, 0, 120))
-    d.polygon(shield, fill=(60, 14, 12, 255))
+    d.polygon(at([(x + 3, y + 3) for x, y in shield]), fill=(0, 0, 0, 120))
+    d.polygon(at(shield), fill=(60, 14, 12, 255))
     inner = [(14, 12), (82, 12), (82, 49), (48, 85), (14, 49)]
-    d.polygon(inner, fill=(170, 36, 32, 255))
-    d.polygon([(14, 12), (48, 12), (48, 85), (14, 49)], fill=(190, 48, 40, 255))
-    d.line(inner + [inner[0]], fill=GOLD + (255,), width=3)
-    font = _font("DejaVuSerif-Bold.ttf", 56)
-    d.text((50, 48), "T", font=font, fill=(40, 10, 8, 255), anchor="mm")
-    d.text((48, 46), "T", font=font, fill=GOLD + (255,), anchor="mm", stroke_width=1, stroke_fill=(120, 60, 20, 255))
+    d.polygon(at(inner), fill=(170, 36, 32, 255))
+    d.polygon(at([(14, 12), (48, 12), (48, 85), (14, 49)]), fill=(190, 48, 40, 255))
+    d.line(at(inner + [inner[0]]), fill=GOLD + (255,), width=round(3 * k))
+    font = _font("DejaVuSerif-Bold.ttf", round(56 * k))
+    d.text((50 * k, 48 * k), "T", font=font, fill=(40, 10, 8, 255), anchor="mm")
+    d.text((48 * k, 46 * k), "T", font=font, fill=GOLD + (255,), anchor="mm", stroke_width=max(1, round(k)),
+           stroke_fill=(120, 60, 20, 255))
     return img
 
