@@ -12,27 +12,27 @@ cp "$work/_SAVE001.DAT" "$work/original.dat"
 
 start_display
 start_program
-click 300 340 1 # "Load existing game"
-click 320 158 2 # row 1
+open_save_row 1
 
-click 600 20         # "ADD COMPASS"
-click 600 220        # "MONEY": the purse opens
-drag 300 226 571 226 # the purse bar to its right end
-click 396 330        # "ADD CHR1": the companion chooser
-click 505 45         # Baccata
-xdotool type --delay 50 "Bob"
+click_and_wait 600 20 "the compass"           # "ADD COMPASS"
+click_and_wait 600 220 "the purse"            # "MONEY"
+drag 300 226 571 226                          # the purse bar to its right end
+click_and_wait 396 330 "the companion chooser" # "ADD CHR1"
+click_and_wait 505 45 "the name box"          # Baccata
+mark
+xdotool type --delay 20 "Bob"
 xdotool key Return
-sleep 0.5
+wait_changed "the named companion"
 shot board
-click 345 330        # "CHR1 HP": the health panel of slot 1
-drag 541 200 541 38  # maximum to the top
-drag 507 200 507 140 # current to the middle
-click 380 330        # "CHR1 IN": the inventory panel
+click_and_wait 345 330 "the health panel" # "CHR1 HP": the health panel of slot 1
+drag 541 200 541 38                       # maximum to the top
+drag 507 200 507 140                      # current to the middle
+click_and_wait 380 330 "the inventory"    # "CHR1 IN": the inventory panel
 shot inventory
 
-click 40 380       # "SAVE"
-click 100 100      # not a button: nothing happens
-click 235 245 1.5  # "Yes"
+click_and_wait 40 380 "the save question" # "SAVE"
+click 100 100                             # not a button: nothing happens
+save_with_yes 001 "$work/original.dat"
 expect_running
 
 read_written_save 001 "$work/original.dat"

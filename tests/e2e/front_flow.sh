@@ -27,10 +27,14 @@ expect_pixel() { # shot x y r,g,b what
 
 shot welcome
 expect_pixel welcome 186 380 174,117,60 "welcome menu panel"
-click 300 340 1 # "Load existing game"
+click 300 340 # "Load existing game"
+wait_pixel 55 300 166,89,77 "the chooser"
+wait_settled
 shot chooser
 expect_pixel chooser 55 300 166,89,77 "chooser panel"
-click 320 194 2 # row 2: the CD save
+click 320 194 # row 2: the CD save
+wait_not_pixel 55 300 166,89,77 "the board"
+wait_settled
 shot front_board
 [ "$(pixel front_board 55 300)" != "166,89,77" ] || fail "the chooser is still shown"
 # The board picture fills the window: not the black window of the opening.

@@ -18,24 +18,24 @@ strip_y=383
 
 start_display
 start_program
-click 300 340 1 # "Load existing game"
-click 320 158 2 # row 1
+open_save_row 1
 
-click "$(strip_x 4)" $strip_y # empty backpack position, nothing in hand: the picker
-click 350 20                   # tab Protection
+click_and_wait "$(strip_x 4)" $strip_y "the picker" # empty backpack position, nothing in hand
+click_and_wait 350 20 "the Protection tab"
+mark
 xdotool mousemove --window "$window" 240 70
-sleep 0.4
+wait_changed "the help line naming the item"
 shot picker
 [ "$(pixel picker 5 5)" != "$(pixel picker 400 120)" ] || fail "the picker is not drawn"
-click 240 70                   # its first item, 17 Dwarwish Helm, into the hand
-click "$(strip_x 4)" $strip_y  # put down: entry 14
-click 250 330                  # "CHR0 IN": Conrad's inventory
-click "$(strip_x 4)" $strip_y  # pick the helm up again: entry 14 freed
-click 250 30                   # onto the helmet: entry 14 again
-click "$(strip_x 0)" $strip_y  # the Salve (entry 5) into the hand
-click 150 330                  # into the well
-click 40 380                   # "SAVE"
-click 235 245 1.5              # "Yes"
+click 240 70                                   # its first item, 17 Dwarwish Helm, into the hand
+click_and_wait "$(strip_x 4)" $strip_y "the helm put down" # entry 14
+click_and_wait 250 330 "the inventory"         # "CHR0 IN": Conrad's inventory
+click_and_wait "$(strip_x 4)" $strip_y "the helm in hand" # entry 14 freed
+click_and_wait 250 30 "the helm on the head"   # entry 14 again
+click_and_wait "$(strip_x 0)" $strip_y "the Salve in hand" # entry 5
+click_and_wait 150 330 "the Salve in the well"
+click_and_wait 40 380 "the save question"      # "SAVE"
+save_with_yes 001 "$work/original.dat"
 expect_running
 
 read_written_save 001 "$work/original.dat"

@@ -10,6 +10,7 @@ source "$(dirname "$0")/lib/session.bash"
 
 save=$work/_SAVE000.DAT
 cp "$source_dir/resources/NEWSAVDI.DAT" "$save"
+cp "$save" "$work/original.dat"
 
 # The desktop's opener is replaced by one that only notes what it was given.
 mkdir "$work/bin"
@@ -30,26 +31,27 @@ new_map=5
 
 # Menu "Load existing game", the first save, then the board's "MAP".
 start_program
-click 295 340 1.2
-click 320 155 2
-click 109 380 1
+open_save_row 1
+click 109 380 # "MAP"
+wait_pixel 100 280 166,89,77 "the help panel on the first map"
+wait_settled
 shot map-help
 [ "$(pixel map-help 100 280)" = "166,89,77" ] || fail "no help panel on the first map"
 click 316 320 # OK
+wait_not_pixel 100 280 166,89,77 "the help panel to close"
+# The map keeps moving: its steps follow one another, the save shows they were taken.
 # Cell (5, 12): locX 133, locY 1. A short right press turns once.
 click 87 164
-xdotool mousemove --window "$window" 200 200 mousedown 3
-sleep 0.1
-xdotool mouseup 3
-sleep 0.6
+xdotool mousemove --window "$window" 200 200 mousedown 3 mouseup 3
 shot map-screen
 # "MOVE CAMP", the thumbnail of the new map, "CLOSE MAP", "SAVE", "Yes".
-click 560 350 1
+click 560 350
 i=$((new_map - 1))
-click $((226 + 59 * (i % 6) + 28)) $((2 + 48 * (i / 6) + 23)) 1
-click 560 380 1
-click 40 380 1
-click 235 245 1.5
+click $((226 + 59 * (i % 6) + 28)) $((2 + 48 * (i / 6) + 23))
+click 560 380
+wait_settled # the board, still
+click_and_wait 40 380 "the save question"
+save_with_yes 000 "$work/original.dat"
 stop_program
 
 [ "$(byte_at 585)" -eq 133 ] || fail "locX is $(byte_at 585), not 133"
@@ -59,21 +61,27 @@ stop_program
 
 # About from the menu: page down, export, back to the menu.
 start_program
-click 295 358 1.2
+click 295 358 # "About this program"
+wait_pixel 5 200 166,89,77 "the About page"
+wait_settled
 shot about-first
 [ "$(pixel about-first 5 200)" = "166,89,77" ] || fail "the About page is not shown"
+mark
 xdotool key Next
-sleep 1
+wait_changed "Page Down"
 shot about-screen
 cmp -s "$work/about-first.png" "$work/about-screen.png" && fail "Page Down did not scroll"
-click 100 380 1
+click 100 380 # "EXPORT"
+wait_until "the export to be opened" grep -qs 'Tevrin.txt' "$work/opened.txt"
 [ -f "$work/Tevrin.txt" ] || fail "no Tevrin.txt"
 [ "$(tail -c 4 "$work/Tevrin.txt" | od -An -c | tr -d ' ')" = '\r\n\r\n' ] || fail "the export does not end with an empty line"
 grep -q 'Tevrin.txt' "$work/opened.txt" 2>/dev/null || fail "the export was not opened"
 email=$(sed -n 's/.*kAuthorEmail = "\(.*\)".*/\1/p' "$source_dir/src/gamedata/program_info.h")
 [ -n "$email" ] && grep -qF "$email" "$work/Tevrin.txt" || fail "the export lost the author's address"
 sed "s/$email//g" "$work/Tevrin.txt" | grep -q '[{`^>_*@%]' && fail "the export keeps mark-up"
-click 530 380 1.2
+click 530 380 # "EXIT"
+wait_not_pixel 5 200 166,89,77 "EXIT to leave the About page"
+wait_settled
 shot after-exit
 [ "$(pixel after-exit 5 200)" != "166,89,77" ] || fail "EXIT did not leave the About page"
 stop_program

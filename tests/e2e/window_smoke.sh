@@ -58,8 +58,6 @@ x.XSendEvent(display, event.window, 0, 0, ctypes.byref(event))
 x.XSync(display, 0)
 x.XCloseDisplay(display)
 PY
-    for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close"
     expect_exit_success
 }
 
@@ -77,9 +75,9 @@ start --scale 2
 expect_geometry 1280 800 160 100
 menu_row="1280 36 160 $((100 + 2 * 322))" # the entry's text row, scaled
 before=$(count_colour $menu_row 81 199 255)
+[ "$before" -eq 0 ] || fail "the entry is highlighted before the hover ($before pixels)"
 xdotool mousemove $((160 + 2 * 300)) $((100 + 2 * 340))
-sleep 0.5
-after=$(count_colour $menu_row 81 199 255)
-[ "$before" -eq 0 ] && [ "$after" -gt 20 ] || fail "hover at scale 2 did not highlight the entry ($before, $after)"
+highlighted() { [ "$(count_colour $menu_row 81 199 255)" -gt 20 ]; }
+wait_until "hover at scale 2 to highlight the entry" highlighted
 close_and_expect_success
 echo "window_smoke: ok"

@@ -3,6 +3,12 @@
 # xdotool. Source it after setting `name` (used in failure messages); then
 # `binary` and `source_dir` hold the script's two arguments.
 # Set TEVRIN_SHOTS=DIR to keep every screenshot taken with `shot` there.
+#
+# Scripts never sleep for a fixed time: after each step they wait for what the
+# step brings about -- a pixel's colour (wait_pixel, wait_not_pixel), the picture
+# changing (click_and_wait, or mark + wait_changed), a file or any condition
+# (wait_until), the program's end (expect_exit_success). Each wait gives up after
+# $wait_limit seconds (TEVRIN_E2E_LIMIT, 30 by default) and fails the script.
 
 binary=$1
 source_dir=$2
@@ -10,6 +16,8 @@ work=$(mktemp -d)
 xvfb_pid=
 app_pid=
 window=
+wait_limit=${TEVRIN_E2E_LIMIT:-30}
+lib_dir=$(dirname "${BASH_SOURCE[0]}")
 
 cleanup() {
     if [ -n "$app_pid" ]; then
@@ -46,19 +54,81 @@ start_display() { # widthxheight
     export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
 
+# Runs the command every 50 ms until it succeeds; fails the script with WHAT
+# when $wait_limit seconds pass first.
+wait_until() { # what command...
+    local what=$1 deadline=$((SECONDS + wait_limit))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited ${wait_limit}s for $what"
+        sleep 0.05
+    done
+}
+
+# Waits until the window's pixel x y has the colour "r,g,b" (or any other colour).
+wait_pixel() { # x y r,g,b what
+    /usr/bin/python3 "$lib_dir/window_wait.py" "$window" "$wait_limit" pixel "$1" "$2" "$3" ||
+        fail "waited ${wait_limit}s for ${4:-pixel ($1,$2) to be $3}"
+}
+wait_not_pixel() { # x y r,g,b what
+    /usr/bin/python3 "$lib_dir/window_wait.py" "$window" "$wait_limit" not-pixel "$1" "$2" "$3" ||
+        fail "waited ${wait_limit}s for ${4:-pixel ($1,$2) to change from $3}"
+}
+
+# Remembers the window's picture; wait_changed then waits until it differs and
+# has stayed the same for a moment (a screen drawn in several presents is done).
+mark() {
+    /usr/bin/python3 "$lib_dir/window_wait.py" "$window" "$wait_limit" save "$work/mark.raw" ||
+        fail "cannot read the window"
+}
+wait_changed() { # what
+    /usr/bin/python3 "$lib_dir/window_wait.py" "$window" "$wait_limit" steady "$work/mark.raw" ||
+        fail "waited ${wait_limit}s for ${1:-the picture to change}"
+}
+
+# Waits until the picture has stayed the same for a moment.
+wait_settled() {
+    /usr/bin/python3 "$lib_dir/window_wait.py" "$window" "$wait_limit" settled ||
+        fail "waited ${wait_limit}s for the picture to settle"
+}
+
 # Starts the program with the given arguments and waits for its window and menu.
 # A script may set `runner` to a command prefix (run as another user).
 runner=()
 start_program() {
     "${runner[@]}" "$work/tevrin" "$@" 2>>"$work/stderr.txt" &
     app_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) ||
+    window=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) ||
         fail "no window appeared: $(cat "$work/stderr.txt")"
-    sleep 1 # the welcome screen's pause before its menu
+    # The welcome menu comes after a pause; its last entry's face, drawn last.
+    local scale=1
+    [ "${1:-}" = --scale ] && scale=$2
+    wait_pixel $((186 * scale)) $((380 * scale)) 174,117,60 "the welcome menu"
 }
+
+# "Load existing game" on the welcome menu, then the chooser's row 1..4, until
+# the board is drawn.
+open_save_row() { # row
+    click 300 340
+    wait_pixel 55 300 166,89,77 "the chooser"
+    click 320 $((158 + 36 * ($1 - 1)))
+    wait_not_pixel 55 300 166,89,77 "the board"
+    wait_settled
+}
+
+# Answers the save question with "Yes" and waits until the save in slot NNN has
+# been written over ORIGINAL (its backup made, its bytes changed).
+save_with_yes() { # slot original
+    click 235 245
+    wait_until "the save to be written" save_written "$1" "$2"
+}
+save_written() { [ -f "$work/_SAVE$1.BAK" ] && ! cmp -s "$work/_SAVE$1.DAT" "$2"; }
+
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
 # Waits for the program to end and expects status 0.
 expect_exit_success() {
+    wait_until "the program to end" program_ended
     local status=0
     wait "$app_pid" || status=$?
     app_pid=
@@ -75,17 +145,27 @@ expect_running() {
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$work/stderr.txt")"
 }
 
-# Clicks at window pixels x y, then lets the program react for the given seconds.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1
-    sleep "${3:-0.4}"
+# Clicks at window pixels x y. The program reads its input in order, so the
+# next step may follow at once unless it needs what the click brings about.
+click() { # x y
+    xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
-# Presses at the first point, moves with the button down to the second, releases.
+# Clicks and waits until the picture has changed and settled.
+click_and_wait() { # x y what
+    mark
+    click "$1" "$2"
+    wait_changed "${3:-the click at ($1,$2) to change the picture}"
+}
+
+# Presses at the first point, moves with the button down to the second, waits
+# until the picture has followed, releases.
 drag() { # x1 y1 x2 y2
-    xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2 \
-        mousemove --window "$window" "$3" "$4" sleep 0.4 mouseup 1
-    sleep 0.3
+    mark
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mousemove --window "$window" "$3" "$4"
+    wait_changed "the drag from ($1,$2) to ($3,$4) to change the picture"
+    xdotool mouseup 1
+    wait_settled
 }
 
 # The window's contents as $work/NAME.png (kept in $TEVRIN_SHOTS when set).
