@@ -58,7 +58,7 @@ void BM_RedrawBoard(benchmark::State& state) {
         state.SkipWithError("NEWSAVDI is missing");
         return;
     }
-    static const ImageStore images = loadImageStore();
+    static const ImageStore images;
     static const Fonts fonts;
     ScriptedPlatform platform;
     App app{platform, images, fonts};
@@ -83,7 +83,7 @@ void BM_DragPurseBarOnePixel(benchmark::State& state) {
         state.SkipWithError("NEWSAVDI is missing");
         return;
     }
-    static const ImageStore images = loadImageStore();
+    static const ImageStore images;
     static const Fonts fonts;
     ScriptedPlatform platform;
     App app{platform, images, fonts};

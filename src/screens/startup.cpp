@@ -12,15 +12,13 @@
 #include "ui/image_store.h"
 #include "ui/sdl_platform.h"
 
-#include <cstdio>
+#include <cstdlib>
 
 namespace tevrin {
 
 int runTevrin(const StartOptions& options) {
-    // The pictures and the item icons, decoded once from the program itself.
-    std::vector<std::string> missing;
-    const ImageStore images = loadImageStore(&missing);
-    for (const std::string& name : missing) std::fprintf(stderr, "tevrin: picture %s is missing\n", name.c_str());
+    // The pictures and the item icons, each decoded when first drawn.
+    const ImageStore images;
     ItemCatalogue catalogue = loadCatalogue();
     const Fonts fonts;
 
@@ -33,6 +31,8 @@ int runTevrin(const StartOptions& options) {
 
     // The window stays hidden until the welcome picture is drawn into it.
     SdlPlatform platform(images, options.scale);
+    // Set by the start-up benchmark: the program ends at its first frame.
+    if (std::getenv("TEVRIN_EXIT_AFTER_FIRST_FRAME") != nullptr) platform.closeAfterFirstPresent();
     App app(platform, images, fonts);
     app.gameFolder = options.gameFolder;
     app.foldersWithoutSaves = options.foldersWithoutSaves;
@@ -43,6 +43,8 @@ int runTevrin(const StartOptions& options) {
     buildItemList(app);
 
     startScreens(app, options.saveFile);
+    // The first screen is up: the other pictures are decoded while it waits.
+    if (platform.windowOpen()) images.decodeRest();
     runEventLoop(app);
     return 0;
 }

@@ -21,67 +21,101 @@ const std::array<std::string_view, 94> kStorePictureNames = {
     "MAP27",    "MAP28",    "MAP29",    "KESTRAL",
 };
 
+namespace {
+
+// The store's slots: the 94 pictures, the window icon, then the item pictures.
+constexpr std::size_t kWindowIconSlot = kStorePictureNames.size();
+constexpr std::size_t kFirstItemSlot = kWindowIconSlot + 1;
+
+std::optional<std::size_t> itemNumber(std::string_view upper) {
+    constexpr std::string_view prefix = "ITEM";
+    if (upper.size() != prefix.size() + 3 || !upper.starts_with(prefix)) return std::nullopt;
+    std::size_t number = 0;
+    for (char c : upper.substr(prefix.size())) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (number >= static_cast<std::size_t>(kIconCount)) return std::nullopt;
+    return number;
+}
+
+std::optional<std::size_t> slotOf(std::string_view upper) {
+    if (auto item = itemNumber(upper)) return kFirstItemSlot + *item;
+    if (upper == "AICO") return kWindowIconSlot;
+    for (std::size_t i = 0; i < kStorePictureNames.size(); ++i)
+        if (kStorePictureNames[i] == upper) return i;
+    return std::nullopt;
+}
+
+std::string slotName(std::size_t slot) {
+    if (slot < kWindowIconSlot) return std::string(kStorePictureNames[slot]);
+    if (slot == kWindowIconSlot) return "AICO";
+    return iconName(static_cast<int>(slot - kFirstItemSlot));
+}
+
+} // namespace
+
 std::string iconName(int icon) {
     char name[16];
     std::snprintf(name, sizeof name, "ITEM%03d", icon);
     return name;
 }
 
-const Image* ImageStore::find(std::string_view name) const {
-    const auto it = images_.find(upperCp1252(name));
-    return it == images_.end() ? nullptr : &it->second;
+ImageStore::ImageStore() = default;
+
+ImageStore::~ImageStore() {
+    stopping_ = true;
+    if (rest_.joinable()) rest_.join();
 }
 
-void ImageStore::add(std::string name, Image image) {
-    images_.insert_or_assign(std::move(name), std::move(image));
+const Image* ImageStore::picture(std::size_t index) const {
+    Slot& slot = pictures_[index];
+    std::call_once(slot.once, [&] {
+        const auto bytes = findResource(slotName(index));
+        if (!bytes) return;
+        if (auto image = decodeImage(*bytes)) slot.image = std::move(*image);
+    });
+    return slot.image.pixels.empty() ? nullptr : &slot.image;
+}
+
+const Image* ImageStore::scaledIcon(std::size_t number) const {
+    Slot& slot = icons_[number];
+    std::call_once(slot.once, [&] {
+        if (const Image* source = picture(kFirstItemSlot + number))
+            slot.image = scaleBilinear(*source, kIconSize, kIconSize);
+    });
+    return slot.image.pixels.empty() ? nullptr : &slot.image;
+}
+
+const Image* ImageStore::find(std::string_view name) const {
+    const auto slot = slotOf(upperCp1252(name));
+    return slot ? picture(*slot) : nullptr;
 }
 
 const Image* ImageStore::icon(int number) const {
     if (number < 0 || number >= kIconCount) return nullptr;
-    const Image& image = icons_[static_cast<std::size_t>(number)];
-    return image.pixels.empty() ? nullptr : &image;
+    return scaledIcon(static_cast<std::size_t>(number));
 }
 
-void ImageStore::setIcon(int number, Image image) {
-    if (number >= 0 && number < kIconCount) icons_[static_cast<std::size_t>(number)] = std::move(image);
+std::vector<std::string> ImageStore::decodeAll() const {
+    std::vector<std::string> failed;
+    for (std::size_t i = 0; i < kPictureCount && !stopping_; ++i)
+        if (picture(i) == nullptr) failed.push_back(slotName(i));
+    for (std::size_t i = 0; i < icons_.size() && !stopping_; ++i) scaledIcon(i);
+    return failed;
 }
 
-namespace {
-
-std::optional<Image> decodeResource(std::string_view name) {
-    const auto bytes = findResource(name);
-    if (!bytes) return std::nullopt;
-    return decodeImage(*bytes);
+std::vector<std::string> ImageStore::missing() const {
+    return decodeAll();
 }
 
-} // namespace
-
-ImageStore loadImageStore(std::vector<std::string>* missing) {
-    ImageStore store;
-    auto note = [&](std::string_view name) {
-        if (missing) missing->emplace_back(name);
-    };
-    for (std::string_view name : kStorePictureNames) {
-        if (auto image = decodeResource(name))
-            store.add(std::string(name), std::move(*image));
-        else
-            note(name);
-    }
-    if (auto image = decodeResource("AICO"))
-        store.add("AICO", std::move(*image));
-    else
-        note("AICO");
-    for (int i = 0; i < kIconCount; ++i) {
-        const std::string name = iconName(i);
-        auto image = decodeResource(name);
-        if (!image) {
-            note(name);
-            continue;
-        }
-        store.setIcon(i, scaleBilinear(*image, kIconSize, kIconSize));
-        store.add(name, std::move(*image));
-    }
-    return store;
+void ImageStore::decodeRest() const {
+    std::call_once(restStarted_, [this] {
+        rest_ = std::thread([this] {
+            for (const std::string& name : decodeAll())
+                std::fprintf(stderr, "tevrin: picture %s is missing\n", name.c_str());
+        });
+    });
 }
 
 } // namespace tevrin

@@ -80,6 +80,7 @@ struct SdlPlatform::Window {
     SDL_Window* window = nullptr;
     bool open = true;
     bool shown = false; // the window appears with its first picture
+    bool closeAfterFirstPresent = false;
     std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, kIconCount> cursors{};
     DesktopChildren children{};
     int x11Connection = -1;
@@ -214,6 +215,11 @@ void SdlPlatform::present(const Canvas& canvas) {
     else
         SDL_BlitScaled(source.get(), nullptr, target, nullptr);
     window_->redraw();
+    if (window_->closeAfterFirstPresent) closeWindow();
+}
+
+void SdlPlatform::closeAfterFirstPresent() {
+    window_->closeAfterFirstPresent = true;
 }
 
 void SdlPlatform::setPointer(int icon) {

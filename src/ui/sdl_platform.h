@@ -27,6 +27,9 @@ public:
     void closeWindow() override;
     bool windowOpen() const override;
 
+    // The window closes right after its first picture: the start-up benchmark's end.
+    void closeAfterFirstPresent();
+
 private:
     struct Window;
     std::unique_ptr<Window> window_;

@@ -25,7 +25,7 @@ TEST_P(BoardSpecialItemsTest, ClickAddsThenRemovesTheEditionsBit) {
     EXPECT_EQ(sav().specialItems, c.bit);
 
     // The picture now stands in its place: compare its centre with the picture drawn alone.
-    Canvas alone(images(), fonts());
+    Canvas alone(sharedImages(), sharedFonts());
     alone.drawImage(c.picture, 578, c.top, 62, c.height);
     EXPECT_EQ(platform.presentedPixel(609, c.top + c.height / 2), alone.pixel(609, c.top + c.height / 2));
 

@@ -6,6 +6,7 @@
 #include "save/file_io.h"
 #include "save/save_set.h"
 #include "screens/screen_hooks.h"
+#include "shared_pictures.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/scripted_platform.h"
@@ -21,15 +22,6 @@ namespace tevrin {
 
 class BoardTest : public ::testing::Test {
 protected:
-    static const ImageStore& images() {
-        static const ImageStore store = loadImageStore();
-        return store;
-    }
-    static const Fonts& fonts() {
-        static const Fonts faces;
-        return faces;
-    }
-
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("tevrin_board_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -80,7 +72,7 @@ protected:
     Sav& sav() { return app.session.sav; }
 
     ScriptedPlatform platform;
-    App app{platform, images(), fonts()};
+    App app{platform, sharedImages(), sharedFonts()};
     std::filesystem::path folder;
 };
 

@@ -74,7 +74,7 @@ TEST_F(BoardPartyTest, BaccatasInventoryShowsTwoWeaponsAndNoRings) {
     clickAt(inventoryX(0), kSlotY);
     ASSERT_EQ(app.panel, PanelState::InventoryPanel);
 
-    Canvas plain(images(), fonts());
+    Canvas plain(sharedImages(), sharedFonts());
     plain.drawImage("TEVRIN", 224, 0, 352, 240);
     plain.drawImage("INV6", 224, 0, 352, 240);
     struct Place {

@@ -6,6 +6,7 @@
 #include "save/exe_patcher.h"
 #include "save/save_set.h"
 #include "screens/startup.h"
+#include "shared_pictures.h"
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/event_loop.h"
@@ -24,16 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace tevrin::front_test {
-
-inline const ImageStore& sharedImages() {
-    static const ImageStore images = loadImageStore();
-    return images;
-}
-
-inline const Fonts& sharedFonts() {
-    static const Fonts fonts;
-    return fonts;
-}
 
 inline std::vector<std::uint8_t> templateBytes(std::string_view name) {
     const auto bytes = findResource(name);

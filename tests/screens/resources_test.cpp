@@ -116,8 +116,8 @@ TEST(Resources, EveryPictureIsEmbeddedInItsFormatAndDecodesAtItsNativeSize) {
 }
 
 TEST(Resources, StoreHoldsEveryPictureAndTheIconsAtTheirDrawingSize) {
-    std::vector<std::string> missing;
-    const ImageStore store = loadImageStore(&missing);
+    const ImageStore store;
+    const std::vector<std::string> missing = store.missing();
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << (missing.empty() ? "" : missing[0]);
     EXPECT_NE(store.find("kestral"), nullptr);
     EXPECT_EQ(store.find("NOT A PICTURE"), nullptr);

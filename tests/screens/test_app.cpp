@@ -5,16 +5,6 @@
 
 namespace tevrin::testing {
 
-const ImageStore& sharedImages() {
-    static const ImageStore images = loadImageStore();
-    return images;
-}
-
-const Fonts& sharedFonts() {
-    static const Fonts fonts;
-    return fonts;
-}
-
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tevrin-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();

@@ -1,16 +1,14 @@
 #pragma once
-// A fresh App on the scripted platform for each screen test. The decoded
-// pictures and the fonts are shared by all tests of the run (they never change).
+// A fresh App on the scripted platform for each screen test, on the pictures
+// and fonts shared by all tests of the process.
 
+#include "shared_pictures.h"
 #include "ui/app.h"
 #include "ui/scripted_platform.h"
 
 #include <filesystem>
 
 namespace tevrin::testing {
-
-const ImageStore& sharedImages();
-const Fonts& sharedFonts();
 
 struct TestApp {
     ScriptedPlatform platform;
