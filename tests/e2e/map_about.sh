@@ -39,10 +39,15 @@ shot map-help
 [ "$(pixel map-help 100 280)" = "166,89,77" ] || fail "no help panel on the first map"
 click 316 320 # OK
 wait_not_pixel 100 280 166,89,77 "the help panel to close"
-# The map keeps moving: its steps follow one another, the save shows they were taken.
+# The map's arrow keeps pulsing, so no picture tells when a step is done; the
+# save shows the steps were taken. Each move or turn is followed by the map's
+# own 250 ms pace, during which presses are consumed: the one wait for a time.
+map_pace() { sleep 0.3; }
 # Cell (5, 12): locX 133, locY 1. A short right press turns once.
 click 87 164
+map_pace
 xdotool mousemove --window "$window" 200 200 mousedown 3 mouseup 3
+map_pace
 shot map-screen
 # "MOVE CAMP", the thumbnail of the new map, "CLOSE MAP", "SAVE", "Yes".
 click 560 350
