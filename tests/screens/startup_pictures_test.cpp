@@ -51,8 +51,8 @@ const Walk kWalks[] = {
                              {40, 380}}) // the save question
              step(p, x, y);
      },
-     50},
-    {"about", [](ScriptedPlatform& p) { step(p.wait(1000), kMenuX, 358).key(Key::PageDown).wait(500); }, 30},
+     25},
+    {"about", [](ScriptedPlatform& p) { step(p.wait(1000), kMenuX, 358).key(Key::PageDown).wait(500); }, 20},
 };
 
 class StartupPictures : public FrontTest {
