@@ -41,10 +41,14 @@ stop_program
 start_program "$work/game"
 shot named_folder
 [ "$(pixel named_folder $note_pixel)" != "166,89,77" ] || fail "the note is shown for a game folder"
-click 300 340 1 # "Load existing game"
+click 300 340 # "Load existing game"
+wait_pixel 55 300 166,89,77 "the chooser"
+wait_settled
 shot named_chooser
 expect_pixel named_chooser 55 300 166,89,77 "chooser panel"
-click 320 194 2 # row 2: the CD save
+click 320 194 # row 2: the CD save
+wait_not_pixel 55 300 166,89,77 "the board"
+wait_settled
 shot named_board
 expect_board named_board "named folder"
 stop_program
@@ -52,8 +56,7 @@ stop_program
 # Started in the game folder without a name: the current folder is used.
 cd "$work/game"
 start_program
-click 300 340 1
-click 320 158 2 # row 1
+open_save_row 1
 shot current_board
 expect_board current_board "current folder"
 stop_program
@@ -61,7 +64,6 @@ stop_program
 # A save named alone opens on the board at once.
 cd "$work/empty"
 start_program "$work/game/_SAVE004.DAT"
-sleep 1
 shot save_board
 expect_board save_board "named save"
 stop_program

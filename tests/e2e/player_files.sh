@@ -40,13 +40,12 @@ help_line_text() { # shot
 
 open_first_save() {
     start_program
-    click 300 340 1 # "Load existing game"
-    click 320 158 2 # row 1
+    open_save_row 1
 }
 
 save_with_yes() {
-    click 40 380      # "SAVE"
-    click 235 245 1.5 # "Yes"
+    click_and_wait 40 380 "the save question" # "SAVE"
+    click_and_wait 235 245 "the save question to close" # "Yes"
     expect_running
 }
 
@@ -55,7 +54,7 @@ start_display
 # A read-only save: nothing is written and the help line says so.
 chmod 0444 "$work/_SAVE001.DAT"
 open_first_save
-click 600 20 # "ADD COMPASS"
+click_and_wait 600 20 "the compass" # "ADD COMPASS"
 save_with_yes
 shot read_only
 [ "$(help_line_text read_only)" = 1 ] || fail "no message for the read-only save"
@@ -67,7 +66,7 @@ stop_program
 chmod 0644 "$work/_SAVE001.DAT"
 chmod 0000 "$work/MAIN.EXE"
 open_first_save
-click 600 20 # "ADD COMPASS"
+click_and_wait 600 20 "the compass" # "ADD COMPASS"
 save_with_yes
 shot exe_unreadable
 [ "$(help_line_text exe_unreadable)" = 0 ] || fail "a message after a save that went as asked"
@@ -79,18 +78,18 @@ cmp -s "$work/MAIN.EXE" "$work/exe.orig" || fail "the unreadable MAIN.EXE was ch
 
 # Both cheats on, save, both off, save: MAIN.EXE as it was, MAIN.BAK untouched.
 open_first_save
-click 195 330 # "CHR0 HP": the health panel
-click 230 205 # the invincibility box
-click 295 330 # "CHR0 MP": the magic panel
-click 230 210 # the infinite magic box
+click_and_wait 195 330 "the health panel" # "CHR0 HP"
+click_and_wait 230 205 "the invincibility box"
+click_and_wait 295 330 "the magic panel" # "CHR0 MP"
+click_and_wait 230 210 "the infinite magic box"
 shot cheats_on
 save_with_yes
 changed=$(cmp -l "$work/MAIN.EXE" "$work/exe.orig" | wc -l || true)
 [ "$changed" -eq 12 ] || fail "both cheats on changed $changed bytes of MAIN.EXE, not the 3 sites' 4 each"
-click 195 330
-click 230 205
-click 295 330
-click 230 210
+click_and_wait 195 330 "the health panel"
+click_and_wait 230 205 "the invincibility box"
+click_and_wait 295 330 "the magic panel"
+click_and_wait 230 210 "the infinite magic box"
 save_with_yes
 cmp -s "$work/MAIN.EXE" "$work/exe.orig" || fail "MAIN.EXE is not the executable from before the first save"
 cmp -s "$work/MAIN.BAK" "$work/bak.orig" || fail "the unrelated MAIN.BAK was changed"

@@ -100,6 +100,12 @@ start_program() {
     app_pid=$!
     window=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) ||
         fail "no window appeared: $(cat "$work/stderr.txt")"
+    # A save named alone opens on its board at once: no menu to wait for.
+    case "${1:-}" in *.DAT | *.dat)
+        wait_settled
+        return
+        ;;
+    esac
     # The welcome menu comes after a pause; its last entry's face, drawn last.
     local scale=1
     [ "${1:-}" = --scale ] && scale=$2
