@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tevrin {
 
@@ -26,5 +27,26 @@ Sav decodeSave(std::span<const std::uint8_t> file, SaveEdition edition);
 
 // Writes every field back in place. Nothing is inserted; writes past the end are cut.
 void encodeSave(SaveBuffer& file, const Sav& sav, SaveEdition edition);
+
+// Writes only the fields whose values differ between the two records, each in
+// the bytes it owns (an object-list entry's 5 bytes, a name's characters and
+// NUL); every other byte of the file stays as it is. With equal records the
+// file is untouched, whatever form it holds its ids and names in.
+void encodeChanges(SaveBuffer& file, const Sav& before, const Sav& after, SaveEdition edition);
+
+// Where a field of the record lies in a file: the record member's name
+// ("chrHPcur", "ODL"), the party slot or array position (the object-list entry
+// number less one), the offset and the number of bytes the field owns.
+struct FieldPlace {
+    std::string_view member;
+    std::size_t index;
+    std::size_t offset;
+    std::size_t width;
+};
+
+// Every field of the record at the edition's offsets.
+std::vector<FieldPlace> fieldPlaces(SaveEdition edition);
+
+std::optional<FieldPlace> fieldPlace(SaveEdition edition, std::string_view member, std::size_t index = 0);
 
 } // namespace tevrin

@@ -5,6 +5,7 @@
 #include "save/save_record.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tevrin {
@@ -23,6 +24,9 @@ constexpr SpecialItemMasks masksFor(SaveEdition edition) {
 
 struct SaveSession {
     Sav sav;
+    // The record as the file held it when it was opened or last written: a
+    // save writes only the fields that differ from it. Without it, every field.
+    std::optional<Sav> written;
     int slot = 0;         // 0..999, names _SAVEnnn.DAT
     std::string fileName; // the exact name it was opened by; empty while no save is open
     SaveEdition edition = SaveEdition::Disk;

@@ -154,6 +154,7 @@ FileResult openSave(const std::filesystem::path& folder, std::string_view fileNa
     const auto edition = detectEdition(*bytes);
     if (!edition) return FileResult::failure({FileErrorKind::UnknownFormat, path, {}});
     session.sav = decodeSave(*bytes, *edition);
+    session.written = session.sav;
     session.slot = slotOfName(fileName, ".DAT");
     session.fileName = fileName;
     session.edition = *edition;

@@ -4,22 +4,45 @@
 #include "save/save_set.h"
 
 namespace tevrin {
+namespace {
 
-SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options) {
-    // The file as listed, as it is on disk now: bytes the editor does not hold
-    // are kept from this moment, not from the time of loading.
-    const std::filesystem::path path = folder / session.fileName;
-    if (!isSaveFileName(session.fileName)) return {FileResult::failure({FileErrorKind::NotFound, path, {}}), {}};
-    if (FileResult writable = checkReplaceable(path); !writable.ok) return {writable, {}};
+// The file as it is on disk now: bytes the editor does not hold are kept from
+// this moment, not from the time of loading.
+FileResult writeFields(const std::filesystem::path& folder, std::string_view fileName,
+                       const std::optional<Sav>& written, const Sav& edited, SaveEdition edition) {
+    const std::filesystem::path path = folder / fileName;
+    if (FileResult writable = checkReplaceable(path); !writable.ok) return writable;
     FileError readError;
     auto file = readWholeFile(path, &readError);
-    if (!file) return {FileResult::failure(readError), {}};
+    if (!file) return FileResult::failure(readError);
 
     // Never overwrite a save whose one-time backup could not be made.
-    if (FileResult backup = keepOneTimeBackup(folder, session.fileName, *file); !backup.ok) return {backup, {}};
+    if (FileResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok) return backup;
 
-    encodeSave(*file, session.sav, session.edition);
-    if (FileResult written = writeFileAtomically(path, *file); !written.ok) return {written, {}};
+    if (written)
+        encodeChanges(*file, *written, edited, edition);
+    else
+        encodeSave(*file, edited, edition);
+    return writeFileAtomically(path, *file);
+}
+
+} // namespace
+
+FileResult writeSaveChanges(const std::filesystem::path& path, const std::optional<Sav>& written, const Sav& edited,
+                            SaveEdition edition) {
+    if (written == edited) return {};
+    return writeFields(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
+                       path.filename().string(), written, edited, edition);
+}
+
+SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options) {
+    const std::filesystem::path path = folder / session.fileName;
+    if (!isSaveFileName(session.fileName)) return {FileResult::failure({FileErrorKind::NotFound, path, {}}), {}};
+    if (session.written != session.sav) {
+        if (FileResult written = writeFields(folder, session.fileName, session.written, session.sav, session.edition);
+            !written.ok)
+            return {written, {}};
+    }
     return {{}, applyExecutablePatches(folder, options)};
 }
 

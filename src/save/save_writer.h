@@ -6,6 +6,7 @@
 #include "save/save_session.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace tevrin {
@@ -16,10 +17,19 @@ struct SaveResult {
 };
 
 // Keeps the save's one-time .BAK, reads the file as it is on disk now, writes
-// every field at the session's edition, replaces the file atomically, then
+// the fields that differ from the session's `written` record (every field
+// without one) at the session's edition, replaces the file atomically, then
 // patches MAIN.EXE to match the options. When the save cannot be read or
 // written nothing changes; MAIN.EXE is only touched after the save was written.
 SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options);
+
+// Writes into the save file at `path` only the fields of `edited` that differ
+// from `written` (every field without it), over the bytes the file holds now:
+// a file the game rewrote meanwhile keeps all its bytes outside the edited
+// fields. Keeps the one-time .BAK and replaces the file atomically. Equal
+// records touch nothing, not even the backup.
+FileResult writeSaveChanges(const std::filesystem::path& path, const std::optional<Sav>& written, const Sav& edited,
+                            SaveEdition edition);
 
 // What the help line says after saving: "" when all went as asked.
 std::string saveReport(const SaveResult& result, const SaveSession& session);

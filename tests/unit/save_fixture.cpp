@@ -26,6 +26,16 @@ SaveBuffer makeSave(SaveEdition edition, std::uint32_t seed) {
     return file;
 }
 
+SaveBuffer gameFormSave(SaveEdition edition) {
+    SaveBuffer file = makeSave(edition, 7);
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        const std::size_t base = partyShift(edition) + 130 * slot;
+        putWord(file, base + 79, static_cast<std::uint16_t>(0xFF00 | (256 - (slot + 1))));
+        putText(file, base + 67, "Unpadded" + std::string(3, static_cast<char>('x' + slot)));
+    }
+    return file;
+}
+
 void putByte(SaveBuffer& file, std::size_t offset, std::uint8_t value) {
     file.at(offset) = value;
 }

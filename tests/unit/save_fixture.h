@@ -33,6 +33,11 @@ constexpr std::size_t odlShift(SaveEdition edition) {
 // (the forms the game writes back unchanged).
 SaveBuffer makeSave(SaveEdition edition, std::uint32_t seed = 1);
 
+// A save in the forms the game writes and a full rewrite would change:
+// character ids in their negative form with a high byte of FF, and names that
+// fill all eleven bytes of their field without a NUL.
+SaveBuffer gameFormSave(SaveEdition edition);
+
 void putByte(SaveBuffer& file, std::size_t offset, std::uint8_t value);
 void putWord(SaveBuffer& file, std::size_t offset, std::uint16_t value);
 void putText(SaveBuffer& file, std::size_t offset, std::string_view text);

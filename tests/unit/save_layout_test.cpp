@@ -1,3 +1,4 @@
+#include "save/odl.h"
 #include "save/save_layout.h"
 #include "save_fixture.h"
 
@@ -115,6 +116,59 @@ TEST_P(BothEditions, EditingOneFieldChangesExactlyItsBytes) {
         }
         EXPECT_TRUE(decodeSave(file, edition) == sav) << "the edited value reads back";
     }
+}
+
+TEST_P(BothEditions, WritingOnlyTheChangesKeepsTheGamesFormsAndTouchesOnlyTheEditedField) {
+    const SaveEdition edition = GetParam();
+    const SaveBuffer original = gameFormSave(edition);
+    const Sav opened = decodeSave(original, edition);
+
+    SaveBuffer rewritten = original;
+    encodeSave(rewritten, opened, edition);
+    ASSERT_NE(rewritten, original) << "the fixture holds forms that a full rewrite changes";
+    SaveBuffer unedited = original;
+    encodeChanges(unedited, opened, opened, edition);
+    EXPECT_EQ(unedited, original);
+
+    for (const FieldCase& c : fieldCases()) {
+        SCOPED_TRACE(c.field);
+        const std::size_t at = c.diskOffset + (c.group == Group::Odl ? odlShift(edition) : partyShift(edition));
+        Sav edited = opened;
+        c.edit(edited);
+        SaveBuffer file = original;
+        encodeChanges(file, opened, edited, edition);
+
+        EXPECT_EQ(std::vector(file.begin() + at, file.begin() + at + c.expected.size()), c.expected);
+        for (std::size_t offset : differingOffsets(file, original)) {
+            EXPECT_GE(offset, at);
+            EXPECT_LT(offset, at + c.expected.size());
+        }
+        EXPECT_TRUE(decodeSave(file, edition) == edited);
+    }
+}
+
+TEST(SaveLayout, ChangesAreWrittenOverANewerFileFieldByField) {
+    // The game rewrote the save after it was opened: other hit points, money,
+    // another item in entry 3 and new filler everywhere else.
+    const SaveBuffer atOpening = gameFormSave(SaveEdition::Disk);
+    const Sav opened = decodeSave(atOpening, SaveEdition::Disk);
+    SaveBuffer newer = makeSave(SaveEdition::Disk, 99);
+    putWord(newer, 122, 77);
+    putWord(newer, 1113, 500);
+    putText(newer, 1169 + 32, std::string("\x01\x10\x00\x03\x00", 5));
+
+    Sav edited = opened;
+    edited.chrHPmax[0] = 0x0102;
+    edited.ODL[5] = kFreeEntry;
+    SaveBuffer file = newer;
+    encodeChanges(file, opened, edited, SaveEdition::Disk);
+
+    // The newer file with the two edited fields written: its hit points, money
+    // and entry 3 stay.
+    SaveBuffer expected = newer;
+    putWord(expected, 124, 0x0102);
+    putText(expected, 1249, std::string("\x00\x00\x00\x00\x80", 5));
+    EXPECT_EQ(file, expected);
 }
 
 TEST(SaveLayout, CdFieldsLieAtTheirShiftedOffsets) {
