@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: the window (default) on a game folder or save,
-// a text dump to standard output, help and version.
+// the sub-commands export, import, diff and dump, a text dump to standard
+// output (--dump, as before the sub-commands), help and version.
 
 #include <filesystem>
 #include <iosfwd>
@@ -10,14 +11,17 @@
 
 namespace tevrin {
 
-enum class CommandAction { Window, Dump, Help, Version, Invalid };
+enum class CommandAction { Window, Dump, Export, Import, Diff, Help, Version, Invalid };
 
 struct CommandLine {
     CommandAction action = CommandAction::Window;
-    std::filesystem::path dumpPath;              // for Dump
+    std::filesystem::path dumpPath;              // Dump; Export; Import and Diff: the save (Diff: the first)
+    std::filesystem::path otherPath;             // Import: the edits; Diff: the second save
+    bool dryRun = false;                         // Import --dry-run
     std::optional<std::filesystem::path> folder; // DIR, SAVEFILE or --game-dir: where the game is
     int scale = 1;                               // --scale: window magnification 1..4
     std::string error;                           // for Invalid
+    std::string help;                            // for Help: the text to show
 };
 
 CommandLine parseCommandLine(std::span<char* const> arguments);

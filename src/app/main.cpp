@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/game_folder.h"
+#include "cli/commands.h"
 #include "gamedata/program_info.h"
 #include "save/file_io.h"
 #include "screens/startup.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = parseCommandLine(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
     switch (commandLine.action) {
     case CommandAction::Help:
-        std::cout << usageText();
+        std::cout << commandLine.help;
         return 0;
     case CommandAction::Version:
         std::cout << "Tevrin " << kProgramVersion << "\n";
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
         return 2;
     case CommandAction::Dump:
         return dumpToStream(commandLine.dumpPath, std::cout, std::cerr);
+    case CommandAction::Export:
+        return runExport(commandLine.dumpPath, std::cout, std::cerr);
+    case CommandAction::Import:
+        return runImport(commandLine.otherPath, commandLine.dumpPath, commandLine.dryRun, std::cout, std::cerr);
+    case CommandAction::Diff:
+        return runDiff(commandLine.dumpPath, commandLine.otherPath, std::cout, std::cerr);
     case CommandAction::Window: {
         std::error_code error;
         GameFolderChoice where =

@@ -1,0 +1,28 @@
+#pragma once
+// Applying a JSON document of edits to a save record: the document has the
+// shape of the export, and only what it holds changes.
+
+#include "cli/save_json.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tevrin {
+
+struct ImportResult {
+    Sav sav;                         // the edited record
+    ExeOptions options;              // the cheats after the edits
+    std::vector<std::string> errors; // one line per refused value; nothing may be written when any
+};
+
+// `file` is the save the edits apply to, `cheats` what MAIN.EXE beside it
+// holds. Every key must be one the export writes; a changed value must lie in
+// its field's range; a value equal to the save's is always accepted, so an
+// exported document imports back without a change. Keys that describe rather
+// than hold a value (offsets, names, raw bytes) must keep the save's value;
+// "slot" and "cheats.mainExe" name the exported file and are not compared.
+ImportResult importEdits(std::string_view jsonText, std::span<const std::uint8_t> file, SaveEdition edition,
+                         const CheatFacts& cheats, const ItemCatalogue& catalogue);
+
+} // namespace tevrin

@@ -1,0 +1,225 @@
+#include "cli/save_json.h"
+
+#include "gamedata/cp1252.h"
+#include "gamedata/game_tables.h"
+#include "save/byte_access.h"
+#include "save/hex_text.h"
+#include "save/odl.h"
+#include "save/save_layout.h"
+#include "save/save_session.h"
+#include "save/save_set.h"
+
+#include <array>
+#include <string_view>
+
+namespace tevrin {
+namespace {
+
+constexpr std::array<std::string_view, 4> kFacings = {"North", "East", "South", "West"};
+
+// In kEquipmentMembers order.
+constexpr std::array<std::string_view, kEquipmentMembers.size()> kEquipmentKeys = {
+    "sword",    "shield", "sword2",  "shield2",   "helmet",  "armor",
+    "necklace", "bracer", "sandals", "rightRing", "leftRing"};
+constexpr std::array<std::string_view, kEquipmentMembers.size()> kEquipmentMembersNames = {
+    "chrSword",    "chrShield", "chrSword2",  "chrShield2",   "chrHelmet",  "chrArmor",
+    "chrNecklace", "chrBracer", "chrSandals", "chrRightRing", "chrLeftRing"};
+
+struct StatusFlag {
+    std::string_view key;
+    unsigned bit;
+};
+constexpr std::array<StatusFlag, 5> kStatusFlags{
+    {{"inParty", 1}, {"stunned", 64}, {"poisoned", 128}, {"knockedOut", 256}, {"asleep", 4096}}};
+
+std::size_t offsetOf(SaveEdition edition, std::string_view member, std::size_t index = 0) {
+    return fieldPlace(edition, member, index)->offset;
+}
+
+auto upTo(unsigned last) {
+    return [last](unsigned v) { return v <= last; };
+}
+auto between(unsigned first, unsigned last) {
+    return [first, last](unsigned v) { return v >= first && v <= last; };
+}
+
+std::string itemName(const ItemCatalogue& catalogue, ItemCode code) {
+    return code <= kLastCatalogueCode ? cp1252ToUtf8(catalogue[code].name) : "<Illegal object>";
+}
+
+Json itemSlotLeaf(const Sav& sav, OdlRef ref, const ItemCatalogue& catalogue) {
+    Json leaf = {{"value", ref}};
+    if (ref == 0 || ref > kOdlEntryCount) {
+        leaf["code"] = nullptr;
+        leaf["name"] = ref == 0 ? "(empty)" : "<Illegal ODL address>";
+    } else {
+        const ItemCode code = odlItemCode(sav, ref);
+        leaf["code"] = code;
+        leaf["name"] = itemName(catalogue, code);
+    }
+    return leaf;
+}
+
+} // namespace
+
+std::vector<JsonField> jsonFields(SaveEdition edition) {
+    std::vector<JsonField> fields;
+    const auto number = [&](std::string pointer, std::size_t offset, auto member, std::size_t index, auto allowed,
+                            std::string allowedText, JsonFieldKind kind = JsonFieldKind::Number) {
+        fields.push_back({std::move(pointer), kind, offset,
+                          [member, index](const Sav& s) { return static_cast<unsigned>(member(s, index)); },
+                          [member, index](Sav& s, unsigned v) {
+                              auto& field = member(s, index);
+                              field = static_cast<std::remove_reference_t<decltype(field)>>(v);
+                          },
+                          allowed, std::move(allowedText), nullptr});
+    };
+    const auto slotMember = [](auto pointer) {
+        return [pointer](auto& s, std::size_t slot) -> auto& {
+            return (s.*pointer)[slot];
+        };
+    };
+    const auto partyMember = [](auto pointer) {
+        return [pointer](auto& s, std::size_t) -> auto& {
+            return s.*pointer;
+        };
+    };
+
+    for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
+        const std::string base = "/party/" + std::to_string(slot) + "/";
+        number(
+            base + "status", offsetOf(edition, "chrStatus", slot), slotMember(&Sav::chrStatus), slot,
+            [](unsigned v) { return (v & ~(1u | 64u | 128u | 256u | 4096u)) == 0; },
+            "sums of 1 (in party), 64, 128, 256, 4096", JsonFieldKind::Status);
+        number(base + "bodyType", offsetOf(edition, "chrBodyType", slot), slotMember(&Sav::chrBodyType), slot, upTo(4),
+               "0..4");
+        number(base + "character", offsetOf(edition, "chrCharacter", slot), slotMember(&Sav::chrCharacter), slot,
+               between(1, 9), "1..9", JsonFieldKind::Character);
+        fields.back().name = [](unsigned v) { return std::string(character(static_cast<int>(v)).name); };
+        number(
+            base + "voice", offsetOf(edition, "chrVoice", slot), slotMember(&Sav::chrVoice), slot,
+            [](unsigned v) { return v == 17 || (v >= 20 && v <= 26); }, "17 or 20..26");
+        number(base + "health", offsetOf(edition, "chrHPcur", slot), slotMember(&Sav::chrHPcur), slot, upTo(127),
+               "0..127");
+        number(base + "healthMax", offsetOf(edition, "chrHPmax", slot), slotMember(&Sav::chrHPmax), slot, upTo(127),
+               "0..127");
+        number(base + "magic", offsetOf(edition, "chrMPcur", slot), slotMember(&Sav::chrMPcur), slot, upTo(255),
+               "0..255");
+        number(base + "magicMax", offsetOf(edition, "chrMPmax", slot), slotMember(&Sav::chrMPmax), slot, upTo(255),
+               "0..255");
+        for (std::size_t i = 0; i < kEquipmentMembers.size(); ++i)
+            number(base + "equipment/" + std::string(kEquipmentKeys[i]),
+                   offsetOf(edition, kEquipmentMembersNames[i], slot), slotMember(kEquipmentMembers[i]), slot,
+                   upTo(kOdlEntryCount), "0..398", JsonFieldKind::ItemSlot);
+        number(base + "fighter", offsetOf(edition, "chrFighter", slot), slotMember(&Sav::chrFighter), slot, upTo(10),
+               "0..10");
+        number(base + "rogue", offsetOf(edition, "chrRogue", slot), slotMember(&Sav::chrRogue), slot, upTo(10),
+               "0..10");
+        number(base + "mage", offsetOf(edition, "chrMage", slot), slotMember(&Sav::chrMage), slot, upTo(10), "0..10");
+    }
+    number("/selected", offsetOf(edition, "chrSelected"), partyMember(&Sav::chrSelected), 0, upTo(2), "0..2");
+    number("/position/x", offsetOf(edition, "locX"), partyMember(&Sav::locX), 0, upTo(255), "0..255");
+    number("/position/y", offsetOf(edition, "locY"), partyMember(&Sav::locY), 0, upTo(3), "0..3");
+    number("/facing", offsetOf(edition, "locDirection"), partyMember(&Sav::locDirection), 0, upTo(3),
+           "0..3 (North, East, South, West)", JsonFieldKind::NamedValue);
+    fields.back().name = [](unsigned v) { return v < kFacings.size() ? std::string(kFacings[v]) : std::string(); };
+    number("/map", offsetOf(edition, "locMap"), partyMember(&Sav::locMap), 0, between(1, kMapCount), "1..29",
+           JsonFieldKind::NamedValue);
+    fields.back().name = [](unsigned v) { return std::string(mapName(static_cast<int>(v))); };
+    number("/spells/selected", offsetOf(edition, "magCurSpell"), partyMember(&Sav::magCurSpell), 0, upTo(6), "0..6");
+    for (std::size_t i = 0; i < kScrollPositions; ++i) {
+        number(
+            "/spells/scroll/" + std::to_string(i), offsetOf(edition, "magSpells", i),
+            [](auto& s, std::size_t at) -> auto& { return s.magSpells[at]; }, i,
+            [](unsigned v) { return v <= 8 || v == 96 || v == kNoSpell; }, "0..8, 96, or 255 (empty)",
+            JsonFieldKind::Spell);
+        fields.back().name = [](unsigned v) { return v == kNoSpell ? std::string() : spellName(static_cast<int>(v)); };
+    }
+    number("/backpack/first", offsetOf(edition, "backpackFirst"), partyMember(&Sav::backpackFirst), 0, upTo(47),
+           "0..47");
+    for (std::size_t i = 0; i < kBackpackSlots; ++i)
+        number(
+            "/backpack/slots/" + std::to_string(i), offsetOf(edition, "backpackItems", i),
+            [](auto& s, std::size_t at) -> auto& { return s.backpackItems[at]; }, i, upTo(kOdlEntryCount), "0..398",
+            JsonFieldKind::ItemSlot);
+    number("/specialItems", offsetOf(edition, "specialItems"), partyMember(&Sav::specialItems), 0, upTo(255), "0..255",
+           JsonFieldKind::Special);
+    number("/money", offsetOf(edition, "money"), partyMember(&Sav::money), 0, upTo(32767), "0..32767");
+    return fields;
+}
+
+Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::optional<int> slot,
+                const CheatFacts& cheats, const ItemCatalogue& catalogue) {
+    const Sav sav = decodeSave(file, edition);
+    const SpecialItemMasks masks = masksFor(edition);
+    Json doc = Json::object();
+    doc["format"] = "tevrin-save 1";
+    doc["edition"] = edition == SaveEdition::CD ? "CD" : "Disk";
+    doc["slot"] = slot ? Json(*slot) : Json(nullptr);
+    doc["size"] = file.size();
+    doc["description"] = cp1252ToUtf8(saveDescription(file));
+    doc["party"] = Json::array();
+    for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
+        const FieldPlace name = *fieldPlace(edition, "chrName", slot);
+        doc["party"].push_back({{"name",
+                                 {{"offset", name.offset},
+                                  {"value", cp1252ToUtf8(sav.chrName[slot])},
+                                  {"bytes", bytesToHex(std::vector<std::uint8_t>(
+                                                file.begin() + std::min(name.offset, file.size()),
+                                                file.begin() + std::min(name.offset + name.width, file.size())))}}},
+                                {"equipment", Json::object()}});
+    }
+    doc["position"] = Json::object();
+    doc["spells"] = {{"scroll", Json::array()}};
+    doc["backpack"] = {{"slots", Json::array()}};
+
+    for (const JsonField& field : jsonFields(edition)) {
+        const unsigned value = field.get(sav);
+        Json leaf = {{"offset", field.offset}, {"value", value}};
+        switch (field.kind) {
+        case JsonFieldKind::Number:
+            break;
+        case JsonFieldKind::Character:
+            leaf["name"] = field.name(value);
+            leaf["stored"] = readWord(file, field.offset);
+            break;
+        case JsonFieldKind::Spell:
+        case JsonFieldKind::NamedValue:
+            leaf["name"] = field.name(value);
+            break;
+        case JsonFieldKind::Status:
+            for (const StatusFlag& flag : kStatusFlags) leaf[std::string(flag.key)] = (value & flag.bit) != 0;
+            break;
+        case JsonFieldKind::Special:
+            leaf["lantern"] = (value & masks.lantern) != 0;
+            leaf["atlas"] = (value & masks.atlas) != 0;
+            leaf["compass"] = (value & masks.compass) != 0;
+            leaf["scroll"] = (value & masks.scroll) != 0;
+            break;
+        case JsonFieldKind::ItemSlot:
+            leaf.update(itemSlotLeaf(sav, static_cast<OdlRef>(value), catalogue));
+            break;
+        }
+        doc[Json::json_pointer(field.pointer)] = leaf;
+    }
+
+    doc["objects"] = Json::object();
+    for (std::size_t i = 0; i < kOdlEntryCount; ++i) {
+        const OdlEntry& entry = sav.ODL[i];
+        if (isFreeEntry(entry)) continue;
+        const ItemCode code = static_cast<ItemCode>(entry[1] | entry[2] << 8);
+        doc["objects"][std::to_string(i + 1)] = {{"offset", fieldPlace(edition, "ODL", i)->offset},
+                                                 {"bytes", bytesToHex(entry)},
+                                                 {"place", entry[0]},
+                                                 {"code", code},
+                                                 {"name", itemName(catalogue, code)},
+                                                 {"count", entry[3]}};
+    }
+
+    doc["cheats"] = {{"mainExe", cheats.mainExe ? Json(*cheats.mainExe) : Json(nullptr)},
+                     {"invincible", cheats.options.invincible != 0},
+                     {"infiniteMagic", cheats.options.infinimagi != 0}};
+    return doc;
+}
+
+} // namespace tevrin

@@ -1,0 +1,58 @@
+#pragma once
+// The save record as JSON: every field with its offset in the file, and the
+// table of fields that both the export and the import walk.
+
+#include "gamedata/item_catalogue.h"
+#include "save/exe_patcher.h"
+#include "save/save_record.h"
+
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tevrin {
+
+using Json = nlohmann::ordered_json;
+
+enum class JsonFieldKind {
+    Number,     // {"offset", "value"}
+    Character,  // {"offset", "value", "name", "stored": the word as the file holds it}
+    Status,     // {"offset", "value", "inParty", "stunned", "poisoned", "knockedOut", "asleep"}
+    Special,    // {"offset", "value", "lantern", "atlas", "compass", "scroll"}
+    ItemSlot,   // {"offset", "value": item-list reference, "code", "name"}
+    Spell,      // {"offset", "value", "name"}
+    NamedValue, // {"offset", "value", "name"}: facing, map
+};
+
+// One field of the record as the JSON shows it.
+struct JsonField {
+    std::string pointer; // where it stands in the document: "/party/0/health"
+    JsonFieldKind kind;
+    std::size_t offset;
+    std::function<unsigned(const Sav&)> get;
+    std::function<void(Sav&, unsigned)> set;
+    // The values an import may set; unchanged values are always accepted.
+    std::function<bool(unsigned)> allowed;
+    std::string allowedText;                   // "0..32767"
+    std::function<std::string(unsigned)> name; // for Character, Spell and NamedValue
+};
+
+// Every numeric field, at the edition's offsets. Names (/party/N/name) and the
+// object list (/objects/N) have their own forms.
+std::vector<JsonField> jsonFields(SaveEdition edition);
+
+struct CheatFacts {
+    std::optional<std::string> mainExe; // the executable's path, when found
+    ExeOptions options;
+};
+
+// The whole document. `file` is the save's bytes (for the raw forms of names
+// and ids), `slot` the slot number when the file is named _SAVEnnn.DAT.
+Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::optional<int> slot,
+                const CheatFacts& cheats, const ItemCatalogue& catalogue);
+
+} // namespace tevrin
