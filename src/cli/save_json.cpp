@@ -21,10 +21,6 @@ constexpr std::array<std::string_view, 4> kFacings = {"North", "East", "South", 
 constexpr std::array<std::string_view, kEquipmentMembers.size()> kEquipmentKeys = {
     "sword",    "shield", "sword2",  "shield2",   "helmet",  "armor",
     "necklace", "bracer", "sandals", "rightRing", "leftRing"};
-constexpr std::array<std::string_view, kEquipmentMembers.size()> kEquipmentMembersNames = {
-    "chrSword",    "chrShield", "chrSword2",  "chrShield2",   "chrHelmet",  "chrArmor",
-    "chrNecklace", "chrBracer", "chrSandals", "chrRightRing", "chrLeftRing"};
-
 struct StatusFlag {
     std::string_view key;
     unsigned bit;
@@ -109,7 +105,7 @@ std::vector<JsonField> jsonFields(SaveEdition edition) {
                "0..255");
         for (std::size_t i = 0; i < kEquipmentMembers.size(); ++i)
             number(base + "equipment/" + std::string(kEquipmentKeys[i]),
-                   offsetOf(edition, kEquipmentMembersNames[i], slot), slotMember(kEquipmentMembers[i]), slot,
+                   offsetOf(edition, kEquipmentMembers[i].name, slot), slotMember(kEquipmentMembers[i].member), slot,
                    upTo(kOdlEntryCount), "0..398", JsonFieldKind::ItemSlot);
         number(base + "fighter", offsetOf(edition, "chrFighter", slot), slotMember(&Sav::chrFighter), slot, upTo(10),
                "0..10");
