@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> original(data + 3 + split, data + size);
     const std::vector<std::uint8_t>& pristine = ownBackup ? backup : original;
 
-    const PatchSites before = locatePatchSites(original, pristine);
+    const PatchSites before = locatePatchSites(original, pristine).sites;
     std::vector<std::uint8_t> exe = original;
     setPatchState(exe, before, wanted);
     if (exe.size() != original.size()) std::abort();
 
     // Saving again with the same options changes nothing.
-    const PatchSites after = locatePatchSites(exe, pristine);
+    const PatchSites after = locatePatchSites(exe, pristine).sites;
     std::vector<std::uint8_t> again = exe;
     setPatchState(again, after, wanted);
     if (again != exe) std::abort();
