@@ -20,6 +20,9 @@ ZPIXMAP = 2
 ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
 POLL_SECONDS = 0.02
 STEADY_SECONDS = 0.15
+# A settled picture is not taken before this: the program's own pauses (the
+# 600 ms open pause) hold a still picture that is not yet the next screen.
+SETTLE_MIN_SECONDS = 0.7
 
 
 class XImage(ctypes.Structure):
@@ -111,7 +114,8 @@ def main(argv):
         if args:
             with open(args[0], "rb") as saved:
                 before = saved.read()
-        last, last_change = None, time.monotonic()
+        started = time.monotonic()
+        last, last_change = None, started
         while True:
             now_picture = whole()
             now = time.monotonic()
@@ -120,7 +124,7 @@ def main(argv):
                     return 0
                 if now_picture != last:
                     last, last_change = now_picture, now
-                elif now - last_change >= STEADY_SECONDS:
+                elif now - last_change >= STEADY_SECONDS and (mode != "settled" or now - started >= SETTLE_MIN_SECONDS):
                     return 0
             if now > deadline:
                 print("window_wait: the picture %s" % ("did not change" if last is None else "kept changing"),
