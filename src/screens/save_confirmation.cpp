@@ -27,6 +27,9 @@ void confirmSave(App& app, int) {
     setPointer(app, kBusyIcon);
     pause(app, kSavingPauseMs);
     const SaveResult result = saveCurrentGame(app.gameFolder, app.session, app.options);
+    // The next save compares with what the file now holds, so an edit undone
+    // after this save is written back too.
+    if (result.save.ok) app.session.written = app.session.sav;
     app.screen = Screen::Board;
     redrawBoard(app);
     if (const std::string report = saveReport(result, app.session); !report.empty()) showMessage(app, report);
