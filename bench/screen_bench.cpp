@@ -50,20 +50,36 @@ void BM_SortItemCodes(benchmark::State& state, PickerSort sort) {
 BENCHMARK_CAPTURE(BM_SortItemCodes, name_up, PickerSort::NameUp);
 BENCHMARK_CAPTURE(BM_SortItemCodes, attack_down, PickerSort::AttackDown);
 
-// Background, three party slots, special items, purse, backpack strip and
-// spare slots, and the present that shows them.
-void BM_RedrawBoard(benchmark::State& state) {
+// The pictures and fonts, decoded once for every benchmark.
+const ImageStore& sharedImages() {
+    static const ImageStore images;
+    return images;
+}
+
+const Fonts& sharedFonts() {
+    static const Fonts fonts;
+    return fonts;
+}
+
+// The Disk new-game template as the open save; false (and the benchmark
+// skipped) when the template is missing.
+bool openDiskTemplate(App& app, benchmark::State& state) {
     const auto file = findResource("NEWSAVDI");
     if (!file) {
         state.SkipWithError("NEWSAVDI is missing");
-        return;
+        return false;
     }
-    static const ImageStore images;
-    static const Fonts fonts;
-    ScriptedPlatform platform;
-    App app{platform, images, fonts};
     app.catalogue = shippedCatalogue();
     app.session.sav = decodeSave(*file, SaveEdition::Disk);
+    return true;
+}
+
+// Background, three party slots, special items, purse, backpack strip and
+// spare slots, and the present that shows them.
+void BM_RedrawBoard(benchmark::State& state) {
+    ScriptedPlatform platform;
+    App app{platform, sharedImages(), sharedFonts()};
+    if (!openDiskTemplate(app, state)) return;
     enterBoard(app); // first draw outside the timing: fills the scaled-picture caches
     const int presentsBefore = platform.presents;
     for (auto _ : state) {
@@ -78,17 +94,9 @@ BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMicrosecond);
 // One element: a loop pass in which the purse bar is dragged by a pixel, so
 // the bar and the purse figure change and the frame is presented.
 void BM_DragPurseBarOnePixel(benchmark::State& state) {
-    const auto file = findResource("NEWSAVDI");
-    if (!file) {
-        state.SkipWithError("NEWSAVDI is missing");
-        return;
-    }
-    static const ImageStore images;
-    static const Fonts fonts;
     ScriptedPlatform platform;
-    App app{platform, images, fonts};
-    app.catalogue = shippedCatalogue();
-    app.session.sav = decodeSave(*file, SaveEdition::Disk);
+    App app{platform, sharedImages(), sharedFonts()};
+    if (!openDiskTemplate(app, state)) return;
     registerScreenPasses(app);
     enterBoard(app);
     platform.click(600, 220).wait(1); // open the purse
