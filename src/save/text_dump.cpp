@@ -131,8 +131,6 @@ void addObjectList(Lines& lines, const Sav& sav, const ItemCatalogue& catalogue)
         std::string entries = first == 0 ? "SAV.ODL = " : std::string(kOdlLead, ' ');
         std::string names(kOdlLead, ' ');
         for (std::size_t i = first; i < std::min(first + kOdlGroup, sav.ODL.size()); ++i) {
-            // Built front to back: prepending "#" to a temporary string trips
-            // g++ 12's false -Wrestrict report at -O3.
             std::string entry = "#";
             entry += threeDigits(i + 1);
             entry += ": ";
