@@ -17,7 +17,7 @@ deb=$(ls "$build"/tevrin_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends
 
-$sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 want="Tevrin v$(dpkg-deb --field "$deb" Version)"
 got=$(/usr/bin/tevrin --version)
 [ "$got" = "$want" ] || { echo "check_deb: /usr/bin/tevrin --version printed '$got', expected '$want'" >&2; exit 1; }
