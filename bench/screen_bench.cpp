@@ -70,7 +70,7 @@ bool openDiskTemplate(App& app, benchmark::State& state) {
         return false;
     }
     app.catalogue = shippedCatalogue();
-    app.session.sav = decodeSave(*file, SaveEdition::Disk);
+    app.edit.session.sav = decodeSave(*file, SaveEdition::Disk);
     return true;
 }
 

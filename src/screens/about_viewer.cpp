@@ -75,7 +75,7 @@ void aboutView(App& app, AboutCommand command) {
     const std::vector<std::string_view> lines = splitAboutLines(aboutDocument());
     const int lineCount = static_cast<int>(lines.size());
     const int lastTop = aboutLastTopLine(lineCount);
-    int& top = app.aboutTopLine;
+    int& top = app.about.topLine;
     switch (command) {
     case AboutCommand::FirstPage:
         top = 1;

@@ -18,7 +18,7 @@ void enterAboutViewer(App& app);
 // How the viewer moves; LineDown and LineUp draw nothing at their limit.
 enum class AboutCommand { FirstPage, LastPage, LineDown, LineUp };
 
-// Changes aboutTopLine by the command and redraws.
+// Changes the About top line by the command and redraws.
 void aboutView(App& app, AboutCommand command);
 
 // The document's lines (the resource "ABOUT").

@@ -25,7 +25,7 @@ constexpr int kRightPauseMs = 500;
 void page(App& app, const Paging& paging) {
     const bool left = app.input.leftHeld;
     if (!left && !app.input.rightHeld) return;
-    std::uint8_t& first = app.session.sav.backpackFirst;
+    std::uint8_t& first = app.edit.session.sav.backpackFirst;
     first = static_cast<std::uint8_t>(pageBackpack(first, left ? paging.leftStep : paging.rightStep));
     drawBackpackStrip(app);
     markChanged(app, kStripRect);
@@ -40,18 +40,18 @@ void pageNext(App& app, int) {
 }
 
 int slotUnderPointer(const App& app) {
-    return stripIndex(app.session.sav.backpackFirst, stripColumnAt(app.input.x));
+    return stripIndex(app.edit.session.sav.backpackFirst, stripColumnAt(app.input.x));
 }
 
 std::string stripSlotName(const App& app, int) {
-    const Sav& sav = app.session.sav;
+    const Sav& sav = app.edit.session.sav;
     return itemSlotName(sav, sav.backpackItems[slotUnderPointer(app)], "ADD ITEM");
 }
 
 void clickStripSlot(App& app, int) {
-    OdlRef& slot = app.session.sav.backpackItems[slotUnderPointer(app)];
-    if (slot == 0 && app.itemInHand == 0) {
-        app.pickerSort = 0;
+    OdlRef& slot = app.edit.session.sav.backpackItems[slotUnderPointer(app)];
+    if (slot == 0 && app.edit.hand.item == 0) {
+        app.picker.sort = 0;
         openItemPicker(app, false);
         return;
     }
@@ -77,7 +77,7 @@ std::span<const Hotspot> backpackHotspots() {
 }
 
 void drawBackpackStrip(App& app) {
-    const Sav& sav = app.session.sav;
+    const Sav& sav = app.edit.session.sav;
     for (int column = 0; column < 9; ++column) {
         const int x = 212 + 42 * column;
         app.canvas.drawImage("ITEMSLOT", x, 358, 44, 44);

@@ -44,7 +44,7 @@ std::span<const Hotspot> saveAndMapHotspots() {
 void runBoardPass(App& app) {
     for (const ChainStep step : kBoardChain)
         if (step(app)) return;
-    if (!app.hoveredHotspot.empty()) app.hoveredHotspot = showHelp(app, "");
+    if (!app.help.hovered.empty()) app.help.hovered = showHelp(app, "");
 }
 
 } // namespace tevrin

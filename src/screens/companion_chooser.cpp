@@ -12,8 +12,8 @@ namespace tevrin {
 namespace {
 
 void chooseCompanion(App& app, int id) {
-    const int slot = app.panelSlot;
-    Sav& sav = app.session.sav;
+    const int slot = app.board.slot;
+    Sav& sav = app.edit.session.sav;
     sav.chrStatus[slot] = 1;
     sav.chrName[slot] = askText(app, "Name your character (10 chars max): ");
     const Character& chosen = character(id);
@@ -23,7 +23,7 @@ void chooseCompanion(App& app, int id) {
     drawPartySlot(app, slot);
     selectPartySlot(app, slot);
     closePanel(app);
-    app.hoveredHotspot = showHelp(app, "");
+    app.help.hovered = showHelp(app, "");
 }
 
 constexpr auto kChooser = whilePanel<PanelState::CompanionChooser>;

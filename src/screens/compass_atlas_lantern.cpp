@@ -26,7 +26,7 @@ constexpr std::array<SpecialItem, 3> kSpecialItems = {{
 }};
 
 bool has(const App& app, const SpecialItem& item) {
-    return (app.session.sav.specialItems & app.session.masks.*item.mask) != 0;
+    return (app.edit.session.sav.specialItems & app.edit.session.masks.*item.mask) != 0;
 }
 
 std::string itemName(const App& app, int index) {
@@ -36,12 +36,12 @@ std::string itemName(const App& app, int index) {
 
 void toggleItem(App& app, int index) {
     const SpecialItem& item = kSpecialItems[index];
-    std::uint8_t& bits = app.session.sav.specialItems;
+    std::uint8_t& bits = app.edit.session.sav.specialItems;
     const bool had = has(app, item);
     if (had)
-        bits -= app.session.masks.*item.mask;
+        bits -= app.edit.session.masks.*item.mask;
     else
-        bits += app.session.masks.*item.mask;
+        bits += app.edit.session.masks.*item.mask;
     app.canvas.drawImage(had ? item.missing : item.present, 578, item.y, 62, item.height);
     markChanged(app);
 }
@@ -61,7 +61,7 @@ std::span<const Hotspot> specialItemHotspots() {
 void drawSpecialItems(App& app) {
     for (const SpecialItem& item : kSpecialItems)
         if (has(app, item)) app.canvas.drawImage(item.present, 578, item.y, 62, item.height);
-    if (app.session.sav.specialItems & app.session.masks.scroll) drawScrollPanel(app);
+    if (app.edit.session.sav.specialItems & app.edit.session.masks.scroll) drawScrollPanel(app);
 }
 
 } // namespace tevrin

@@ -14,18 +14,18 @@ namespace tevrin {
 namespace {
 
 OdlRef& memberOf(App& app, int target) {
-    return (app.session.sav.*kEquipmentTargets[target].member)[app.panelSlot];
+    return (app.edit.session.sav.*kEquipmentTargets[target].member)[app.board.slot];
 }
 
 std::string targetName(const App& app, int target) {
-    const OdlRef ref = (app.session.sav.*kEquipmentTargets[target].member)[app.panelSlot];
-    return itemSlotName(app.session.sav, ref, kEquipmentTargets[target].name);
+    const OdlRef ref = (app.edit.session.sav.*kEquipmentTargets[target].member)[app.board.slot];
+    return itemSlotName(app.edit.session.sav, ref, kEquipmentTargets[target].name);
 }
 
 void clickTarget(App& app, int target) {
     switch (carryAndDrop(app, memberOf(app, target))) {
     case CarryResult::Changed:
-        openInventoryPanel(app, app.panelSlot);
+        openInventoryPanel(app, app.board.slot);
         break;
     // The slot keeps its hover name, so the message stays until the pointer leaves.
     case CarryResult::OdlFull:
@@ -39,8 +39,8 @@ void clickTarget(App& app, int target) {
 } // namespace
 
 bool runEquipmentHotspots(App& app) {
-    if (app.panel != PanelState::InventoryPanel) return false;
-    const int picture = character(app.session.sav.chrCharacter[app.panelSlot]).inventoryPicture;
+    if (app.board.panel != PanelState::InventoryPanel) return false;
+    const int picture = character(app.edit.session.sav.chrCharacter[app.board.slot]).inventoryPicture;
     std::array<Hotspot, kEquipmentTargets.size()> hotspots{};
     for (std::size_t i = 0; i < kEquipmentTargets.size(); ++i) {
         const auto rect = equipmentRect(kEquipmentTargets[i], picture);

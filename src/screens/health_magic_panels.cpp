@@ -105,8 +105,8 @@ void drawOption(App& app, const PointsPanel& panel) {
 
 void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
     Canvas& canvas = app.canvas;
-    const Sav& sav = app.session.sav;
-    app.panel = panel.state;
+    const Sav& sav = app.edit.session.sav;
+    app.board.panel = panel.state;
     canvas.fillRect(224, 0, 576, 240, kPanelBackground);
 
     const std::string title = sav.chrName[slot] + std::string(panel.titleSuffix);
@@ -146,8 +146,8 @@ void dragPoints(App& app, int arg) {
     const bool draggingMaximum = arg % 2 == 1;
     const int steps = pointsStepAt(app.input.y);
     const auto value = static_cast<std::uint16_t>(pointsValueAt(app.input.y, panel.scale));
-    std::uint16_t& current = (app.session.sav.*panel.current)[app.panelSlot];
-    std::uint16_t& maximum = (app.session.sav.*panel.maximum)[app.panelSlot];
+    std::uint16_t& current = (app.edit.session.sav.*panel.current)[app.board.slot];
+    std::uint16_t& maximum = (app.edit.session.sav.*panel.maximum)[app.board.slot];
     std::uint16_t& dragged = draggingMaximum ? maximum : current;
     if (value == dragged) return;
     dragged = value;
@@ -171,12 +171,12 @@ void toggleOption(App& app, int index) {
     option = 1 - option;
     app.canvas.fillRect(226, panel.optionY, 246, panel.optionY + 20, kPanelBackground);
     drawCheckBox(app, panel);
-    app.hoveredHotspot = showHelp(app, "");
+    app.help.hovered = showHelp(app, "");
 }
 
 template <PanelState State>
 bool withExecutable(const App& app, int) {
-    return app.panel == State && cheatsSwitchable(app.options);
+    return app.board.panel == State && cheatsSwitchable(app.options);
 }
 
 constexpr auto kHealthOpen = whilePanel<PanelState::HealthPanel>;

@@ -43,7 +43,7 @@ void drawSkill(App& app, const Skill& skill, unsigned level) {
 }
 
 void drawEquipment(App& app, int slot, int picture) {
-    const Sav& sav = app.session.sav;
+    const Sav& sav = app.edit.session.sav;
     for (const EquipmentTarget& target : kEquipmentTargets) {
         const OdlRef ref = (sav.*target.member)[slot];
         if (ref == 0 || !equipmentRect(target, picture)) continue; // empty, or a slot this character lacks
@@ -53,25 +53,25 @@ void drawEquipment(App& app, int slot, int picture) {
 }
 
 void rename(App& app, int) {
-    const int slot = app.panelSlot;
-    app.session.sav.chrName[slot] = askText(app, "Name your character (10 chars max): ");
-    app.hoveredHotspot = showHelp(app, "");
+    const int slot = app.board.slot;
+    app.edit.session.sav.chrName[slot] = askText(app, "Name your character (10 chars max): ");
+    app.help.hovered = showHelp(app, "");
     openInventoryPanel(app, slot);
 }
 
 void dragSkill(App& app, int index) {
     const Skill& skill = kSkills[index];
-    std::uint8_t& level = (app.session.sav.*skill.member)[app.panelSlot];
+    std::uint8_t& level = (app.edit.session.sav.*skill.member)[app.board.slot];
     const auto value = static_cast<std::uint8_t>(skillValueAt(app.input.y));
     if (value == level) return;
     level = value;
     drawSkill(app, skill, level);
-    app.hoveredHotspot = showHelp(app, "");
+    app.help.hovered = showHelp(app, "");
 }
 
 void removeCharacter(App& app, int) {
-    const int slot = app.panelSlot;
-    app.session.sav.chrStatus[slot] = 0;
+    const int slot = app.board.slot;
+    app.edit.session.sav.chrStatus[slot] = 0;
     app.canvas.drawImage("NOCHR" + std::to_string(slot), partySlotLeft(slot), 286, 132, 68);
     selectPartySlot(app, 0);
     closePanel(app);
@@ -79,11 +79,11 @@ void removeCharacter(App& app, int) {
 }
 
 void toggleState(App& app, int index) {
-    const int slot = app.panelSlot;
-    app.session.sav.chrStatus[slot] ^= kStateIcons[index].flag;
+    const int slot = app.board.slot;
+    app.edit.session.sav.chrStatus[slot] ^= kStateIcons[index].flag;
     drawPartySlot(app, slot);
     openInventoryPanel(app, slot);
-    app.hoveredHotspot = showHelp(app, "");
+    app.help.hovered = showHelp(app, "");
 }
 
 // Names ending in "#" carry the panel's slot for the help line.
@@ -91,7 +91,7 @@ template <int Prefix>
 std::string withSlot(const App& app, int) {
     constexpr std::array<std::string_view, 7> kPrefixes = {"FIGHTER #", "ROGUE #",  "MAGE #", "POISON #",
                                                            "STONED #",  "ASLEEP #", "KO #"};
-    return std::string(kPrefixes[Prefix]) + std::to_string(app.panelSlot);
+    return std::string(kPrefixes[Prefix]) + std::to_string(app.board.slot);
 }
 
 constexpr auto kOpen = whilePanel<PanelState::InventoryPanel>;
@@ -134,10 +134,10 @@ std::span<const Hotspot> inventoryHotspots() {
 
 void openInventoryPanel(App& app, int slot) {
     Canvas& canvas = app.canvas;
-    const Sav& sav = app.session.sav;
+    const Sav& sav = app.edit.session.sav;
     closePanel(app);
-    app.panel = PanelState::InventoryPanel;
-    app.panelSlot = slot;
+    app.board.panel = PanelState::InventoryPanel;
+    app.board.slot = slot;
     const int picture = character(sav.chrCharacter[slot]).inventoryPicture;
     canvas.drawImage("INV" + std::to_string(picture), 224, 0, 352, 240);
     canvas.drawText(sav.chrName[slot], 500 - canvas.textWidth(sav.chrName[slot]) / 2, 8, kWhite);

@@ -15,13 +15,13 @@ int iconOf(const App& app, ItemCode code) {
 } // namespace
 
 CarryResult carryAndDrop(App& app, OdlRef& slot) {
-    const CarryResult result = carryItem(app.session.sav, slot, app.itemInHand);
+    const CarryResult result = carryItem(app.edit.session.sav, slot, app.edit.hand.item);
     if (result == CarryResult::Changed) setPointerToHand(app);
     return result;
 }
 
 void setPointerToHand(App& app) {
-    setPointer(app, iconOf(app, app.itemInHand));
+    setPointer(app, iconOf(app, app.edit.hand.item));
 }
 
 void drawItemPicture(App& app, ItemCode code, int x, int y) {

@@ -16,7 +16,7 @@ namespace tevrin {
 namespace {
 
 int maxFirst(const App& app) {
-    return maxFirstOf(app.listLast);
+    return maxFirstOf(app.picker.last);
 }
 
 // After a change of what the list holds: rebuilt, redrawn, and the help line
@@ -24,26 +24,26 @@ int maxFirst(const App& app) {
 void rebuildAndRedraw(App& app, bool clearHelp) {
     buildItemList(app);
     drawItemPicker(app);
-    if (clearHelp) app.hoveredHotspot = showHelp(app, "");
+    if (clearHelp) app.help.hovered = showHelp(app, "");
 }
 
 void scrollTo(App& app, int first) {
-    app.listFirst = static_cast<std::uint16_t>(first);
+    app.picker.first = static_cast<std::uint16_t>(first);
     drawItemPicker(app);
 }
 
 void clickFilter(App& app, int) {
-    if (app.pickerFilter.empty())
-        app.pickerFilter = askText(app, "Filter items name on: ");
+    if (app.picker.filter.empty())
+        app.picker.filter = askText(app, "Filter items name on: ");
     else
-        app.pickerFilter.clear();
+        app.picker.filter.clear();
     rebuildAndRedraw(app, true);
 }
 
 // Moves the list by whole rows (negative: up) when it stays inside the list,
 // then pauses; false when the move would leave the list.
 bool scrollRows(App& app, int rows, int pauseMs) {
-    const int first = app.listFirst + kPickerColumns * rows;
+    const int first = app.picker.first + kPickerColumns * rows;
     if (rows > 0 ? first > maxFirst(app) : first < 0) return false;
     scrollTo(app, first);
     pause(app, pauseMs);
@@ -55,7 +55,7 @@ void holdListDown(App& app, int) {
     if (app.input.leftHeld) {
         scrollRows(app, 1, 250);
     } else if (app.input.rightHeld) {
-        if (!scrollRows(app, kPickerRows, 500) && app.listFirst != maxFirst(app)) scrollTo(app, maxFirst(app));
+        if (!scrollRows(app, kPickerRows, 500) && app.picker.first != maxFirst(app)) scrollTo(app, maxFirst(app));
     }
 }
 
@@ -63,7 +63,7 @@ void holdListUp(App& app, int) {
     if (app.input.leftHeld) {
         scrollRows(app, -1, 250);
     } else if (app.input.rightHeld) {
-        if (!scrollRows(app, -kPickerRows, 500) && app.listFirst != 0) scrollTo(app, 0);
+        if (!scrollRows(app, -kPickerRows, 500) && app.picker.first != 0) scrollTo(app, 0);
     }
 }
 
@@ -87,36 +87,36 @@ void wheelUp(App& app, int) {
 
 // The list index under the pointer, or -1 beyond the list.
 int gridItem(const App& app) {
-    if (app.listLast == kEmptyList) return -1;
-    const int i = gridIndexAt(app.input.x, app.input.y, app.listFirst);
-    return i <= app.listLast && i < static_cast<int>(app.itemList.size()) ? i : -1;
+    if (app.picker.last == kEmptyList) return -1;
+    const int i = gridIndexAt(app.input.x, app.input.y, app.picker.first);
+    return i <= app.picker.last && i < static_cast<int>(app.picker.items.size()) ? i : -1;
 }
 
 std::string gridName(const App& app, int) {
-    if (app.listLast == kEmptyList) return "NO ITEM";
+    if (app.picker.last == kEmptyList) return "NO ITEM";
     const int i = gridItem(app);
-    return i < 0 ? "" : "ITEM #" + std::to_string(app.itemList[i]);
+    return i < 0 ? "" : "ITEM #" + std::to_string(app.picker.items[i]);
 }
 
 void clickGrid(App& app, int) {
     const int i = gridItem(app);
     if (i < 0) return;
-    app.itemInHand = app.itemList[i];
+    app.edit.hand.item = app.picker.items[i];
     setPointerToHand(app);
 }
 
 void clickTab(App& app, int tab) {
-    if (tab == app.pickerCategory) return;
-    app.pickerCategory = tab;
+    if (tab == app.picker.category) return;
+    app.picker.category = tab;
     rebuildAndRedraw(app, false);
 }
 
 std::string sortName(const App& app, int box) {
-    return std::string(sortBoxName(kSortBoxes[box], static_cast<PickerSort>(app.pickerSort)));
+    return std::string(sortBoxName(kSortBoxes[box], static_cast<PickerSort>(app.picker.sort)));
 }
 
 void clickSort(App& app, int box) {
-    app.pickerSort = static_cast<int>(sortAfterClick(kSortBoxes[box], static_cast<PickerSort>(app.pickerSort)));
+    app.picker.sort = static_cast<int>(sortAfterClick(kSortBoxes[box], static_cast<PickerSort>(app.picker.sort)));
     rebuildAndRedraw(app, true);
 }
 
@@ -154,7 +154,7 @@ constexpr std::array<Hotspot, 19> kHotspots = {{
 } // namespace
 
 bool runItemPickerHotspots(App& app) {
-    if (app.panel != PanelState::ItemPicker) return false;
+    if (app.board.panel != PanelState::ItemPicker) return false;
     return runHotspotChain(app, kHotspots, HoverHelp::Show) != nullptr;
 }
 

@@ -4,6 +4,7 @@
 // colour pulse and the thumbnails of the map list.
 
 #include "gamedata/game_tables.h"
+#include "ui/screen_state.h"
 
 #include <array>
 #include <cstdint>
@@ -68,15 +69,6 @@ constexpr MapPoint arrowReference(MapCell cell) {
 using ArrowPath = std::array<MapPoint, 5>;
 std::optional<ArrowPath> arrowPath(MapPoint reference, int direction);
 
-// The arrow pulses black, red, white, red, black: red rises (phase 0), green
-// and blue rise (1), fall (2), red falls (3), one unit per step.
-struct ArrowColour {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    int phase = 0;
-    friend constexpr bool operator==(ArrowColour, ArrowColour) = default;
-};
 inline constexpr int kArrowCycleSteps = 1020;
 
 ArrowColour stepArrowColour(ArrowColour colour);

@@ -24,13 +24,13 @@ std::string thumbnailName(const App& app, int) {
 }
 
 bool listIsOpen(const App& app, int) {
-    return app.panel == PanelState::MapOverview;
+    return app.board.panel == PanelState::MapOverview;
 }
 
 void travel(App& app, int) {
     const int k = pointedThumbnail(app);
     if (k >= kMapCount) return;
-    app.session.sav.locMap = static_cast<std::uint8_t>(k + 1);
+    app.edit.session.sav.locMap = static_cast<std::uint8_t>(k + 1);
     enterMapScreen(app);
 }
 
@@ -43,9 +43,9 @@ constexpr std::array<Hotspot, 1> kMapListHotspots = {{
 void openMapOverview(App& app) {
     app.screen = Screen::Board;
     redrawBoard(app); // closes any open panel
-    app.panel = PanelState::MapOverview;
+    app.board.panel = PanelState::MapOverview;
     app.canvas.drawImage("MAPALL", kMapListLeft, kMapListTop, kMapListWidth, kMapListHeight);
-    const int map = app.session.sav.locMap;
+    const int map = app.edit.session.sav.locMap;
     if (isKnownMap(map)) { // an unknown map has no thumbnail to frame
         const MapPoint frame = thumbnailFrame(map);
         app.canvas.drawRectOutline(frame.x, frame.y, frame.x + 57, frame.y + 46, kAccentRed);

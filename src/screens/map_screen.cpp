@@ -64,7 +64,7 @@ void moveCamp(App& app, int) {
 
 // Left held drags the party from cell to cell; right held turns it clockwise.
 void onSurfaceHeld(App& app, int) {
-    Sav& sav = app.session.sav;
+    Sav& sav = app.edit.session.sav;
     const MapPosition target = positionOf(cellUnderPointer(app.input.x, app.input.y));
     if (app.input.leftHeld && target != MapPosition{sav.locX, sav.locY}) {
         sav.locX = target.x;
@@ -88,11 +88,11 @@ constexpr std::array<Hotspot, 3> kMapHotspots = {{
 
 // The pulse goes on from the colour it had, however long the map was away.
 void resumeArrow(App& app) {
-    app.arrowClockMs = app.platform.nowMs();
+    app.map.arrowClockMs = app.platform.nowMs();
 }
 
 void dismissHelp(App& app, int) {
-    app.mapHelpShown = true;
+    app.map.helpShown = true;
     app.input.leftHeld = false;
     resumeArrow(app);
     drawMapScreen(app);
@@ -112,7 +112,7 @@ void enterMapScreen(App& app) {
 
 void drawMapScreen(App& app) {
     Canvas& canvas = app.canvas;
-    const int map = app.session.sav.locMap;
+    const int map = app.edit.session.sav.locMap;
     canvas.clear();
     app.screen = Screen::Map;
     if (isKnownMap(map)) {
@@ -126,7 +126,7 @@ void drawMapScreen(App& app) {
     drawCaption(canvas, "CLOSE MAP", 372);
     stepArrow(app);
     app.wakeAfterMs = kArrowFrameMs; // the pulse goes on without input
-    if (!app.mapHelpShown) {
+    if (!app.map.helpShown) {
         app.screen = Screen::MapHelp;
         app.wakeAfterMs = -1;
         drawHelpPanel(app);
@@ -134,8 +134,8 @@ void drawMapScreen(App& app) {
 }
 
 void stepArrow(App& app) {
-    const Sav& sav = app.session.sav;
-    const ArrowColour colour{app.arrowRed, app.arrowGreen, app.arrowBlue, app.arrowPhase};
+    const Sav& sav = app.edit.session.sav;
+    const ArrowColour colour = app.map.arrow;
     if (const auto path = arrowPath(arrowReference(cellOf({sav.locX, sav.locY})), sav.locDirection)) {
         const Rgb rgb{colour.red, colour.green, colour.blue};
         for (std::size_t i = 0; i + 1 < path->size(); ++i) {
@@ -145,12 +145,8 @@ void stepArrow(App& app) {
     markChanged(app);
 
     const std::uint64_t now = app.platform.nowMs();
-    const ArrowColour next = advanceArrowColour(colour, arrowStepsBetween(app.arrowClockMs, now));
-    app.arrowClockMs = now;
-    app.arrowRed = next.red;
-    app.arrowGreen = next.green;
-    app.arrowBlue = next.blue;
-    app.arrowPhase = next.phase;
+    app.map.arrow = advanceArrowColour(colour, arrowStepsBetween(app.map.arrowClockMs, now));
+    app.map.arrowClockMs = now;
 }
 
 void runMapPass(App& app) {

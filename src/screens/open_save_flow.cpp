@@ -15,8 +15,8 @@ void openSaveEntry(App& app, int index) {
     markChanged(app);
 
     app.currentEntry = index;
-    const FileResult opened =
-        openSave(app.gameFolder, app.saveList[static_cast<std::size_t>(index)].fileName, app.session, app.editionInUse);
+    const FileResult opened = openSave(app.gameFolder, app.saveList[static_cast<std::size_t>(index)].fileName,
+                                       app.edit.session, app.editionInUse);
     pause(app, kOpenPauseMs);
     if (!app.platform.windowOpen()) return;
 

@@ -41,7 +41,7 @@ void drawLogo(App& app) {
 } // namespace
 
 void drawPartySlot(App& app, int slot) {
-    const Sav& sav = app.session.sav;
+    const Sav& sav = app.edit.session.sav;
     const std::uint16_t status = sav.chrStatus[slot];
     if (status == 0) return;
     const int x = partySlotLeft(slot);
@@ -52,23 +52,23 @@ void drawPartySlot(App& app, int slot) {
 }
 
 void selectPartySlot(App& app, int slot) {
-    Sav& sav = app.session.sav;
+    Sav& sav = app.edit.session.sav;
     if (sav.chrSelected != slot) outlineSlot(app, sav.chrSelected, kBlack);
     sav.chrSelected = static_cast<std::uint8_t>(slot);
     outlineSlot(app, slot, kSelectionFrame);
 }
 
 void drawItemIcon(App& app, OdlRef ref, int x, int y) {
-    const ResolvedRef item = resolveRef(app.session.sav, ref);
+    const ResolvedRef item = resolveRef(app.edit.session.sav, ref);
     const int icon = item.kind == RefKind::Item ? app.catalogue[item.code].icon : 0;
     app.canvas.drawIcon(icon, x, y);
 }
 
 void closePanel(App& app) {
-    if (app.panel == PanelState::None) return;
-    app.panel = PanelState::None;
-    if (app.pendingScrollSlot != -1) {
-        app.pendingScrollSlot = -1;
+    if (app.board.panel == PanelState::None) return;
+    app.board.panel = PanelState::None;
+    if (app.board.pendingScrollSlot != -1) {
+        app.board.pendingScrollSlot = -1;
         drawScrollPanel(app);
     }
     drawLogo(app);
@@ -81,7 +81,7 @@ void redrawBoard(App& app) {
     drawLogo(app);
     drawEditionLabel(app);
     for (int slot = 0; slot < kPartySlots; ++slot) drawPartySlot(app, slot);
-    outlineSlot(app, app.session.sav.chrSelected, kSelectionFrame);
+    outlineSlot(app, app.edit.session.sav.chrSelected, kSelectionFrame);
     drawSpecialItems(app);
     drawPurseFigure(app);
     drawBackpackStrip(app);

@@ -38,7 +38,7 @@ void openMagicPanel(App& app, int slot);
 // Hotspot condition: the panel area shows the given panel.
 template <PanelState State>
 bool whilePanel(const App& app, int) {
-    return app.panel == State;
+    return app.board.panel == State;
 }
 
 // One pass of the board (screen 3) and of the save confirmation (screen 4).

@@ -9,28 +9,28 @@ namespace tevrin {
 namespace {
 
 bool slotEmpty(const App& app, int slot) {
-    return app.session.sav.chrStatus[slot] == 0;
+    return app.edit.session.sav.chrStatus[slot] == 0;
 }
 bool slotTaken(const App& app, int slot) {
-    return app.session.sav.chrStatus[slot] != 0;
+    return app.edit.session.sav.chrStatus[slot] != 0;
 }
 
 void openCompanionChooser(App& app, int slot) {
-    app.panelSlot = slot;
+    app.board.slot = slot;
     closePanel(app);
-    app.panel = PanelState::CompanionChooser;
+    app.board.panel = PanelState::CompanionChooser;
     app.canvas.drawImage("CHARACTERS", 224, 0, 352, 240);
     markChanged(app);
 }
 
 template <PanelState Panel, void (*Open)(App&, int)>
 void togglePanel(App& app, int slot) {
-    if (app.panel == Panel && app.panelSlot == slot) {
+    if (app.board.panel == Panel && app.board.slot == slot) {
         closePanel(app);
         markChanged(app);
         return;
     }
-    app.panelSlot = slot;
+    app.board.slot = slot;
     closePanel(app);
     Open(app, slot);
 }

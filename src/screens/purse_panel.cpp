@@ -18,26 +18,26 @@ void fillPurseBar(App& app, int right) {
 }
 
 void togglePurse(App& app, int) {
-    if (app.panel == PanelState::Purse) {
+    if (app.board.panel == PanelState::Purse) {
         closePanel(app);
         markChanged(app);
         return;
     }
     closePanel(app);
-    app.panel = PanelState::Purse;
+    app.board.panel = PanelState::Purse;
     app.canvas.drawImage("MONEY", 224, 0, 352, 240);
-    fillPurseBar(app, purseBarRight(app.session.sav.money));
+    fillPurseBar(app, purseBarRight(app.edit.session.sav.money));
     markChanged(app);
 }
 
 void dragPurseBar(App& app, int) {
     const int x = app.input.x;
     const int value = purseValueAt(x);
-    if (value == app.session.sav.money) return;
+    if (value == app.edit.session.sav.money) return;
     const Rect& bar = kPurseBarArea;
     app.canvas.fillRect(bar.x1, bar.y1, bar.x2, bar.y2, kPanelBackground);
     fillPurseBar(app, x + 4);
-    app.session.sav.money = static_cast<std::uint16_t>(value);
+    app.edit.session.sav.money = static_cast<std::uint16_t>(value);
     const Rect& figure = kPurseFigureArea;
     app.canvas.fillRect(figure.x1, figure.y1, figure.x2, figure.y2, kPanelBackground);
     drawPurseFigure(app);
@@ -60,7 +60,7 @@ std::span<const Hotspot> purseHotspots() {
 }
 
 void drawPurseFigure(App& app) {
-    const std::string figure = std::to_string(app.session.sav.money);
+    const std::string figure = std::to_string(app.edit.session.sav.money);
     app.canvas.selectFont(Font::Small);
     app.canvas.drawText(figure, 608 - app.canvas.textWidth(figure) / 2, 192, kWhite);
     app.canvas.selectFont(Font::Normal);

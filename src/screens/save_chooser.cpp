@@ -37,7 +37,7 @@ constexpr Rect kUpArrowPicture{304, 100, 352, 130};
 constexpr Rect kDownArrowPicture{304, 296, 352, 326};
 
 int entryIndexOfRow(const App& app, int row) {
-    return app.chooserOffset + row - 1;
+    return app.chooser.offset + row - 1;
 }
 
 bool rowHasEntry(const App& app, int row) {
@@ -70,24 +70,24 @@ void drawRows(App& app) {
 }
 
 void clearHighlight(App& app) {
-    if (app.highlightedItem == 0) return;
-    drawItem(app, app.highlightedItem, false);
-    app.highlightedItem = 0;
+    if (app.chooser.highlighted == 0) return;
+    drawItem(app, app.chooser.highlighted, false);
+    app.chooser.highlighted = 0;
     markChanged(app);
 }
 
 void highlight(App& app, int item) {
-    if (app.highlightedItem == item) return;
-    if (app.highlightedItem != 0) drawItem(app, app.highlightedItem, false);
+    if (app.chooser.highlighted == item) return;
+    if (app.chooser.highlighted != 0) drawItem(app, app.chooser.highlighted, false);
     drawItem(app, item, true);
-    app.highlightedItem = item;
+    app.chooser.highlighted = item;
     markChanged(app);
 }
 
 // Both arrows as the offset has them: the panel face, and the picture when shown.
 void drawArrows(App& app) {
     const int listSize = static_cast<int>(app.saveList.size());
-    const bool shown[] = {upArrowShown(app.chooserOffset), downArrowShown(app.chooserOffset, listSize)};
+    const bool shown[] = {upArrowShown(app.chooser.offset), downArrowShown(app.chooser.offset, listSize)};
     const Rect places[] = {kUpArrowPicture, kDownArrowPicture};
     const std::string_view pictures[] = {"SAVU", "SAVD"};
     for (int i = 0; i < 2; ++i) {
@@ -100,7 +100,7 @@ void drawArrows(App& app) {
 void scrolled(App& app, bool moved) {
     if (!moved) return;
     drawArrows(app);
-    app.highlightedItem = 0;
+    app.chooser.highlighted = 0;
     drawRows(app);
     markChanged(app);
 }
@@ -122,10 +122,10 @@ void clickRow(App& app, int row) {
     openSaveEntry(app, entryIndexOfRow(app, row));
 }
 void clickUp(App& app, int) {
-    scrolled(app, scrollChooserUp(app.chooserOffset, static_cast<int>(app.saveList.size())));
+    scrolled(app, scrollChooserUp(app.chooser.offset, static_cast<int>(app.saveList.size())));
 }
 void clickDown(App& app, int) {
-    scrolled(app, scrollChooserDown(app.chooserOffset, static_cast<int>(app.saveList.size())));
+    scrolled(app, scrollChooserDown(app.chooser.offset, static_cast<int>(app.saveList.size())));
 }
 
 constexpr std::array<Hotspot, 7> kChooserHotspots = {{
@@ -145,8 +145,8 @@ void enterChooser(App& app) {
     drawWelcomePicture(app.canvas);
     drawBevelPanel(app.canvas, 47, 60, 546, 280, kPaletteRed);
     drawCentredShadowText(app.canvas, "Choose the save file to modify", 320, 68, kTextWhite);
-    app.chooserOffset = 0;
-    app.highlightedItem = 0;
+    app.chooser.offset = 0;
+    app.chooser.highlighted = 0;
     drawArrows(app);
     drawRows(app);
     drawItem(app, kCancelItem, false);

@@ -19,20 +19,20 @@ constexpr int kSavingPauseMs = 300;
 // A message of the program's own on the help line, not a hotspot's text.
 void showMessage(App& app, const std::string& text) {
     // Nothing hovered: the message stays until the pointer rests on a hotspot.
-    app.hoveredHotspot.clear();
+    app.help.hovered.clear();
     showHelpText(app, text);
 }
 
 void confirmSave(App& app, int) {
     setPointer(app, kBusyIcon);
     pause(app, kSavingPauseMs);
-    const SaveResult result = saveCurrentGame(app.gameFolder, app.session, app.options);
+    const SaveResult result = saveCurrentGame(app.gameFolder, app.edit.session, app.options);
     // The next save compares with what the file now holds, so an edit undone
     // after this save is written back too.
-    if (result.save.ok) app.session.written = app.session.sav;
+    if (result.save.ok) app.edit.session.written = app.edit.session.sav;
     app.screen = Screen::Board;
     redrawBoard(app);
-    if (const std::string report = saveReport(result, app.session); !report.empty()) showMessage(app, report);
+    if (const std::string report = saveReport(result, app.edit.session); !report.empty()) showMessage(app, report);
     setPointerToHand(app);
 }
 
@@ -59,13 +59,13 @@ std::string itemsOutsideSaveNote(bool itemInHand, int spareItems) {
 void openSaveConfirmation(App& app) {
     app.screen = Screen::SaveConfirm;
     std::string fileName = "\""; // built front to back: see the text dump's object list
-    fileName += app.session.fileName;
+    fileName += app.edit.session.fileName;
     fileName += "\"  ?";
     drawQuestionPanel(app.canvas, "Do you confirm you want", "to save your changes to", fileName, "Yes", "No");
     int spareItems = 0;
-    for (const auto& row : app.spareSlots)
+    for (const auto& row : app.edit.hand.spares)
         for (ItemCode code : row) spareItems += code != 0 ? 1 : 0;
-    const std::string note = itemsOutsideSaveNote(app.itemInHand != 0, spareItems);
+    const std::string note = itemsOutsideSaveNote(app.edit.hand.item != 0, spareItems);
     if (!note.empty()) {
         drawBevelPanel(app.canvas, kSaveNotePanel.x1, kSaveNotePanel.y1, kSaveNotePanel.x2 - kSaveNotePanel.x1,
                        kSaveNotePanel.y2 - kSaveNotePanel.y1, kPaletteRed);

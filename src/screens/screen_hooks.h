@@ -25,7 +25,7 @@ void openInventoryPanel(App& app, int slot);
 // Items: carrying, equipment targets, spare slots, the well, the item picker.
 enum class CarryResult { Changed, Unchanged, OdlFull };
 CarryResult carryAndDrop(App& app, OdlRef& slot);            // a click on a backpack or equipment slot
-void setPointerToHand(App& app);                             // the pointer shows itemInHand
+void setPointerToHand(App& app);                             // the pointer shows the item in hand
 void drawItemPicture(App& app, ItemCode code, int x, int y); // 40 x 40 icon of a catalogue code
 bool runSpareSlotAndWellHotspots(App& app);                  // true when one of them matched this pass
 bool runEquipmentHotspots(App& app);                         // while the inventory panel is open

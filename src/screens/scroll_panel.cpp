@@ -16,7 +16,7 @@ constexpr Rgb kDarkRed{139, 0, 0};
 constexpr std::uint8_t kGuardian = 96; // the chooser's last entry, stored under the game's own code
 
 bool scrollPresent(const App& app) {
-    return (app.session.sav.specialItems & app.session.masks.scroll) != 0;
+    return (app.edit.session.sav.specialItems & app.edit.session.masks.scroll) != 0;
 }
 bool scrollMissing(const App& app, int) {
     return !scrollPresent(app);
@@ -30,17 +30,17 @@ int spellLineAt(int y, int top) {
 }
 
 void addScroll(App& app, int) {
-    app.session.sav.specialItems += app.session.masks.scroll;
+    app.edit.session.sav.specialItems += app.edit.session.masks.scroll;
     drawScrollPanel(app);
     markChanged(app);
 }
 
 void removeScroll(App& app, int) {
-    if (app.panel == PanelState::SpellChooser) {
-        app.pendingScrollSlot = -1;
+    if (app.board.panel == PanelState::SpellChooser) {
+        app.board.pendingScrollSlot = -1;
         closePanel(app);
     }
-    app.session.sav.specialItems -= app.session.masks.scroll;
+    app.edit.session.sav.specialItems -= app.edit.session.masks.scroll;
     app.canvas.drawImage("NOSCROLL", 0, 0, 196, 184);
     markChanged(app);
 }
@@ -51,11 +51,11 @@ std::string addOrRemoveName(const App& app, int) {
 
 void addOrRemoveSpell(App& app, int) {
     const int line = spellLineAt(app.input.y, 34);
-    Sav& sav = app.session.sav;
+    Sav& sav = app.edit.session.sav;
     if (sav.magSpells[line] == kNoSpell) {
         closePanel(app);
-        app.pendingScrollSlot = line;
-        app.panel = PanelState::SpellChooser;
+        app.board.pendingScrollSlot = line;
+        app.board.panel = PanelState::SpellChooser;
         app.canvas.drawImage("SPELLS", 224, 0, 352, 240);
         drawScrollPanel(app);
         markChanged(app);
@@ -64,7 +64,7 @@ void addOrRemoveSpell(App& app, int) {
     sav.magSpells[line] = kNoSpell;
     sav.magCurSpell = 0;
     drawScrollPanel(app);
-    app.hoveredHotspot = showHelp(app, "");
+    app.help.hovered = showHelp(app, "");
 }
 
 std::string selectName(const App& app, int) {
@@ -73,7 +73,7 @@ std::string selectName(const App& app, int) {
 
 void selectSpell(App& app, int) {
     const int line = spellLineAt(app.input.y, 32);
-    Sav& sav = app.session.sav;
+    Sav& sav = app.edit.session.sav;
     if (sav.magSpells[line] == kNoSpell) return;
     sav.magCurSpell = static_cast<std::uint8_t>(line);
     drawScrollPanel(app);
@@ -83,10 +83,10 @@ void selectSpell(App& app, int) {
 constexpr std::array<std::uint8_t, 10> kChooserValues = {0, 1, 2, 3, 4, 5, 6, 7, 8, kGuardian};
 
 void chooseSpell(App& app, int entry) {
-    Sav& sav = app.session.sav;
-    if (app.pendingScrollSlot >= 0) {
-        sav.magSpells[app.pendingScrollSlot] = kChooserValues[entry];
-        sav.magCurSpell = static_cast<std::uint8_t>(app.pendingScrollSlot);
+    Sav& sav = app.edit.session.sav;
+    if (app.board.pendingScrollSlot >= 0) {
+        sav.magSpells[app.board.pendingScrollSlot] = kChooserValues[entry];
+        sav.magCurSpell = static_cast<std::uint8_t>(app.board.pendingScrollSlot);
     }
     drawScrollPanel(app);
     closePanel(app);
@@ -119,7 +119,7 @@ std::span<const Hotspot> scrollHotspots() {
 }
 
 void drawScrollPanel(App& app) {
-    const Sav& sav = app.session.sav;
+    const Sav& sav = app.edit.session.sav;
     Canvas& canvas = app.canvas;
     canvas.drawImage("SCROLL", 0, 0, 196, 184);
     for (int line = 0; line < kScrollPositions; ++line) {
@@ -129,7 +129,7 @@ void drawScrollPanel(App& app) {
             canvas.drawText(spellName(spell), 48, top, line == sav.magCurSpell ? kAccentRed : kBlack);
             canvas.drawImage("MINUS", 176, top + 4, 16, 16);
         } else {
-            if (line == app.pendingScrollSlot) canvas.drawText(" - - - - - - - -", 48, top, kDarkRed);
+            if (line == app.board.pendingScrollSlot) canvas.drawText(" - - - - - - - -", 48, top, kDarkRed);
             canvas.drawImage("PLUS", 176, top + 4, 16, 16);
         }
     }

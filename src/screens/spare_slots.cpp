@@ -17,21 +17,21 @@ bool onSpareCell(const App& app, int) {
 
 ItemCode& spareUnderPointer(App& app) {
     const SpareCell cell = *spareCellAt(app.input.x, app.input.y);
-    return app.spareSlots[cell.row][cell.column];
+    return app.edit.hand.spares[cell.row][cell.column];
 }
 
 std::string spareName(const App& app, int) {
     const SpareCell cell = *spareCellAt(app.input.x, app.input.y);
-    return itemCodeName(app.spareSlots[cell.row][cell.column], "TEMP");
+    return itemCodeName(app.edit.hand.spares[cell.row][cell.column], "TEMP");
 }
 
 void clickSpare(App& app, int) {
     ItemCode& spare = spareUnderPointer(app);
-    if (spare == 0 && app.itemInHand == 0) {
+    if (spare == 0 && app.edit.hand.item == 0) {
         openItemPicker(app, true);
         return;
     }
-    std::swap(spare, app.itemInHand);
+    std::swap(spare, app.edit.hand.item);
     setPointerToHand(app);
     drawSpareSlots(app);
     markChanged(app, kSpareGridRect);
@@ -39,8 +39,8 @@ void clickSpare(App& app, int) {
 
 // The item in hand is destroyed: its entry was released when it was picked up.
 void clickWell(App& app, int) {
-    if (app.itemInHand == 0) return;
-    app.itemInHand = 0;
+    if (app.edit.hand.item == 0) return;
+    app.edit.hand.item = 0;
     setPointerToHand(app);
 }
 
@@ -62,7 +62,7 @@ void drawSpareSlots(App& app) {
             const int x = spareSlotLeft(column);
             const int y = spareSlotTop(row);
             app.canvas.drawImage("ITEMSLOT", x, y, 44, 44);
-            const ItemCode code = app.spareSlots[row][column];
+            const ItemCode code = app.edit.hand.spares[row][column];
             if (code == 0)
                 app.canvas.drawImage("PLUS", x + 10, y + 10, 20, 20);
             else

@@ -51,7 +51,7 @@ void drawMenuEntry(App& app, int n, bool highlighted) {
     canvas.drawText(entry.text, x - 2, entry.top, kBlack);
     canvas.drawText(entry.text, x, entry.top, highlighted ? kMenuHighlight : kMenuNormal);
     markChanged(app);
-    app.highlightedEntry = highlighted ? n : 0;
+    app.welcome.highlighted = highlighted ? n : 0;
 }
 
 void drawMenu(App& app) {
@@ -104,13 +104,13 @@ void drawNoSavesNote(App& app) {
 }
 
 void hoverEntry(App& app, int n) {
-    if (app.highlightedEntry == n) return;
-    if (app.highlightedEntry != 0) drawMenuEntry(app, app.highlightedEntry, false);
+    if (app.welcome.highlighted == n) return;
+    if (app.welcome.highlighted != 0) drawMenuEntry(app, app.welcome.highlighted, false);
     drawMenuEntry(app, n, true);
 }
 
 void chooseEntry(App& app, int n) {
-    if (app.highlightedEntry != 0) drawMenuEntry(app, app.highlightedEntry, false);
+    if (app.welcome.highlighted != 0) drawMenuEntry(app, app.welcome.highlighted, false);
     for (int step = 0; step < kBlinkSteps; ++step) {
         drawMenuEntry(app, n, true);
         pause(app, kBlinkStepMs);
@@ -118,7 +118,7 @@ void chooseEntry(App& app, int n) {
         pause(app, kBlinkStepMs);
     }
     if (!app.platform.windowOpen()) return;
-    app.itemInHand = 0;
+    app.edit.hand.item = 0;
     setPointer(app, 0);
     switch (n) {
     case 1:
@@ -176,8 +176,8 @@ void runWelcomePass(App& app) {
     }
     if (runHotspotChain(app, kMenuHotspots) != nullptr) return;
     if (app.input.click == 2) {
-        app.itemInHand = static_cast<ItemCode>((app.itemInHand + 1) % kPointerCycle);
-        setPointer(app, app.itemInHand);
+        app.edit.hand.item = static_cast<ItemCode>((app.edit.hand.item + 1) % kPointerCycle);
+        setPointer(app, app.edit.hand.item);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/input.h"
 #include "ui/platform.h"
 #include "ui/rect.h"
+#include "ui/screen_state.h"
 
 #include <array>
 #include <cstddef>
@@ -41,22 +42,6 @@ inline constexpr std::size_t kScreenCount = 10;
 constexpr std::size_t screenIndex(Screen screen) {
     return static_cast<std::size_t>(screen);
 }
-
-enum class PanelState {
-    None,
-    SpellChooser,
-    Purse,
-    CompanionChooser,
-    HealthPanel,
-    MagicPanel,
-    InventoryPanel,
-    ItemPicker,
-    MapOverview,
-};
-
-inline constexpr std::uint16_t kEmptyList = 65535; // listLast of an empty picker list
-inline constexpr int kSpareRows = 3;
-inline constexpr int kSpareColumns = 4;
 
 // The parts of the canvas drawn since the last present.
 struct Damage {
@@ -91,46 +76,24 @@ struct App {
     // Escape held + right press, on every screen and inside modal waits.
     void (*onDumpChord)(App& app) = nullptr;
 
-    // The open save and the program-wide edition.
-    SaveSession session;
+    // The program-wide edition, the game folder's executable options and saves.
     SaveEdition editionInUse = SaveEdition::Disk;
     ExeOptions options;
     SaveList saveList; // sorted
     int currentEntry = -1;
     ItemCatalogue catalogue{};
 
-    // Front screens.
-    int highlightedEntry = 0; // main menu 0..4
-    int highlightedItem = 0;  // chooser 0..5
-    int chooserOffset = 0;
+    // The open save and the hand.
+    EditState edit;
+    HelpLineState help;
 
-    // Party board.
-    PanelState panel = PanelState::None;
-    int panelSlot = 0;
-    int pendingScrollSlot = -1;
-    std::string hoveredHotspot;
-    std::string lastHelpText; // the text the help line shows now
-
-    // Items.
-    ItemCode itemInHand = 0;
-    std::array<std::array<ItemCode, kSpareColumns>, kSpareRows> spareSlots{};
-    int pickerCategory = 9;
-    int pickerSort = 0;
-    std::string pickerFilter; // code page 1252
-    std::vector<ItemCode> itemList;
-    std::uint16_t listLast = kEmptyList;
-    std::uint16_t listFirst = 0;
-
-    // Map screen.
-    bool mapHelpShown = false;
-    std::uint8_t arrowRed = 0;
-    std::uint8_t arrowGreen = 0;
-    std::uint8_t arrowBlue = 0;
-    int arrowPhase = 0;
-    std::uint64_t arrowClockMs = 0; // when the arrow's colour last advanced
-
-    // About viewer.
-    int aboutTopLine = 1;
+    // Each screen's own state.
+    WelcomeState welcome;
+    ChooserState chooser;
+    BoardState board;
+    PickerState picker;
+    MapState map;
+    AboutState about;
 };
 
 // Shows the pointer picture and remembers nothing else: screens keep their own state.

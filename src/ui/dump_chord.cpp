@@ -7,16 +7,16 @@
 namespace tevrin {
 
 void writeDumpAndOpen(App& app) {
-    if (app.session.fileName.empty()) return; // no save open: nothing to show
-    const FileResult written = writeTextDump(app.gameFolder, app.session, app.catalogue, app.options);
+    if (app.edit.session.fileName.empty()) return; // no save open: nothing to show
+    const FileResult written = writeTextDump(app.gameFolder, app.edit.session, app.catalogue, app.options);
     if (written.ok) {
-        app.platform.openWithDesktop(textDumpPath(app.gameFolder, app.session).string());
+        app.platform.openWithDesktop(textDumpPath(app.gameFolder, app.edit.session).string());
         return;
     }
     // An older dump must not pass for this one: nothing is opened, the board says why.
     if (app.screen != Screen::Board) return;
-    const std::string name = textDumpPath(app.gameFolder, app.session).filename().string();
-    app.hoveredHotspot.clear();
+    const std::string name = textDumpPath(app.gameFolder, app.edit.session).filename().string();
+    app.help.hovered.clear();
     showHelpText(app, "Could not write " + name + ": " + reasonAbout(written.error, name));
 }
 

@@ -26,7 +26,7 @@ void showHelpText(App& app, std::string_view text) {
     Canvas& canvas = app.canvas;
     const Font previous = canvas.font();
     canvas.selectFont(Font::Normal);
-    app.lastHelpText = text;
+    app.help.text = text;
     const HelpLines lines = wrapHelpText(text, [&](std::string_view s) { return canvas.textWidth(s); });
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     canvas.drawText(lines.first, 186, 242, kWhite);

@@ -32,7 +32,7 @@ HelpLines wrapHelpText(std::string_view text, const std::function<int(std::strin
 void showHelpText(App& app, std::string_view text);
 
 // Draws the text for the name on the help line, presents, and returns the name
-// (the caller stores it in hoveredHotspot).
+// (the caller stores it in help.hovered).
 std::string showHelp(App& app, std::string_view name);
 
 } // namespace tevrin

@@ -69,7 +69,7 @@ constexpr std::array<FixedText, 48> kFixedTexts = {{
 }};
 
 const Sav& sav(const App& app) {
-    return app.session.sav;
+    return app.edit.session.sav;
 }
 
 // The party slot of names such as "CHR1 HP", or -1.
@@ -95,15 +95,15 @@ std::optional<std::string> composedExact(const App& app, std::string_view name) 
                    ? "Uncheck the checkbox and your party will loose magic when casting a spell"
                    : "Check the checkbox and your party's magic will instantly refill after casting a spell";
     if (name == "FILTER") {
-        if (app.pickerFilter.empty()) return "Click to filter the list on part of all of an item name";
+        if (app.picker.filter.empty()) return "Click to filter the list on part of all of an item name";
         std::string count = "no item";
-        if (app.listLast != kEmptyList) {
-            const int items = app.listLast + 1;
+        if (app.picker.last != kEmptyList) {
+            const int items = app.picker.last + 1;
             count = std::to_string(items) + " item" + (items > 1 ? "s" : "");
         }
-        return "List filtered on \"" + app.pickerFilter + "\": " + count + ". Click to remove filter";
+        return "List filtered on \"" + app.picker.filter + "\": " + count + ". Click to remove filter";
     }
-    if (name == "NO ITEM") return "No item with \"" + app.pickerFilter + "\" in its name. Change your filter";
+    if (name == "NO ITEM") return "No item with \"" + app.picker.filter + "\" in its name. Change your filter";
     for (const FixedText& entry : kFixedTexts)
         if (entry.name == name) return std::string(entry.text);
     return std::nullopt;

@@ -35,7 +35,7 @@ enum class HoverHelp { None, Show };
 
 // Tests the hotspots in order against the pass's pointer; the first whose
 // rectangle holds the pointer and whose condition holds acts: with HoverHelp::Show
-// the help line shows its name when that differs from hoveredHotspot; then
+// the help line shows its name when that differs from help.hovered; then
 // onHover, the click action (click 1 or 2), the held action. Returns the match
 // or nullptr; the fallback is the caller's.
 const Hotspot* runHotspotChain(App& app, std::span<const Hotspot> hotspots, HoverHelp help = HoverHelp::None);

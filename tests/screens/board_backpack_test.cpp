@@ -79,16 +79,16 @@ TEST_F(BoardTest, StripSlotsAreNamedByTheirReference) {
         platform.open = true;
         platform.move(215 + 42 * hover.column, kStripY).wait(1);
         run();
-        EXPECT_EQ(app.hoveredHotspot, hover.name);
+        EXPECT_EQ(app.help.hovered, hover.name);
     }
 }
 
 TEST_F(BoardTest, EmptyStripSlotWithNothingInHandOpensThePickerUnsorted) {
     sav().backpackItems[sav().backpackFirst] = 0;
-    app.pickerSort = 3;
+    app.picker.sort = 3;
     platform.click(215, kStripY);
     run();
-    EXPECT_EQ(app.pickerSort, 0);
+    EXPECT_EQ(app.picker.sort, 0);
 }
 
 } // namespace

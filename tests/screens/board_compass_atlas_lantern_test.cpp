@@ -41,14 +41,14 @@ INSTANTIATE_TEST_SUITE_P(Editions, BoardSpecialItemsTest,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BoardTest, SpecialItemHoverNameFollowsTheBit) {
-    sav().specialItems = app.session.masks.atlas;
+    sav().specialItems = app.edit.session.masks.atlas;
     platform.move(600, 90).move(600, 20).wait(1);
     run();
-    EXPECT_EQ(app.hoveredHotspot, "ADD COMPASS");
+    EXPECT_EQ(app.help.hovered, "ADD COMPASS");
     platform.open = true;
     platform.move(600, 90).wait(1);
     run();
-    EXPECT_EQ(app.hoveredHotspot, "REMOVE ATLAS");
+    EXPECT_EQ(app.help.hovered, "REMOVE ATLAS");
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(BoardFilesTest, AReadOnlySaveIsRefusedAndLeftAsItIs) {
     const auto before = fileBytes();
     std::filesystem::permissions(savePath(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     addCompassAndSave();
-    EXPECT_EQ(app.lastHelpText, "Could not save _SAVE001.DAT: the file is read-only");
+    EXPECT_EQ(app.help.text, "Could not save _SAVE001.DAT: the file is read-only");
     EXPECT_EQ(fileBytes(), before);
     EXPECT_FALSE(std::filesystem::exists(savePath(".BAK")));
 }
@@ -89,13 +89,13 @@ TEST_F(BoardFilesTest, AWrittenSaveIsNeverReportedAsFailed) {
         startWith(kCleanExe);
         std::filesystem::remove(folder / "MAIN.EXE");
         std::filesystem::create_directory(folder / "MAIN.EXE");
-        app.lastHelpText.clear();
+        app.help.text.clear();
         if (c.tick) tickInvincibility();
         addCompassAndSave();
         EXPECT_TRUE(saved());
-        EXPECT_EQ(app.lastHelpText.starts_with("Saved") || app.lastHelpText.starts_with("Could"), !c.report.empty());
+        EXPECT_EQ(app.help.text.starts_with("Saved") || app.help.text.starts_with("Could"), !c.report.empty());
         if (!c.report.empty()) {
-            EXPECT_EQ(app.lastHelpText, c.report);
+            EXPECT_EQ(app.help.text, c.report);
         }
         EXPECT_TRUE(std::filesystem::is_directory(folder / "MAIN.EXE"));
         EXPECT_FALSE(std::filesystem::exists(folder / "MAIN.BAK"));
@@ -116,8 +116,8 @@ TEST_F(BoardFilesTest, APatchThatBelongsToNoKnownCheatIsSaidNotShownAsABox) {
 
     addCompassAndSave();
     EXPECT_TRUE(saved());
-    EXPECT_EQ(app.lastHelpText, "Saved _SAVE001.DAT; MAIN.EXE was patched elsewhere: restore it from the game's "
-                                "install to switch the cheats off");
+    EXPECT_EQ(app.help.text, "Saved _SAVE001.DAT; MAIN.EXE was patched elsewhere: restore it from the game's "
+                             "install to switch the cheats off");
     EXPECT_EQ(readWholeFile(folder / "MAIN.EXE", nullptr, kMaxExecutableBytes), kAmbiguousExe);
 }
 
@@ -126,7 +126,7 @@ TEST_F(BoardFilesTest, ADumpThatCannotBeWrittenOpensNothingAndSaysWhy) {
     platform.move(300, 300).keyDown(Key::Escape).press(MouseButton::Right).release(MouseButton::Right);
     run();
     EXPECT_TRUE(platform.opened.empty());
-    EXPECT_EQ(app.lastHelpText, "Could not write _SAVE001.TXT: it is a folder");
+    EXPECT_EQ(app.help.text, "Could not write _SAVE001.TXT: it is a folder");
 }
 
 } // namespace

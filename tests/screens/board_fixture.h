@@ -41,7 +41,7 @@ protected:
         const auto bytes = findResource(resource);
         ASSERT_TRUE(bytes.has_value());
         ASSERT_TRUE(writeFileAtomically(savePath(), *bytes).ok);
-        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.session, app.editionInUse).ok);
+        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok);
         enterBoard(app);
     }
 
@@ -69,7 +69,7 @@ protected:
         run();
     }
 
-    Sav& sav() { return app.session.sav; }
+    Sav& sav() { return app.edit.session.sav; }
 
     ScriptedPlatform platform;
     App app{platform, sharedImages(), sharedFonts()};

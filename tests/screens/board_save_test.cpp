@@ -84,7 +84,7 @@ TEST_F(BoardSaveTest, FailedSaveSaysWhyAndWritesNothing) {
     EXPECT_EQ(app.screen, Screen::Board);
     EXPECT_FALSE(std::filesystem::exists(savePath()));
     EXPECT_FALSE(std::filesystem::exists(savePath(".BAK")));
-    EXPECT_EQ(app.lastHelpText, "Could not save _SAVE001.DAT: file not found");
+    EXPECT_EQ(app.help.text, "Could not save _SAVE001.DAT: file not found");
     // The message is on screen after the board was redrawn: white text in the help box.
     bool white = false;
     for (int x = 186; x < 400 && !white; ++x)
@@ -151,14 +151,14 @@ TEST_F(BoardSaveTest, TheQuestionNotesItemsOutsideTheSaveAndYesKeepsTheHandOnThe
     EXPECT_NE(platform.presentedPixel(noteX, noteY), noteFace) << "nothing left out: no note";
     step([&](ScriptedPlatform& p) { p.click(kNoX, kNoY); });
 
-    app.itemInHand = 44;
-    app.spareSlots[0][0] = 18;
-    app.spareSlots[1][2] = 20;
+    app.edit.hand.item = 44;
+    app.edit.hand.spares[0][0] = 18;
+    app.edit.hand.spares[1][2] = 20;
     step([&](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
     EXPECT_EQ(platform.presentedPixel(noteX, noteY), noteFace);
     step([&](ScriptedPlatform& p) { p.click(kYesX, kYesY); });
     EXPECT_EQ(app.screen, Screen::Board);
-    EXPECT_EQ(app.itemInHand, 44);
+    EXPECT_EQ(app.edit.hand.item, 44);
     EXPECT_EQ(platform.pointers.back(), app.catalogue[44].icon);
 }
 

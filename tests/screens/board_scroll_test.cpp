@@ -12,7 +12,7 @@ class BoardScrollTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        sav().specialItems = app.session.masks.scroll;
+        sav().specialItems = app.edit.session.masks.scroll;
         sav().magSpells = {3, 5, kNoSpell, 7, kNoSpell, 200, 96};
         sav().magCurSpell = 4;
         redrawBoard(app);
@@ -30,13 +30,13 @@ TEST_F(BoardScrollTest, EveryChooserEntryStoresItsSpellInThePendingPosition) {
     for (const Entry& entry : entries) {
         sav().magSpells[2] = kNoSpell;
         clickAt(kMinusX, lineY(2));
-        ASSERT_EQ(app.panel, PanelState::SpellChooser);
-        ASSERT_EQ(app.pendingScrollSlot, 2);
+        ASSERT_EQ(app.board.panel, PanelState::SpellChooser);
+        ASSERT_EQ(app.board.pendingScrollSlot, 2);
         clickAt(entry.x, entry.y);
         EXPECT_EQ(sav().magSpells[2], entry.stored) << "entry at " << entry.x << "," << entry.y;
         EXPECT_EQ(sav().magCurSpell, 2);
-        EXPECT_EQ(app.panel, PanelState::None);
-        EXPECT_EQ(app.pendingScrollSlot, -1);
+        EXPECT_EQ(app.board.panel, PanelState::None);
+        EXPECT_EQ(app.board.pendingScrollSlot, -1);
     }
 }
 
@@ -65,24 +65,24 @@ TEST_F(BoardScrollTest, RemovingTheScrollClosesTheChooserAndKeepsTheSpells) {
     const auto spells = sav().magSpells;
     platform.click(kMinusX, lineY(4)).click(10, 100);
     run();
-    EXPECT_EQ(sav().specialItems & app.session.masks.scroll, 0);
-    EXPECT_EQ(app.panel, PanelState::None);
-    EXPECT_EQ(app.pendingScrollSlot, -1);
+    EXPECT_EQ(sav().specialItems & app.edit.session.masks.scroll, 0);
+    EXPECT_EQ(app.board.panel, PanelState::None);
+    EXPECT_EQ(app.board.pendingScrollSlot, -1);
     EXPECT_EQ(sav().magSpells, spells);
     EXPECT_EQ(sav().magCurSpell, 4);
     // Without the scroll the whole area is one hotspot that brings it back.
     clickAt(100, 100);
-    EXPECT_NE(sav().specialItems & app.session.masks.scroll, 0);
+    EXPECT_NE(sav().specialItems & app.edit.session.masks.scroll, 0);
 }
 
 TEST_F(BoardScrollTest, HoverNamesTheScrollPosition) {
     platform.move(kMinusX, lineY(3)).wait(1);
     run();
-    EXPECT_EQ(app.hoveredHotspot, "ADD/REMOVE SPELL #3");
+    EXPECT_EQ(app.help.hovered, "ADD/REMOVE SPELL #3");
     platform.open = true;
     platform.move(60, lineY(0)).wait(1);
     run();
-    EXPECT_EQ(app.hoveredHotspot, "SELECT SPELL #0");
+    EXPECT_EQ(app.help.hovered, "SELECT SPELL #0");
 }
 
 } // namespace

@@ -181,7 +181,7 @@ TEST_F(LoopTest, OverlappingHotspotsOnlyTheFirstReactsAlsoToHover) {
     runEventLoop(t.app);
     EXPECT_EQ(clicksA, 1);
     EXPECT_EQ(clicksB, 0);
-    EXPECT_EQ(t.app.hoveredHotspot, "FIRST");
+    EXPECT_EQ(t.app.help.hovered, "FIRST");
 }
 
 TEST_F(LoopTest, ClickOverNoHotspotIsConsumedThere) {
@@ -191,7 +191,7 @@ TEST_F(LoopTest, ClickOverNoHotspotIsConsumedThere) {
     t.platform.click(300, 300).move(10, 10).wait(100).move(11, 11);
     runEventLoop(t.app);
     EXPECT_EQ(clicksA + clicksB, 0);
-    EXPECT_EQ(t.app.hoveredHotspot, "FIRST");
+    EXPECT_EQ(t.app.help.hovered, "FIRST");
 }
 
 TEST_F(LoopTest, ConditionSkipsAHotspotAndTheNextMatches) {
@@ -199,7 +199,7 @@ TEST_F(LoopTest, ConditionSkipsAHotspotAndTheNextMatches) {
     static const Hotspot guarded[] = {
         {.name = "FIRST",
          .rect = {0, 0, 100, 100},
-         .condition = [](const App& app, int) { return app.itemInHand != 0; },
+         .condition = [](const App& app, int) { return app.edit.hand.item != 0; },
          .onClick = [](App&, int) { ++clicksA; }},
         {.name = "SECOND", .rect = {0, 0, 100, 100}, .onClick = [](App&, int) { ++clicksB; }},
     };
@@ -244,10 +244,10 @@ TEST_F(LoopTest, ChordWorksInsideAModalWait) {
 TEST_F(LoopTest, ChordWritesTheOpenSlotsDumpAndOpensIt) {
     TempFolder folder;
     t.app.gameFolder = folder.path;
-    t.app.session.slot = 7;
-    t.app.session.fileName = slotFileName(7, ".DAT");
-    t.app.session.sav.chrStatus[0] = 1;
-    t.app.session.sav.chrName[0] = "Conrad";
+    t.app.edit.session.slot = 7;
+    t.app.edit.session.fileName = slotFileName(7, ".DAT");
+    t.app.edit.session.sav.chrStatus[0] = 1;
+    t.app.edit.session.sav.chrName[0] = "Conrad";
     t.app.onDumpChord = &writeDumpAndOpen;
     t.platform.keyDown(Key::Escape).press(MouseButton::Right);
     runEventLoop(t.app);

@@ -47,7 +47,7 @@ TEST_P(ChooserScrolling, ArrowsAppearAndAreCovered) {
         platform.click(kArrowX, *k == 'U' ? kUpArrowY : kDownArrowY).wait(100);
     run();
     ASSERT_EQ(app->screen, Screen::Chooser);
-    EXPECT_EQ(app->chooserOffset, c.offset);
+    EXPECT_EQ(app->chooser.offset, c.offset);
     EXPECT_EQ(arrowShown(platform, 100), c.upShown);
     EXPECT_EQ(arrowShown(platform, 296), c.downShown);
     for (int row = 0; row < 4; ++row) // rows with an entry carry gold text, the others none
@@ -81,7 +81,7 @@ TEST_F(Chooser, HoverHighlightsARowAndTheArrowsClearIt) {
     addSaves(2);
     toChooser().move(kRowX, kRowY[1]).wait(100);
     run();
-    EXPECT_EQ(app->highlightedItem, 2);
+    EXPECT_EQ(app->chooser.highlighted, 2);
     EXPECT_TRUE(rowHasColour(platform, 1, kWhite));
     EXPECT_FALSE(rowHasColour(platform, 0, kWhite));
 }
@@ -90,7 +90,7 @@ TEST_F(Chooser, HoverOverAnArrowClearsTheHighlight) {
     addSaves(2);
     toChooser().move(kRowX, kRowY[1]).wait(100).move(kArrowX, kUpArrowY).wait(100);
     run();
-    EXPECT_EQ(app->highlightedItem, 0);
+    EXPECT_EQ(app->chooser.highlighted, 0);
     EXPECT_FALSE(rowHasColour(platform, 1, kWhite));
     EXPECT_TRUE(rowHasColour(platform, 1, kGold));
 }

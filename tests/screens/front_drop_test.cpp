@@ -67,7 +67,7 @@ TEST_F(FrontDrop, ADroppedSaveOpensOnTheBoardFromTheWelcomeScreenOrTheChooser) {
         EXPECT_EQ(app.screen, Screen::Board);
         EXPECT_EQ(app.gameFolder, other);
         EXPECT_EQ(app.currentEntry, 1);
-        EXPECT_EQ(app.session.slot, 5);
+        EXPECT_EQ(app.edit.session.slot, 5);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(FrontDrop, DropsOnTheBoardAreIgnored) {
     run();
     EXPECT_EQ(app->screen, Screen::Board);
     EXPECT_EQ(app->gameFolder, folder);
-    EXPECT_EQ(app->session.slot, 1);
+    EXPECT_EQ(app->edit.session.slot, 1);
 }
 
 TEST_F(FrontDrop, ASaveNamedAtStartOpensOnTheBoardAndAnUnknownNameShowsTheWelcome) {
@@ -112,7 +112,7 @@ TEST_F(FrontDrop, ASaveNamedAtStartOpensOnTheBoardAndAnUnknownNameShowsTheWelcom
         runEventLoop(app);
         EXPECT_EQ(app.screen, c.screen);
         if (c.screen == Screen::Board) {
-            EXPECT_EQ(app.session.slot, 4);
+            EXPECT_EQ(app.edit.session.slot, 4);
         }
     }
 }

@@ -19,7 +19,7 @@ TEST_F(FrontTest, TheRowClickedIsTheFileOpened) {
         run();
         ASSERT_EQ(app->saveList.size(), 2u);
         EXPECT_EQ(app->screen, Screen::Board);
-        EXPECT_EQ(app->session.fileName, name);
+        EXPECT_EQ(app->edit.session.fileName, name);
     }
 }
 

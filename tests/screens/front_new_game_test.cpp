@@ -43,8 +43,8 @@ TEST_P(NewGame, CreatesTheSaveFromTheRightTemplateAndOpensIt) {
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE005.TMP"));
     ASSERT_EQ(app->saveList.size(), 2u);
     EXPECT_EQ(app->saveList.back().text, "005|" + c.stored); // listed last, as stored
-    EXPECT_EQ(app->session.slot, 5);                         // the new file opened, at the template's edition
-    EXPECT_EQ(app->session.edition, c.edition);
+    EXPECT_EQ(app->edit.session.slot, 5);                    // the new file opened, at the template's edition
+    EXPECT_EQ(app->edit.session.edition, c.edition);
 }
 
 INSTANTIATE_TEST_SUITE_P(Front, NewGame,

@@ -26,7 +26,7 @@ TEST_F(OpenSave, HourglassBlackWindowThenTheBoardWithTheArrow) {
     run();
     EXPECT_EQ(app->screen, Screen::Board);
     EXPECT_EQ(app->currentEntry, 1);
-    EXPECT_EQ(app->session.slot, 7);
+    EXPECT_EQ(app->edit.session.slot, 7);
     // The hourglass while the file was opened, the arrow once the board is shown.
     const auto hourglass = std::find(platform.pointers.begin(), platform.pointers.end(), 133);
     ASSERT_NE(hourglass, platform.pointers.end());

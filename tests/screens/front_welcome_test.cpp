@@ -59,7 +59,7 @@ TEST_F(WelcomeMenu, HoverMovesTheHighlight) {
     platform.wait(1000).move(kMenuX, kMenuLoadY).wait(100).move(100, 100).wait(100);
     run();
     // Entry 2 took the highlight from entry 1 and keeps it after the pointer left the menu.
-    EXPECT_EQ(app->highlightedEntry, 2);
+    EXPECT_EQ(app->welcome.highlighted, 2);
     EXPECT_TRUE(anyPixel(platform, 212, 322, 378, 339, kMenuHighlight));
     EXPECT_FALSE(anyPixel(platform, 212, 304, 378, 321, kMenuHighlight));
     EXPECT_TRUE(anyPixel(platform, 212, 304, 378, 321, kMenuNormal));
@@ -71,8 +71,8 @@ TEST_F(WelcomeMenu, LeaveBlinksFor400MsThenClosesTheWindow) {
     EXPECT_FALSE(platform.open);
     EXPECT_FALSE(platform.scriptDone()); // closed by the program, not by the end of the script
     EXPECT_EQ(platform.clock, 1000u + 100u + 400u);
-    EXPECT_EQ(app->highlightedEntry, 0);
-    EXPECT_EQ(app->itemInHand, 0); // the pointer game ends with the choice
+    EXPECT_EQ(app->welcome.highlighted, 0);
+    EXPECT_EQ(app->edit.hand.item, 0); // the pointer game ends with the choice
     EXPECT_EQ(platform.pointers.back(), 0);
 }
 
@@ -88,7 +88,7 @@ TEST_F(WelcomeMenu, AboutOpensTheViewerAndTheWayBackRedrawsWithoutWaitOrLabel) {
     EXPECT_EQ(app->screen, Screen::Welcome);
     EXPECT_EQ(platform.clock, clock);
     EXPECT_EQ(rightmostPixel(platform, 540, 380, 639, 399, kEditionGrey), -1);
-    EXPECT_EQ(app->highlightedEntry, 1);
+    EXPECT_EQ(app->welcome.highlighted, 1);
     EXPECT_TRUE(anyPixel(platform, 212, 304, 378, 321, kMenuHighlight));
 }
 
@@ -104,7 +104,7 @@ TEST_P(PointerCycle, DoubleClicksOutsideTheMenuStepThePointer) {
     for (int i = 0; i < GetParam().doubleClicks; ++i) platform.doubleClick(100, 100);
     platform.click(100, 100); // a single click does not step
     run();
-    EXPECT_EQ(app->itemInHand, GetParam().icon);
+    EXPECT_EQ(app->edit.hand.item, GetParam().icon);
     EXPECT_EQ(platform.pointers.back(), GetParam().icon);
 }
 

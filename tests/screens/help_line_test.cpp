@@ -13,7 +13,7 @@ using testing::TestApp;
 // A party of Lora (slot 0, a body type that is not hers), Kieran (slot 1) and
 // Dawn (slot 2, stunned), a scroll with spell 3 at position 1, and map 3.
 void setUpParty(App& app) {
-    Sav& sav = app.session.sav;
+    Sav& sav = app.edit.session.sav;
     sav.chrName = {"Lora", "Kieran", "Dawn"};
     sav.chrCharacter = {4, 8, 7};
     sav.chrBodyType = {0, 1, 1};
@@ -90,12 +90,12 @@ TEST(HelpText, FilterCountsItsItems) {
     };
     for (const Case& c : cases) {
         TestApp t;
-        t.app.pickerFilter = c.filter;
-        t.app.listLast = c.listLast;
+        t.app.picker.filter = c.filter;
+        t.app.picker.last = c.listLast;
         EXPECT_EQ(helpText(t.app, "FILTER"), c.text) << c.filter << " " << c.listLast;
     }
     TestApp t;
-    t.app.pickerFilter = "zzz";
+    t.app.picker.filter = "zzz";
     EXPECT_EQ(helpText(t.app, "NO ITEM"), "No item with \"zzz\" in its name. Change your filter");
 }
 

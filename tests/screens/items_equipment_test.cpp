@@ -16,12 +16,12 @@ constexpr int kBaccata = 3; // inventory picture 6
 constexpr int kKieran = 8;  // inventory picture 5
 
 struct EquipmentTest : BoardTest {
-    Sav& sav = app.session.sav;
+    Sav& sav = app.edit.session.sav;
 
     void SetUp() override {
         BoardTest::SetUp();
-        app.panel = PanelState::InventoryPanel;
-        app.panelSlot = 1;
+        app.board.panel = PanelState::InventoryPanel;
+        app.board.slot = 1;
         sav.chrStatus[1] = 1;
         sav.ODL.fill({0x01, 0x12, 0x00, 0x00, 0x00}); // code 18 everywhere
         sav.ODL[99] = kFreeEntry;                     // entry 100, the only free one
@@ -59,9 +59,9 @@ TEST_F(EquipmentTest, TargetsFollowTheInventoryPicture) {
     };
     for (const Case& c : cases) {
         sav.chrCharacter[1] = static_cast<std::uint8_t>(c.character);
-        app.hoveredHotspot = "?";
+        app.help.hovered = "?";
         const bool hit = at(c.x, c.y);
-        EXPECT_EQ(hit ? app.hoveredHotspot : std::string(), c.name)
+        EXPECT_EQ(hit ? app.help.hovered : std::string(), c.name)
             << "character " << c.character << " at " << c.x << "," << c.y;
     }
 }
@@ -78,27 +78,27 @@ TEST_F(EquipmentTest, HoverNamesTellWhatTheSlotHolds) {
     for (const Case& c : cases) {
         sav.chrHelmet[1] = c.helmet;
         ASSERT_TRUE(at(250, 30));
-        EXPECT_EQ(app.hoveredHotspot, c.name);
+        EXPECT_EQ(app.help.hovered, c.name);
     }
     sav.chrHelmet[0] = 5; // another party slot's helmet plays no part
     sav.chrHelmet[1] = 0;
     at(250, 30);
-    EXPECT_EQ(app.hoveredHotspot, "HELMET");
+    EXPECT_EQ(app.help.hovered, "HELMET");
 }
 
 TEST_F(EquipmentTest, AClickCarriesBetweenHandAndSlot) {
     sav.chrCharacter[1] = kBaccata;
-    app.itemInHand = 44;
+    app.edit.hand.item = 44;
     ASSERT_TRUE(at(250, 170, 1)); // put down into the second sword
     EXPECT_EQ(sav.chrSword2[1], 100);
     EXPECT_EQ(sav.chrSword2[0], 0);
     EXPECT_EQ(sav.ODL[99], (OdlEntry{0xFF, 44, 0, 0, 0}));
-    EXPECT_EQ(app.itemInHand, 0);
+    EXPECT_EQ(app.edit.hand.item, 0);
     EXPECT_EQ(platform.pointers.back(), 0) << "the arrow again";
 
     at(250, 170, 1); // and up again
     EXPECT_EQ(sav.chrSword2[1], 0);
-    EXPECT_EQ(app.itemInHand, 44);
+    EXPECT_EQ(app.edit.hand.item, 44);
     EXPECT_TRUE(isFreeEntry(sav.ODL[99]));
     EXPECT_EQ(platform.pointers.back(), app.catalogue[44].icon);
 }
@@ -107,16 +107,16 @@ TEST_F(EquipmentTest, AFullListChangesNothingAndSaysSo) {
     sav.chrCharacter[1] = kMichael;
     sav.ODL[99] = sav.ODL[0];
     const Sav before = sav;
-    app.itemInHand = 44;
+    app.edit.hand.item = 44;
     at(250, 30); // hover first, as a user does
     at(250, 30, 1);
     EXPECT_EQ(sav.chrHelmet[1], 0);
     EXPECT_EQ(sav.ODL, before.ODL);
-    EXPECT_EQ(app.itemInHand, 44);
+    EXPECT_EQ(app.edit.hand.item, 44);
     EXPECT_TRUE(platform.pointers.empty());
-    EXPECT_EQ(app.lastHelpText, helpText(app, "ODL FULL"));
+    EXPECT_EQ(app.help.text, helpText(app, "ODL FULL"));
     at(250, 30);
-    EXPECT_EQ(app.lastHelpText, helpText(app, "ODL FULL")) << "stays while the pointer rests on the slot";
+    EXPECT_EQ(app.help.text, helpText(app, "ODL FULL")) << "stays while the pointer rests on the slot";
 }
 
 TEST_F(EquipmentTest, NothingIsRedrawnAfterAClickThatChangedNothing) {
@@ -126,7 +126,7 @@ TEST_F(EquipmentTest, NothingIsRedrawnAfterAClickThatChangedNothing) {
     at(250, 30, 1); // empty helmet, nothing in hand
     EXPECT_EQ(platform.presents, presents);
     EXPECT_TRUE(platform.pointers.empty());
-    app.panel = PanelState::HealthPanel;
+    app.board.panel = PanelState::HealthPanel;
     EXPECT_FALSE(at(250, 30)) << "targets exist only on the inventory panel";
 }
 

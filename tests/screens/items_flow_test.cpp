@@ -42,8 +42,8 @@ TEST_F(ItemsFlowTest, PickPlaceEquipDestroyAndSave) {
         .click(235, 245);          // Yes
     run();
 
-    EXPECT_EQ(app.itemInHand, 0);
-    EXPECT_EQ(app.pickerCategory, 1);
+    EXPECT_EQ(app.edit.hand.item, 0);
+    EXPECT_EQ(app.picker.category, 1);
     const std::vector<std::uint8_t> file = fileBytes();
     ASSERT_EQ(file.size(), original.size());
     SaveSession reopened;

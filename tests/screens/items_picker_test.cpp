@@ -30,7 +30,7 @@ struct PickerTest : BoardTest {
         std::vector<int> firsts;
         for (int i = 0; i < passes; ++i) {
             at(x, y);
-            firsts.push_back(app.listFirst);
+            firsts.push_back(app.picker.first);
         }
         app.input.leftHeld = app.input.rightHeld = false;
         return firsts;
@@ -42,27 +42,27 @@ struct PickerTest : BoardTest {
 
 TEST_F(PickerTest, GridNamesTheItemUnderThePointer) {
     at(222, 55);
-    EXPECT_EQ(app.hoveredHotspot, "ITEM #1");
+    EXPECT_EQ(app.help.hovered, "ITEM #1");
     at(556, 221); // bottom-right cell: index 31
-    EXPECT_EQ(app.hoveredHotspot, "ITEM #" + std::to_string(app.itemList[31]));
+    EXPECT_EQ(app.help.hovered, "ITEM #" + std::to_string(app.picker.items[31]));
     clickTab(300, 40); // Heal: seven items
     at(222 + 42 * 7, 60);
-    EXPECT_EQ(app.hoveredHotspot, "") << "beyond the list";
+    EXPECT_EQ(app.help.hovered, "") << "beyond the list";
     at(222 + 42 * 6, 60);
-    EXPECT_EQ(app.hoveredHotspot, "ITEM #262");
+    EXPECT_EQ(app.help.hovered, "ITEM #262");
 }
 
 TEST_F(PickerTest, AClickOnTheGridPutsTheItemInHand) {
-    const Sav before = app.session.sav;
+    const Sav before = app.edit.session.sav;
     clickTab(300, 40); // Heal
     at(230, 60, 1);
-    EXPECT_EQ(app.itemInHand, 216);
+    EXPECT_EQ(app.edit.hand.item, 216);
     at(230 + 42, 60, 1); // another choice replaces it
-    EXPECT_EQ(app.itemInHand, 217);
+    EXPECT_EQ(app.edit.hand.item, 217);
     EXPECT_EQ(platform.pointers, (std::vector<int>{app.catalogue[216].icon, app.catalogue[217].icon}));
     at(230 + 42 * 7, 60, 1); // beyond the list
-    EXPECT_EQ(app.itemInHand, 217);
-    EXPECT_EQ(app.session.sav.ODL, before.ODL) << "the picker never touches the save";
+    EXPECT_EQ(app.edit.hand.item, 217);
+    EXPECT_EQ(app.edit.session.sav.ODL, before.ODL) << "the picker never touches the save";
 }
 
 TEST_F(PickerTest, ArrowsPageWhileHeld) {
@@ -82,7 +82,7 @@ TEST_F(PickerTest, ArrowsPageWhileHeld) {
     };
     keepWindowOpen();
     for (const Case& c : cases) {
-        app.listFirst = static_cast<std::uint16_t>(c.startFirst);
+        app.picker.first = static_cast<std::uint16_t>(c.startFirst);
         const std::uint64_t clock = platform.clock;
         EXPECT_EQ(hold(c.x, c.y, c.button, static_cast<int>(c.firsts.size())), c.firsts) << c.what;
         EXPECT_EQ(platform.clock - clock, c.pauseMs) << c.what;
@@ -102,75 +102,75 @@ TEST_F(PickerTest, ShortListsDoNotPage) {
     at(300, 100);
     EXPECT_EQ(app.input.wheel, 0) << "the turn is consumed";
     EXPECT_EQ(platform.presents, presents);
-    EXPECT_EQ(app.listFirst, 0);
+    EXPECT_EQ(app.picker.first, 0);
 }
 
 TEST_F(PickerTest, AWheelTurnMovesThreeRows) {
     keepWindowOpen();
     app.input.wheel = -1; // towards the user: down
     at(300, 100);
-    EXPECT_EQ(app.listFirst, 24);
+    EXPECT_EQ(app.picker.first, 24);
     EXPECT_EQ(app.input.wheel, 0);
     EXPECT_EQ(platform.clock, 150u);
     app.input.wheel = 1;
     at(300, 100);
-    EXPECT_EQ(app.listFirst, 0);
-    app.pickerFilter = "a"; // a list of 26..32 items pages once
+    EXPECT_EQ(app.picker.first, 0);
+    app.picker.filter = "a"; // a list of 26..32 items pages once
     buildItemList(app);
-    app.itemList.resize(26);
-    app.listLast = 25;
+    app.picker.items.resize(26);
+    app.picker.last = 25;
     app.input.wheel = -1;
     at(300, 100);
-    EXPECT_EQ(app.listFirst, 8);
+    EXPECT_EQ(app.picker.first, 8);
 }
 
 TEST_F(PickerTest, TabsRebuildTheListFromTheTop) {
-    app.listFirst = 64;
+    app.picker.first = 64;
     clickTab(300, 40);
-    EXPECT_EQ(app.pickerCategory, 5);
-    EXPECT_EQ(app.itemList, (std::vector<ItemCode>{216, 217, 218, 225, 228, 246, 262}));
-    EXPECT_EQ(app.listLast, 6);
-    EXPECT_EQ(app.listFirst, 0);
+    EXPECT_EQ(app.picker.category, 5);
+    EXPECT_EQ(app.picker.items, (std::vector<ItemCode>{216, 217, 218, 225, 228, 246, 262}));
+    EXPECT_EQ(app.picker.last, 6);
+    EXPECT_EQ(app.picker.first, 0);
     const int presents = platform.presents;
     clickTab(300, 40); // the selected tab again: nothing
     EXPECT_EQ(platform.presents, presents);
-    EXPECT_EQ(app.hoveredHotspot, "CATEGORY");
+    EXPECT_EQ(app.help.hovered, "CATEGORY");
 }
 
 TEST_F(PickerTest, SortBoxesCycleAndClearTheHelpLine) {
     at(290, 230);
-    EXPECT_EQ(app.hoveredHotspot, "A-Z");
+    EXPECT_EQ(app.help.hovered, "A-Z");
     at(290, 230, 1);
-    EXPECT_EQ(app.pickerSort, 1);
-    EXPECT_EQ(app.itemList.front(), 239);
-    EXPECT_EQ(app.hoveredHotspot, "") << "cleared, so the next pass names the new action";
+    EXPECT_EQ(app.picker.sort, 1);
+    EXPECT_EQ(app.picker.items.front(), 239);
+    EXPECT_EQ(app.help.hovered, "") << "cleared, so the next pass names the new action";
     at(290, 230);
-    EXPECT_EQ(app.hoveredHotspot, "Z-A");
+    EXPECT_EQ(app.help.hovered, "Z-A");
     at(350, 230, 1); // attack replaces A-Z
-    EXPECT_EQ(app.pickerSort, 3);
+    EXPECT_EQ(app.picker.sort, 3);
     at(290, 230, 1);
     at(290, 230, 1);
     at(290, 230, 1);
-    EXPECT_EQ(app.pickerSort, 0);
-    EXPECT_EQ(app.itemList.front(), 1);
+    EXPECT_EQ(app.picker.sort, 0);
+    EXPECT_EQ(app.picker.items.front(), 1);
 }
 
 TEST_F(PickerTest, FilterAsksForTextAndASecondClickRemovesIt) {
     platform.type("SwOrD").key(Key::Enter);
     at(540, 230, 1);
-    EXPECT_EQ(app.pickerFilter, "SwOrD");
-    EXPECT_EQ(app.itemList.size(), 14u);
-    EXPECT_EQ(app.hoveredHotspot, "");
+    EXPECT_EQ(app.picker.filter, "SwOrD");
+    EXPECT_EQ(app.picker.items.size(), 14u);
+    EXPECT_EQ(app.help.hovered, "");
     at(540, 230, 1);
-    EXPECT_EQ(app.pickerFilter, "");
-    EXPECT_EQ(app.listLast, 278);
+    EXPECT_EQ(app.picker.filter, "");
+    EXPECT_EQ(app.picker.last, 278);
     platform.type("zzzzzzzzzzzz").key(Key::Enter);
     at(540, 230, 1);
-    EXPECT_EQ(app.pickerFilter, "zzzzzzzzzz") << "kept to 10 characters";
-    EXPECT_EQ(app.listLast, kEmptyList);
+    EXPECT_EQ(app.picker.filter, "zzzzzzzzzz") << "kept to 10 characters";
+    EXPECT_EQ(app.picker.last, kEmptyList);
     at(300, 100);
-    EXPECT_EQ(app.hoveredHotspot, "NO ITEM");
-    EXPECT_FALSE(at(300, 100, 1) && app.itemInHand != 0);
+    EXPECT_EQ(app.help.hovered, "NO ITEM");
+    EXPECT_FALSE(at(300, 100, 1) && app.edit.hand.item != 0);
 }
 
 TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
@@ -186,9 +186,9 @@ TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
         {5, 0, 37}, // nothing to page: at the top
     };
     for (const Case& c : cases) {
-        app.pickerCategory = c.category;
+        app.picker.category = c.category;
         buildItemList(app);
-        app.listFirst = static_cast<std::uint16_t>(c.first);
+        app.picker.first = static_cast<std::uint16_t>(c.first);
         openItemPicker(app, false);
         presentChanges(app);
         EXPECT_EQ(platform.presentedPixel(569, 2 * c.top + 3), kThumb) << c.category << " " << c.first;
@@ -197,14 +197,14 @@ TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
 }
 
 TEST_F(PickerTest, OpeningFromTheBackpackKeepsTheBuiltList) {
-    app.pickerSort = 1;
+    app.picker.sort = 1;
     buildItemList(app);
-    app.pickerSort = 0; // as the empty backpack slot does
+    app.picker.sort = 0; // as the empty backpack slot does
     openItemPicker(app, false);
-    EXPECT_EQ(app.panel, PanelState::ItemPicker);
-    EXPECT_EQ(app.itemList.front(), 239) << "still the A-Z order until the next change";
+    EXPECT_EQ(app.board.panel, PanelState::ItemPicker);
+    EXPECT_EQ(app.picker.items.front(), 239) << "still the A-Z order until the next change";
     openItemPicker(app, true);
-    EXPECT_EQ(app.itemList.front(), 1);
+    EXPECT_EQ(app.picker.items.front(), 1);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct SpareTest : BoardTest {
         pointAt(x, y, click);
         return runSpareSlotAndWellHotspots(app);
     }
-    ItemCode& spare(int column, int row) { return app.spareSlots[row][column]; }
+    ItemCode& spare(int column, int row) { return app.edit.hand.spares[row][column]; }
 };
 
 TEST_F(SpareTest, TheWellTakesTheLastCell) {
@@ -41,45 +41,45 @@ TEST_F(SpareTest, TheWellTakesTheLastCell) {
         {50, 223, ""},          // above it
     };
     for (const Case& c : cases) {
-        app.hoveredHotspot = "?";
+        app.help.hovered = "?";
         const bool hit = at(c.x, c.y);
-        EXPECT_EQ(hit ? app.hoveredHotspot : std::string(), c.name) << c.x << "," << c.y;
+        EXPECT_EQ(hit ? app.help.hovered : std::string(), c.name) << c.x << "," << c.y;
     }
 }
 
 TEST_F(SpareTest, TheWellDestroysTheItemInHand) {
-    app.itemInHand = 44;
+    app.edit.hand.item = 44;
     at(170, 330, 1); // beside the well: nothing
-    EXPECT_EQ(app.itemInHand, 44);
+    EXPECT_EQ(app.edit.hand.item, 44);
     at(150, 330, 1);
-    EXPECT_EQ(app.itemInHand, 0);
+    EXPECT_EQ(app.edit.hand.item, 0);
     EXPECT_EQ(platform.pointers, std::vector<int>{0});
     at(150, 330, 1); // empty hand: nothing, not even the pointer
     EXPECT_EQ(platform.pointers.size(), 1u);
 }
 
 TEST_F(SpareTest, ASpareSlotExchangesCodesWithTheHand) {
-    const Sav before = app.session.sav;
-    app.itemInHand = 44;
+    const Sav before = app.edit.session.sav;
+    app.edit.hand.item = 44;
     at(10, 230, 1); // cell (0, 0)
     EXPECT_EQ(spare(0, 0), 44);
-    EXPECT_EQ(app.itemInHand, 0);
-    app.itemInHand = 18;
+    EXPECT_EQ(app.edit.hand.item, 0);
+    app.edit.hand.item = 18;
     at(10, 230, 1);
     EXPECT_EQ(spare(0, 0), 18);
-    EXPECT_EQ(app.itemInHand, 44);
+    EXPECT_EQ(app.edit.hand.item, 44);
     EXPECT_EQ(platform.pointers, (std::vector<int>{0, app.catalogue[44].icon}));
-    EXPECT_EQ(app.session.sav.ODL, before.ODL) << "spare slots hold codes, no entries";
-    EXPECT_EQ(app.panel, PanelState::None);
+    EXPECT_EQ(app.edit.session.sav.ODL, before.ODL) << "spare slots hold codes, no entries";
+    EXPECT_EQ(app.board.panel, PanelState::None);
 }
 
 TEST_F(SpareTest, AnEmptySpareSlotWithAnEmptyHandOpensTheRebuiltPicker) {
-    app.pickerSort = 1; // changed since the last build: the list is still the unsorted one
-    app.listFirst = 16;
+    app.picker.sort = 1; // changed since the last build: the list is still the unsorted one
+    app.picker.first = 16;
     at(60, 270, 1);
-    EXPECT_EQ(app.panel, PanelState::ItemPicker);
-    EXPECT_EQ(app.itemList.front(), 239) << "rebuilt A-Z: (crash) Vortex scroll first";
-    EXPECT_EQ(app.listFirst, 0);
+    EXPECT_EQ(app.board.panel, PanelState::ItemPicker);
+    EXPECT_EQ(app.picker.items.front(), 239) << "rebuilt A-Z: (crash) Vortex scroll first";
+    EXPECT_EQ(app.picker.first, 0);
     EXPECT_EQ(spare(1, 1), 0);
     EXPECT_TRUE(platform.pointers.empty());
 }
@@ -94,9 +94,9 @@ TEST_F(SpareTest, SlotsSurviveOpeningAnotherSave) {
     openSaveEntry(app, 1); // the CD save, as from the save list
     ASSERT_EQ(app.editionInUse, SaveEdition::CD);
     EXPECT_EQ(spare(2, 1), 18);
-    app.hoveredHotspot.clear();
+    app.help.hovered.clear();
     EXPECT_TRUE(at(90, 270));
-    EXPECT_EQ(app.hoveredHotspot, "ITEM #18");
+    EXPECT_EQ(app.help.hovered, "ITEM #18");
 }
 
 TEST_F(SpareTest, FilledSlotsShowTheirItemsAndEmptyOnesAPlus) {

@@ -17,7 +17,7 @@ protected:
         sav().locX = 70;
         sav().locY = 2;
         sav().locDirection = 3;
-        app.mapHelpShown = true;
+        app.map.helpShown = true;
         enterMapScreen(app);
         platform.click(560, 350);
         run();
@@ -29,7 +29,7 @@ protected:
 TEST_F(MapOverview, MoveCampOpensTheListWithTheCurrentMapFramed) {
     openListFromMap();
     EXPECT_EQ(app.screen, Screen::Board);
-    EXPECT_EQ(app.panel, PanelState::MapOverview);
+    EXPECT_EQ(app.board.panel, PanelState::MapOverview);
     const MapPoint frame = thumbnailFrame(8);
     EXPECT_EQ(platform.presentedPixel(frame.x, frame.y + 20), kAccentRed);
     EXPECT_EQ(platform.presentedPixel(frame.x + 57, frame.y + 20), kAccentRed);
@@ -54,7 +54,7 @@ TEST_F(MapOverview, ThumbnailsNameTravelAndSendTheCamp) {
         openListFromMap();
         platform.click(c.x, c.y);
         run();
-        EXPECT_EQ(app.lastHelpText, c.help) << c.x << "," << c.y;
+        EXPECT_EQ(app.help.text, c.help) << c.x << "," << c.y;
         const Sav& saved = sav();
         EXPECT_EQ(saved.locMap, c.mapAfterClick) << c.x << "," << c.y;
         const bool travelled = !c.help.empty();
@@ -68,9 +68,9 @@ TEST_F(MapOverview, ThumbnailsNameTravelAndSendTheCamp) {
 TEST_F(MapOverview, ListAnswersOnlyWhileItIsOpen) {
     openListFromMap();
     pointAt(250, 20, 1);
-    app.panel = PanelState::MagicPanel;
+    app.board.panel = PanelState::MagicPanel;
     EXPECT_FALSE(runMapOverviewHotspots(app));
-    app.panel = PanelState::MapOverview;
+    app.board.panel = PanelState::MapOverview;
     app.input.x = 600;
     EXPECT_FALSE(runMapOverviewHotspots(app));
     EXPECT_EQ(sav().locMap, 8);

@@ -20,7 +20,7 @@ protected:
         sav().locX = 40;
         sav().locY = 1;
         sav().locDirection = 1;
-        app.mapHelpShown = true;
+        app.map.helpShown = true;
     }
     // Runs the loop over the script so far; the window can be used again afterwards.
     void runScript() {
@@ -123,17 +123,13 @@ ArrowPixels arrowPixels(const std::vector<std::uint32_t>& before, const std::vec
 TEST_F(MapScreen, ArrowIsDrawnInThePartysCellTowardsItsFacing) {
     // locX 40, locY 1 is cell (8, 9): the arrow's box starts at (126, 116).
     constexpr MapPoint reference{126, 116};
-    app.arrowRed = 255; // white, seen on any map
-    app.arrowGreen = 255;
-    app.arrowBlue = 255;
-    app.arrowPhase = 2;
-    sav().locDirection = 7; // no arrow
+    app.map.arrow = ArrowColour{255, 255, 255, 2}; // white, seen on any map
+    sav().locDirection = 7;                        // no arrow
     drawMapScreen(app);
     const std::vector<std::uint32_t> without = app.canvas.pixels();
     for (int direction = 0; direction < 4; ++direction) {
         sav().locDirection = static_cast<std::uint8_t>(direction);
-        app.arrowRed = app.arrowGreen = app.arrowBlue = 255;
-        app.arrowPhase = 2;
+        app.map.arrow = ArrowColour{255, 255, 255, 2};
         drawMapScreen(app);
         presentChanges(app);
         const ArrowPixels p = arrowPixels(without, app.canvas.pixels(), reference);
@@ -166,13 +162,13 @@ TEST_F(MapScreen, PulseRunsOnTheClockAtAboutThirtyFrames) {
     EXPECT_GE(platform.presents - before, 25);
     EXPECT_LE(platform.presents - before, 35);
     // About 660 of the 1020 steps of a cycle: past white, green and blue falling.
-    EXPECT_EQ(app.arrowPhase, 2);
-    EXPECT_EQ(app.arrowRed, 255);
-    EXPECT_LT(app.arrowGreen, 200);
+    EXPECT_EQ(app.map.arrow.phase, 2);
+    EXPECT_EQ(app.map.arrow.red, 255);
+    EXPECT_LT(app.map.arrow.green, 200);
 }
 
 TEST_F(MapScreen, HelpPanelComesOnceARun) {
-    app.mapHelpShown = false;
+    app.map.helpShown = false;
     platform.click(109, 380); // the board's "MAP"
     runScript();
     EXPECT_EQ(app.screen, Screen::MapHelp);
@@ -189,7 +185,7 @@ TEST_F(MapScreen, HelpPanelComesOnceARun) {
 
     platform.click(320, 320); // OK
     runScript();
-    EXPECT_TRUE(app.mapHelpShown);
+    EXPECT_TRUE(app.map.helpShown);
     EXPECT_EQ(app.screen, Screen::Map);
     EXPECT_NE(platform.presentedPixel(100, 280), panelFace);
 
@@ -199,7 +195,7 @@ TEST_F(MapScreen, HelpPanelComesOnceARun) {
     platform.click(109, 380);
     runScript();
     EXPECT_EQ(app.screen, Screen::Map);
-    EXPECT_TRUE(app.mapHelpShown);
+    EXPECT_TRUE(app.map.helpShown);
 }
 
 TEST_F(MapScreen, UnknownMapNumberIsSaidOnAPlainPage) {

@@ -1,0 +1,99 @@
+#pragma once
+// The state of each screen, as plain values held by App. Only the screen's
+// own files change its state; the loop and the drawing helpers never read it.
+
+#include "gamedata/item_catalogue.h"
+#include "save/save_session.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tevrin {
+
+inline constexpr std::uint16_t kEmptyList = 65535; // PickerState::last of an empty list
+inline constexpr int kSpareRows = 3;
+inline constexpr int kSpareColumns = 4;
+
+using SpareSlots = std::array<std::array<ItemCode, kSpareColumns>, kSpareRows>;
+
+// The item held on the pointer and the spare slots beside the backpack. Neither
+// is part of a save, so both outlive the save that is open.
+struct Hand {
+    ItemCode item = 0;
+    SpareSlots spares{};
+};
+
+// What the player edits: the open save and the hand.
+struct EditState {
+    SaveSession session;
+    Hand hand;
+};
+
+// The help line: the hotspot under the pointer and the text shown for it.
+struct HelpLineState {
+    std::string hovered;
+    std::string text;
+};
+
+struct WelcomeState {
+    int highlighted = 0; // main menu entry 0..4
+};
+
+struct ChooserState {
+    int highlighted = 0; // row 0..5
+    int offset = 0;      // the save list entry shown on the first row
+};
+
+enum class PanelState {
+    None,
+    SpellChooser,
+    Purse,
+    CompanionChooser,
+    HealthPanel,
+    MagicPanel,
+    InventoryPanel,
+    ItemPicker,
+    MapOverview,
+};
+
+// The party board: the panel open beside the party and the party slot it shows.
+struct BoardState {
+    PanelState panel = PanelState::None;
+    int slot = 0;
+    int pendingScrollSlot = -1;
+};
+
+// The item picker's list: the category and sort shown, the name filter, and
+// the grid's window on the list.
+struct PickerState {
+    int category = 9;
+    int sort = 0;
+    std::string filter; // code page 1252
+    std::vector<ItemCode> items;
+    std::uint16_t last = kEmptyList;
+    std::uint16_t first = 0;
+};
+
+// The arrow pulses black, red, white, red, black: red rises (phase 0), green
+// and blue rise (1), fall (2), red falls (3), one unit per step.
+struct ArrowColour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    int phase = 0;
+    friend constexpr bool operator==(ArrowColour, ArrowColour) = default;
+};
+
+struct MapState {
+    bool helpShown = false;
+    ArrowColour arrow;
+    std::uint64_t arrowClockMs = 0; // when the arrow's colour last advanced
+};
+
+struct AboutState {
+    int topLine = 1;
+};
+
+} // namespace tevrin
