@@ -2,12 +2,34 @@
 
 #include "save/save_set.h"
 #include "screens/error_panel.h"
+#include "screens/failure_report.h"
+#include "screens/save_chooser.h"
 #include "screens/screen_hooks.h"
+#include "screens/welcome_screen.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/image_store.h"
 
+#include <string>
+
 namespace tevrin {
+
+namespace {
+
+void reportUnreadable(App& app, const std::string& fileName, const FileError& error) {
+    reportFailure(app, "Could not open " + fileName + ":", reasonAbout(error, fileName),
+                  "Click to go back to the list.");
+    if (!app.platform.windowOpen()) return;
+    app.currentEntry = -1;
+    app.saveList = buildSaveList(app.gameFolder);
+    if (app.saveList.empty()) {
+        returnToWelcomeScreen(app);
+    } else {
+        enterChooser(app);
+    }
+}
+
+} // namespace
 
 void openSaveEntry(App& app, int index) {
     setPointer(app, kBusyIcon);
@@ -15,15 +37,18 @@ void openSaveEntry(App& app, int index) {
     markChanged(app);
 
     app.currentEntry = index;
-    const FileResult opened = openSave(app.gameFolder, app.saveList[static_cast<std::size_t>(index)].fileName,
-                                       app.edit.session, app.editionInUse);
+    const std::string fileName = app.saveList[static_cast<std::size_t>(index)].fileName;
+    const FileResult opened = openSave(app.gameFolder, fileName, app.edit.session, app.editionInUse);
     pause(app, kOpenPauseMs);
     if (!app.platform.windowOpen()) return;
 
     if (opened.ok) {
         enterBoard(app); // screen 3 with the arrow pointer
-    } else {
+    } else if (opened.error.kind == FileErrorKind::UnknownFormat) {
         showErrorPanel(app);
+    } else {
+        setPointer(app, 0);
+        reportUnreadable(app, fileName, opened.error);
     }
 }
 

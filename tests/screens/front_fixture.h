@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,11 +79,13 @@ protected:
 
     // Start-up on the folder: probe, list, screens, the welcome screen. The
     // script (set up on `platform` before) runs through the event loop.
-    void run() {
+    // `afterListing` changes the folder once the list is read.
+    void run(const std::function<void()>& afterListing = {}) {
         app = std::make_unique<App>(platform, sharedImages(), sharedFonts());
         app->gameFolder = folder;
         probeGameExecutable(folder, app->options, app->editionInUse);
         app->saveList = buildSaveList(folder);
+        if (afterListing) afterListing();
         startScreens(*app);
         runEventLoop(*app);
     }

@@ -1,0 +1,35 @@
+#include "screens/failure_report.h"
+
+#include "screens/welcome_screen.h"
+#include "ui/app.h"
+#include "ui/prompts.h"
+
+namespace tevrin {
+
+void drawLinePanel(App& app, std::string_view caption) {
+    Canvas& canvas = app.canvas;
+    canvas.selectFont(Font::Normal);
+    drawWelcomePicture(canvas);
+    drawBevelPanel(canvas, 47, 130, 546, 140, kPaletteRed);
+    drawBevelPanel(canvas, 64, 208, 514, 35, kPaletteRed);
+    canvas.fillRect(kLineFieldX, kLineFieldY, kLineFieldRight, 239, kBlack);
+    drawCentredShadowText(canvas, caption, 320, 140, kTextGold);
+}
+
+void reportFailure(App& app, std::string_view caption, std::string_view reason, std::string_view footer) {
+    drawLinePanel(app, caption);
+    app.canvas.drawTextOpaque(reason, kLineFieldX, kLineFieldY, kWhite, kBlack);
+    drawCentredShadowText(app.canvas, footer, 320, 248, kTextGold);
+    markChanged(app);
+    presentChanges(app);
+    while (app.platform.windowOpen()) {
+        const auto event = nextInputEvent(app, -1);
+        if (!event) continue;
+        applyWaitEvent(app, *event);
+        const bool leftPress = event->type == EventType::ButtonDown && event->button == MouseButton::Left;
+        if (leftPress || (event->type == EventType::KeyDown && event->key == Key::Enter)) break;
+    }
+    app.input.keyHeld = Key::None;
+}
+
+} // namespace tevrin
