@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
         std::error_code error;
         GameFolderChoice where =
             chooseGameFolder(commandLine.folder, programFolder(), std::filesystem::current_path(error));
+        // A folder or save named on the command line: its saves, not the menu, when no save opens at once.
+        const StartScreen first = commandLine.folder ? StartScreen::Chooser : StartScreen::Welcome;
         return runTevrin({std::move(where.folder), std::move(where.foldersWithoutSaves), std::move(where.saveFile),
-                          commandLine.scale});
+                          first, commandLine.scale});
     }
     }
     return 2;

@@ -4,6 +4,7 @@
 #include "save/exe_patcher.h"
 #include "save/save_set.h"
 #include "screens/open_folder.h"
+#include "screens/save_chooser.h"
 #include "screens/screen_hooks.h"
 #include "screens/welcome_screen.h"
 #include "ui/app.h"
@@ -42,17 +43,22 @@ int runTevrin(const StartOptions& options) {
     app.saveList = std::move(saveList);
     buildItemList(app);
 
-    startScreens(app, options.saveFile);
+    startScreens(app, options.saveFile, options.firstScreen);
     // The first screen is up: the other pictures are decoded while it waits.
     if (platform.windowOpen()) images.decodeRest();
     runEventLoop(app);
     return 0;
 }
 
-void startScreens(App& app, std::string_view saveFile) {
+void startScreens(App& app, std::string_view saveFile, StartScreen firstScreen) {
     registerScreenPasses(app);
     setPointer(app, 0);
-    if (saveFile.empty() || !openSaveNamed(app, saveFile)) enterWelcomeScreen(app);
+    if (!saveFile.empty() && openSaveNamed(app, saveFile)) return;
+    if (firstScreen == StartScreen::Chooser && !app.saveList.empty()) {
+        enterChooser(app);
+    } else {
+        enterWelcomeScreen(app);
+    }
 }
 
 } // namespace tevrin

@@ -8,12 +8,17 @@
 
 namespace tevrin {
 
+// The first screen when no save opens at once: the welcome screen, or the
+// chooser of a game folder named on the command line.
+enum class StartScreen { Welcome, Chooser };
+
 struct StartOptions {
     std::filesystem::path gameFolder; // saves and MAIN.EXE
     // Folders looked in without finding the game, named on the welcome screen.
     std::vector<std::filesystem::path> foldersWithoutSaves;
     std::string saveFile; // a save file name in the game folder to open at once ("" = none)
-    int scale = 1;        // window magnification 1..4
+    StartScreen firstScreen = StartScreen::Welcome;
+    int scale = 1; // window magnification 1..4
 };
 
 struct App;
@@ -23,7 +28,8 @@ int runTevrin(const StartOptions& options);
 
 // The last steps before the loop, on an App that knows its folder: the dump
 // chord and the screen passes wired, the arrow pointer, then the save named
-// `saveFile` on the board, or the welcome screen when there is no such save.
-void startScreens(App& app, std::string_view saveFile = {});
+// `saveFile` on the board; when there is no such save, the chooser if it is
+// `firstScreen` and the folder has saves, else the welcome screen.
+void startScreens(App& app, std::string_view saveFile = {}, StartScreen firstScreen = StartScreen::Welcome);
 
 } // namespace tevrin

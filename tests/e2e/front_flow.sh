@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: welcome screen, "Load existing
-# game", the second save, the party board; the saves in the folder named by
-# --game-dir. Usage: front_flow.sh TEVRIN SOURCE_DIR
+# game", the second save, the party board; the saves in the shell's current
+# folder (a folder named on the command line opens its chooser at once, see
+# game_folder.sh). Usage: front_flow.sh TEVRIN SOURCE_DIR
 set -euo pipefail
 name=front_flow
 source "$(dirname "$0")/lib/session.bash"
@@ -9,12 +10,13 @@ caption="Tevrin - The Ultimate Lands Of Lore 1 Trainer ($("$work/tevrin" --versi
 
 put_save 001 NEWSAVDI "Keep of the first party"
 put_save 004 NEWSAVCD "Second party in the swamp"
-# The saves lie in a folder of their own, named with --game-dir.
+# The saves lie in a folder of their own, the current one; the program's has none.
 mkdir "$work/game"
 mv "$work"/_SAVE* "$work/game/"
 
 start_display
-start_program --game-dir "$work/game"
+cd "$work/game"
+start_program
 [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "caption is '$(xdotool getwindowname "$window")'"
 eval "$(xdotool getwindowgeometry --shell "$window")" # WIDTH, HEIGHT
 [ "$WIDTH" = 640 ] && [ "$HEIGHT" = 400 ] || fail "window is ${WIDTH}x$HEIGHT"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb, started the way an installed
-# program is: from a folder without saves. Named alone, a game folder opens its
-# saves and a save opens on the board; without a name the current folder is
-# used when it holds the game, and otherwise the welcome screen says where the
-# program looked. Usage: game_folder.sh TEVRIN SOURCE_DIR
+# program is: from a folder without saves. Named alone (DIR or --game-dir), a
+# game folder opens its chooser and a save opens on the board; without a name
+# the current folder is used when it holds the game, and otherwise, or for a
+# named folder without saves, the welcome screen says where the program looked.
+# Usage: game_folder.sh TEVRIN SOURCE_DIR
 set -euo pipefail
 name=game_folder
 source "$(dirname "$0")/lib/session.bash"
@@ -37,20 +38,29 @@ shot no_game
 expect_pixel no_game $note_pixel 166,89,77 "the no-saves note"
 stop_program
 
-# The game folder named alone: no note, and its saves in the chooser.
+# The game folder named alone, as DIR or with --game-dir: its saves in the
+# chooser at once; a row opens on the board, "Cancel" ends the program.
 start_program "$work/game"
-shot named_folder
-[ "$(pixel named_folder $note_pixel)" != "166,89,77" ] || fail "the note is shown for a game folder"
-click 300 340 # "Load existing game"
-wait_pixel 55 300 166,89,77 "the chooser"
-wait_settled
 shot named_chooser
 expect_pixel named_chooser 55 300 166,89,77 "chooser panel"
+[ "$(pixel named_chooser 186 380)" != 174,117,60 ] || fail "the welcome menu is shown"
 click 320 194 # row 2: the CD save
 wait_not_pixel 55 300 166,89,77 "the board"
 wait_settled
 shot named_board
 expect_board named_board "named folder"
+stop_program
+
+start_program --game-dir "$work/game"
+shot game_dir_chooser
+expect_pixel game_dir_chooser 55 300 166,89,77 "chooser panel (--game-dir)"
+click 480 318 # "Cancel"
+expect_exit_success
+
+# A folder named without saves: the welcome screen says where it looked.
+start_program "$work/empty"
+shot named_empty
+expect_pixel named_empty $note_pixel 166,89,77 "the no-saves note for a named folder"
 stop_program
 
 # Started in the game folder without a name: the current folder is used.

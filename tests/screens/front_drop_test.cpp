@@ -117,5 +117,43 @@ TEST_F(FrontDrop, ASaveNamedAtStartOpensOnTheBoardAndAnUnknownNameShowsTheWelcom
     }
 }
 
+TEST_F(FrontDrop, AFolderNamedAtStartOpensItsChooserWhenItHasSaves) {
+    addOtherSave(2, "First");
+    addOtherSave(4, "Second");
+    struct Case {
+        const char* what;
+        std::filesystem::path folder;
+        const char* saveFile;
+        StartScreen first;
+        Screen screen;
+    };
+    for (const Case& c : {Case{"folder with saves", other, "", StartScreen::Chooser, Screen::Chooser},
+                          Case{"folder without saves", folder, "", StartScreen::Chooser, Screen::Welcome},
+                          Case{"save named", other, "_SAVE004.DAT", StartScreen::Chooser, Screen::Board},
+                          Case{"no such save", other, "MAIN.EXE", StartScreen::Chooser, Screen::Chooser},
+                          Case{"nothing named", other, "", StartScreen::Welcome, Screen::Welcome}}) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform script;
+        App app(script, sharedImages(), sharedFonts());
+        app.gameFolder = c.folder;
+        app.saveList = buildSaveList(c.folder);
+        script.wait(2000);
+        startScreens(app, c.saveFile, c.first);
+        runEventLoop(app);
+        EXPECT_EQ(app.screen, c.screen);
+        EXPECT_EQ(script.presentedPixel(55, 300) == kRedPanelFace, c.screen == Screen::Chooser);
+    }
+    // The chooser opened at start works as from the menu: a row opens its save.
+    ScriptedPlatform script;
+    App app(script, sharedImages(), sharedFonts());
+    app.gameFolder = other;
+    app.saveList = buildSaveList(other);
+    script.wait(500).click(kRowX, kRowY[1]).wait(1000);
+    startScreens(app, "", StartScreen::Chooser);
+    runEventLoop(app);
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(app.edit.session.slot, 4);
+}
+
 } // namespace
 } // namespace tevrin::front_test

@@ -100,15 +100,24 @@ start_program() {
     app_pid=$!
     window=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --name 'Tevrin' | head -n 1) ||
         fail "no window appeared: $(cat "$work/stderr.txt")"
+    local scale=1 named=${1:-}
+    case "$named" in
+    --scale) scale=$2 named= ;;
+    --game-dir) named=$2 ;;
+    esac
     # A save named alone opens on its board at once: no menu to wait for.
-    case "${1:-}" in *.DAT | *.dat)
+    case "$named" in *.DAT | *.dat)
         wait_settled
         return
         ;;
     esac
+    # A folder named with saves opens its chooser.
+    if [ -d "$named" ] && ls "$named" | grep -qi '^_save[0-9][0-9][0-9]\.dat$'; then
+        wait_pixel 55 300 166,89,77 "the chooser"
+        wait_settled
+        return
+    fi
     # The welcome menu comes after a pause; its last entry's face, drawn last.
-    local scale=1
-    [ "${1:-}" = --scale ] && scale=$2
     wait_pixel $((186 * scale)) $((380 * scale)) 174,117,60 "the welcome menu"
 }
 
