@@ -5,6 +5,9 @@
 #include "save/save_writer.h"
 #include "save_fixture.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace tevrin;
@@ -125,6 +128,43 @@ TEST(SaveWriter, ABackupNameTakenByALinkOrAFolderIsNoBackup) {
         EXPECT_EQ(result.save.error.kind, FileErrorKind::NotRegularFile);
         EXPECT_EQ(folder.read("_SAVE001.DAT"), file);
         EXPECT_EQ(folder.read("elsewhere"), std::vector<std::uint8_t>{'x'});
+    }
+}
+
+TEST(SaveWriter, RunAsRootTheFilesAndTheirBackupsKeepThePlayersOwnerAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    constexpr uid_t kPlayer = 65534; // nobody:nogroup, not the user running the test
+    constexpr gid_t kPlayerGroup = 65534;
+    TempFolder folder;
+    const SaveBuffer file = makeSave(SaveEdition::Disk);
+    folder.write("_SAVE001.DAT", file);
+    folder.write("MAIN.EXE", hexToBytes("00 5E FC 26 89 7F 39 26 83 00"));
+    for (const char* name : {"_SAVE001.DAT", "MAIN.EXE"}) {
+        const std::string path = (folder.path() / name).string();
+        ASSERT_EQ(::chown(path.c_str(), kPlayer, kPlayerGroup), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    }
+
+    // Twice: the first save makes the backups, the second replaces the files again.
+    SaveSession session = openedSession(file, 1, SaveEdition::Disk);
+    for (const int invincible : {1, 0}) {
+        SCOPED_TRACE(invincible);
+        session.sav.money = static_cast<std::uint16_t>(100 + invincible);
+        ExeOptions options = probedWith(folder, invincible, 0);
+        const SaveResult result = saveCurrentGame(folder.path(), session, options);
+        ASSERT_TRUE(result.save.ok);
+        ASSERT_TRUE(result.cheats.applied);
+        session.written = session.sav;
+        EXPECT_EQ(wordAt(folder.read("_SAVE001.DAT"), 1113), 100 + invincible);
+        EXPECT_EQ(folder.read("MAIN.EXE")[3], invincible == 1 ? 0x90 : 0x26);
+        for (const char* name : {"_SAVE001.DAT", "_SAVE001.BAK", "MAIN.EXE", "MAIN.BAK"}) {
+            SCOPED_TRACE(name);
+            struct stat info {};
+            ASSERT_EQ(::stat((folder.path() / name).c_str(), &info), 0);
+            EXPECT_EQ(info.st_uid, kPlayer);
+            EXPECT_EQ(info.st_gid, kPlayerGroup);
+            EXPECT_EQ(info.st_mode & 07777, 0640u);
+        }
     }
 }
 
