@@ -217,8 +217,8 @@ private:
         Json leaf = given;
         leaf.erase("mainExe"); // names the executable beside the exported file
         if (!checkKeys(leaf, current, pointer, {"invincible", "infiniteMagic"})) return;
-        const std::pair<const char*, int ExeOptions::*> options[] = {{"invincible", &ExeOptions::invincible},
-                                                                     {"infiniteMagic", &ExeOptions::infinimagi}};
+        const std::pair<const char*, bool ExeOptions::*> options[] = {{"invincible", &ExeOptions::invincible},
+                                                                      {"infiniteMagic", &ExeOptions::infinimagi}};
         for (const auto& [key, member] : options) {
             if (!leaf.contains(key) || leaf[key] == current[key]) continue;
             const auto on = flag(leaf[key], pointer + "/" + key);
@@ -227,7 +227,7 @@ private:
                 error(pointer + "/" + key, "MAIN.EXE was not found beside the save");
                 continue;
             }
-            result_.options.*member = *on ? 1 : 0;
+            result_.options.*member = *on;
         }
     }
 

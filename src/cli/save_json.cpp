@@ -213,8 +213,8 @@ Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::op
     }
 
     doc["cheats"] = {{"mainExe", cheats.mainExe ? Json(*cheats.mainExe) : Json(nullptr)},
-                     {"invincible", cheats.options.invincible != 0},
-                     {"infiniteMagic", cheats.options.infinimagi != 0}};
+                     {"invincible", cheats.options.invincible},
+                     {"infiniteMagic", cheats.options.infinimagi}};
     return doc;
 }
 

@@ -27,9 +27,9 @@ PatchResult notApplied(FileError error) {
 // A cheat switched on whose rows have no site at all.
 std::optional<FileError> missingSite(const ExeOptions& options, const std::filesystem::path& exePath) {
     auto empty = [&](PatchRow row) { return options.sites[static_cast<std::size_t>(row)].empty(); };
-    if (options.invincible == 1 && empty(PatchRow::Invincible))
+    if (options.invincible && empty(PatchRow::Invincible))
         return FileError{FileErrorKind::NoInvincibilitySite, exePath, {}};
-    if (options.infinimagi == 1 && empty(PatchRow::MagicFirst) && empty(PatchRow::MagicSecond))
+    if (options.infinimagi && empty(PatchRow::MagicFirst) && empty(PatchRow::MagicSecond))
         return FileError{FileErrorKind::NoMagicSite, exePath, {}};
     return std::nullopt;
 }
@@ -69,13 +69,13 @@ void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& option
     options.sites = found.sites;
     options.onDisk = patchedState(*exe, found.sites);
     if (found.unknownPatched) options.problem = FileError{FileErrorKind::PatchedElsewhere, exePath, {}};
-    options.invincible = options.onDisk.invincible ? 1 : 0;
-    options.infinimagi = options.onDisk.infinimagi ? 1 : 0;
+    options.invincible = options.onDisk.invincible;
+    options.infinimagi = options.onDisk.infinimagi;
     if (containsCdMarker(*exe)) editionInUse = SaveEdition::CD;
 }
 
 PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptions& options) {
-    const CheatState wanted{options.invincible == 1, options.infinimagi == 1};
+    const CheatState wanted{options.invincible, options.infinimagi};
     if (!options.mainExeFound) return {};
     if (wanted == options.onDisk) {
         // Nothing to change: MAIN.EXE is left unread, but a patch nobody can switch off is told.
@@ -112,8 +112,8 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
     }
     // The boxes show what the file now carries: a cheat without a site stays off.
     options.onDisk = patchedState(exe, options.sites);
-    options.invincible = options.onDisk.invincible ? 1 : 0;
-    options.infinimagi = options.onDisk.infinimagi ? 1 : 0;
+    options.invincible = options.onDisk.invincible;
+    options.infinimagi = options.onDisk.infinimagi;
     return {true, note};
 }
 

@@ -13,8 +13,8 @@ namespace tevrin {
 
 struct ExeOptions {
     bool mainExeFound = false;
-    int invincible = 0; // INVINCIBLE, as the box shows it
-    int infinimagi = 0; // INFINIMAGI
+    bool invincible = false; // INVINCIBLE, as the box shows it
+    bool infinimagi = false; // INFINIMAGI
     // Found once at start-up and kept for the whole run, so that switching a
     // cheat never moves them.
     PatchSites sites{};

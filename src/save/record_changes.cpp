@@ -250,11 +250,11 @@ std::vector<RecordChange> recordChanges(const Sav& before, const Sav& after, Sav
 
 std::vector<RecordChange> cheatChanges(const ExeOptions& before, const ExeOptions& after) {
     std::vector<RecordChange> list;
-    const auto words = [](int on) { return std::string(on != 0 ? "on" : "off"); };
-    if ((before.invincible != 0) != (after.invincible != 0))
+    const auto words = [](bool on) { return std::string(on ? "on" : "off"); };
+    if (before.invincible != after.invincible)
         add(list, ChangeGroup::Cheats, "INVINCIBLE", "Invincible party: ", words(before.invincible),
             words(after.invincible));
-    if ((before.infinimagi != 0) != (after.infinimagi != 0))
+    if (before.infinimagi != after.infinimagi)
         add(list, ChangeGroup::Cheats, "INFINIMAGI", "Infinite magic: ", words(before.infinimagi),
             words(after.infinimagi));
     return list;

@@ -28,7 +28,7 @@ struct PointsPanel {
     PointsMember maximum;
     Rgb currentFill;
     Rgb maximumFill;
-    int ExeOptions::*option;
+    bool ExeOptions::*option;
     int optionY;
     std::array<std::string_view, 2> optionLabel;
     std::string_view missingLine;
@@ -88,7 +88,7 @@ void drawNumber(App& app, unsigned value, bool maximum) {
 }
 
 void drawCheckBox(App& app, const PointsPanel& panel) {
-    app.canvas.drawImage("CHECK" + std::to_string(app.options.*panel.option), 226, panel.optionY, 20, 20);
+    app.canvas.drawImage(app.options.*panel.option ? "CHECK1" : "CHECK0", 226, panel.optionY, 20, 20);
 }
 
 void drawOption(App& app, const PointsPanel& panel) {
@@ -167,8 +167,8 @@ void dragPoints(App& app, int arg) {
 
 void toggleOption(App& app, int index) {
     const PointsPanel& panel = kPanels[index];
-    int& option = app.options.*panel.option;
-    option = 1 - option;
+    bool& option = app.options.*panel.option;
+    option = !option;
     app.canvas.fillRect(226, panel.optionY, 246, panel.optionY + 20, kPanelBackground);
     drawCheckBox(app, panel);
     app.help.hovered = showHelp(app, "");
