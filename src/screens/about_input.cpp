@@ -96,7 +96,7 @@ void exportDocument(App& app, int) {
         return;
     }
     app.canvas.selectFont(Font::Mono);
-    drawShadowText(app.canvas, "Could not write Tevrin.txt: " + reasonText(written.error), 8, 8, kTextGold);
+    drawShadowText(app.canvas, "Could not write Tevrin.txt: " + reasonText(written.error), 8, 8, TextColour::Gold);
     markChanged(app);
 }
 

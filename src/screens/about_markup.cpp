@@ -51,27 +51,27 @@ std::vector<AboutPiece> tableFields(std::string_view row) {
         name = takeUntil(row, at, '|');
     }
     if (skipPast(row, at, '>')) value = row.substr(at);
-    return {{offset, Font::Mono, kTextGreen},
-            {type, Font::Mono, kTextCyan},
-            {name, Font::Mono, kTextWhite},
-            {value, Font::Mono, kTextBlack}};
+    return {{offset, Font::Mono, TextColour::Green},
+            {type, Font::Mono, TextColour::Cyan},
+            {name, Font::Mono, TextColour::White},
+            {value, Font::Mono, TextColour::Black}};
 }
 
-int wordColour(char mark) {
+TextColour wordColour(char mark) {
     switch (mark) {
     case '@':
-        return kTextGreen;
+        return TextColour::Green;
     case '%':
-        return kTextCyan;
+        return TextColour::Cyan;
     default:
-        return kTextBlack;
+        return TextColour::Black;
     }
 }
 
-std::vector<AboutPiece> bodyPieces(std::string_view text, int bodyColour) {
+std::vector<AboutPiece> bodyPieces(std::string_view text, TextColour bodyColour) {
     std::vector<AboutPiece> pieces;
     std::string plain;
-    const auto add = [&pieces](std::string_view piece, Font font, int colour) {
+    const auto add = [&pieces](std::string_view piece, Font font, TextColour colour) {
         if (!piece.empty()) pieces.push_back({std::string(piece), font, colour});
     };
     const auto flushPlain = [&] {
@@ -109,11 +109,11 @@ std::vector<AboutPiece> bodyPieces(std::string_view text, int bodyColour) {
 AboutLine parseAboutLine(std::string_view line, std::string_view authorEmail) {
     AboutLine parsed;
     const bool centre = consumePrefix(line, '`');
-    const int bodyColour = consumePrefix(line, '{') ? kTextThistle : kTextGold;
+    const TextColour bodyColour = consumePrefix(line, '{') ? TextColour::Thistle : TextColour::Gold;
     if (consumePrefix(line, '^')) {
         parsed.kind = AboutLineKind::Heading;
         parsed.centred = centre;
-        parsed.pieces.push_back({std::string(line), Font::MonoLarge, kTextWhite});
+        parsed.pieces.push_back({std::string(line), Font::MonoLarge, TextColour::White});
         return parsed;
     }
     if (const std::size_t at = authorEmail.empty() ? std::string_view::npos : line.find(authorEmail);

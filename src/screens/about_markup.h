@@ -10,6 +10,7 @@
 // "*text*" bold and "_text_" underlined.
 
 #include "ui/fonts.h"
+#include "ui/prompts.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ namespace tevrin {
 struct AboutPiece {
     std::string text; // code page 1252, marks removed
     Font font = Font::Mono;
-    int colour = 0; // a shadow-text colour code
+    TextColour colour = TextColour::Gold;
     friend bool operator==(const AboutPiece&, const AboutPiece&) = default;
 };
 

@@ -19,16 +19,16 @@ constexpr Rgb kCellOutline{121, 52, 48};
 void drawPageFrame(App& app, int topLine, int lastTopLine) {
     Canvas& canvas = app.canvas;
     canvas.clear();
-    drawBevelPanel(canvas, 0, 0, 640, 400, kPaletteRed);
+    drawBevelPanel(canvas, 0, 0, 640, 400, PanelPalette::Red);
     if (topLine > 1) canvas.drawImage("SAVU", 296, 8, 48, 30);
     if (topLine < lastTopLine) canvas.drawImage("SAVD", 296, 362, 48, 30);
     canvas.selectFont(Font::MonoUnderline);
-    drawShadowText(canvas, kAuthorWebPage, 385, 8, kTextCyan);
+    drawShadowText(canvas, kAuthorWebPage, 385, 8, TextColour::Cyan);
     canvas.selectFont(Font::MonoLarge);
-    drawBevelPanel(canvas, 50, 362, 100, 30, kPaletteRed);
-    drawCentredShadowText(canvas, "DUMP", 100, 366, kTextWhite);
-    drawBevelPanel(canvas, 490, 362, 100, 30, kPaletteRed);
-    drawCentredShadowText(canvas, "EXIT", 540, 366, kTextWhite);
+    drawBevelPanel(canvas, 50, 362, 100, 30, PanelPalette::Red);
+    drawCentredShadowText(canvas, "DUMP", 100, 366, TextColour::White);
+    drawBevelPanel(canvas, 490, 362, 100, 30, PanelPalette::Red);
+    drawCentredShadowText(canvas, "EXIT", 540, 366, TextColour::White);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ std::string stripSlotName(const App& app, int) {
 void clickStripSlot(App& app, int) {
     OdlRef& slot = app.edit.session.sav.backpackItems[slotUnderPointer(app)];
     if (slot == 0 && app.edit.hand.item == 0) {
-        app.picker.sort = 0;
+        app.picker.sort = PickerSort::None;
         openItemPicker(app, false);
         return;
     }

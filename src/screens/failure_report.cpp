@@ -10,16 +10,16 @@ void drawLinePanel(App& app, std::string_view caption) {
     Canvas& canvas = app.canvas;
     canvas.selectFont(Font::Normal);
     drawWelcomePicture(canvas);
-    drawBevelPanel(canvas, 47, 130, 546, 140, kPaletteRed);
-    drawBevelPanel(canvas, 64, 208, 514, 35, kPaletteRed);
+    drawBevelPanel(canvas, 47, 130, 546, 140, PanelPalette::Red);
+    drawBevelPanel(canvas, 64, 208, 514, 35, PanelPalette::Red);
     canvas.fillRect(kLineFieldX, kLineFieldY, kLineFieldRight, 239, kBlack);
-    drawCentredShadowText(canvas, caption, 320, 140, kTextGold);
+    drawCentredShadowText(canvas, caption, 320, 140, TextColour::Gold);
 }
 
 void reportFailure(App& app, std::string_view caption, std::string_view reason, std::string_view footer) {
     drawLinePanel(app, caption);
     app.canvas.drawTextOpaque(reason, kLineFieldX, kLineFieldY, kWhite, kBlack);
-    drawCentredShadowText(app.canvas, footer, 320, 248, kTextGold);
+    drawCentredShadowText(app.canvas, footer, 320, 248, TextColour::Gold);
     markChanged(app);
     presentChanges(app);
     while (app.platform.windowOpen()) {

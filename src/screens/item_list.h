@@ -16,8 +16,6 @@ inline constexpr int kAllCategories = 9;
 inline constexpr int kPickerColumns = 8;
 inline constexpr int kPickerRows = 4;
 
-enum class PickerSort : int { None, NameUp, NameDown, AttackUp, AttackDown, DefenceUp, DefenceDown };
-
 // Codes 1..282 with a name, whose category contains the tab's name
 // (case-sensitive) and whose name contains the filter (any letter case).
 std::vector<ItemCode> matchingItemCodes(const ItemCatalogue& catalogue, int category, std::string_view filter);

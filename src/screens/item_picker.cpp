@@ -16,7 +16,7 @@ namespace {
 constexpr Rgb kThumbColour{195, 134, 32};
 
 void drawSortMark(App& app) {
-    const auto sort = static_cast<PickerSort>(app.picker.sort);
+    const PickerSort sort = app.picker.sort;
     for (const SortBox& box : kSortBoxes) {
         if (sort == box.increasing) app.canvas.drawImage("ITEMUP", box.markX, 220, 20, 16);
         if (sort == box.decreasing) app.canvas.drawImage("ITEMDOWN", box.markX, 220, 20, 16);
@@ -37,7 +37,7 @@ void drawGrid(App& app) {
 
 void buildItemList(App& app) {
     app.picker.items = matchingItemCodes(app.catalogue, app.picker.category, app.picker.filter);
-    sortItemCodes(app.catalogue, static_cast<PickerSort>(app.picker.sort), app.picker.items);
+    sortItemCodes(app.catalogue, app.picker.sort, app.picker.items);
     app.picker.last = listLastOf(app.picker.items);
     app.picker.first = 0;
 }

@@ -112,11 +112,11 @@ void clickTab(App& app, int tab) {
 }
 
 std::string sortName(const App& app, int box) {
-    return std::string(sortBoxName(kSortBoxes[box], static_cast<PickerSort>(app.picker.sort)));
+    return std::string(sortBoxName(kSortBoxes[box], app.picker.sort));
 }
 
 void clickSort(App& app, int box) {
-    app.picker.sort = static_cast<int>(sortAfterClick(kSortBoxes[box], static_cast<PickerSort>(app.picker.sort)));
+    app.picker.sort = sortAfterClick(kSortBoxes[box], app.picker.sort);
     rebuildAndRedraw(app, true);
 }
 

@@ -19,19 +19,19 @@ std::optional<ArrowPath> arrowPath(MapPoint p, int direction) {
 
 ArrowColour stepArrowColour(ArrowColour c) {
     switch (c.phase) {
-    case 0:
-        if (++c.red == 255) c.phase = 1;
+    case ArrowPhase::RedRises:
+        if (++c.red == 255) c.phase = ArrowPhase::GreenBlueRise;
         break;
-    case 1:
+    case ArrowPhase::GreenBlueRise:
         ++c.blue;
-        if (++c.green == 255) c.phase = 2;
+        if (++c.green == 255) c.phase = ArrowPhase::GreenBlueFall;
         break;
-    case 2:
+    case ArrowPhase::GreenBlueFall:
         --c.blue;
-        if (--c.green == 0) c.phase = 3;
+        if (--c.green == 0) c.phase = ArrowPhase::RedFalls;
         break;
-    default:
-        if (--c.red == 0) c.phase = 0;
+    case ArrowPhase::RedFalls:
+        if (--c.red == 0) c.phase = ArrowPhase::RedRises;
         break;
     }
     return c;
@@ -42,23 +42,24 @@ namespace {
 // Where in the cycle a colour stands, 0..1019 (0 = black, rising red).
 int cyclePosition(ArrowColour c) {
     switch (c.phase) {
-    case 0:
+    case ArrowPhase::RedRises:
         return c.red;
-    case 1:
+    case ArrowPhase::GreenBlueRise:
         return 255 + c.green;
-    case 2:
+    case ArrowPhase::GreenBlueFall:
         return 765 - c.green;
-    default:
-        return (kArrowCycleSteps - c.red) % kArrowCycleSteps;
+    case ArrowPhase::RedFalls:
+        break;
     }
+    return (kArrowCycleSteps - c.red) % kArrowCycleSteps;
 }
 
 ArrowColour colourAt(int position) {
     const auto level = [](int v) { return static_cast<std::uint8_t>(v); };
-    if (position < 255) return {level(position), 0, 0, 0};
-    if (position < 510) return {255, level(position - 255), level(position - 255), 1};
-    if (position < 765) return {255, level(765 - position), level(765 - position), 2};
-    return {level(kArrowCycleSteps - position), 0, 0, 3};
+    if (position < 255) return {level(position), 0, 0, ArrowPhase::RedRises};
+    if (position < 510) return {255, level(position - 255), level(position - 255), ArrowPhase::GreenBlueRise};
+    if (position < 765) return {255, level(765 - position), level(765 - position), ArrowPhase::GreenBlueFall};
+    return {level(kArrowCycleSteps - position), 0, 0, ArrowPhase::RedFalls};
 }
 
 } // namespace

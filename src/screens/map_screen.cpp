@@ -32,7 +32,7 @@ void drawCaption(Canvas& canvas, std::string_view text, int centreY) {
 // on which the party can still be placed or sent to a real map.
 void drawUnknownMap(App& app, int map) {
     app.canvas.fillRect(0, 0, Canvas::kWidth - 1, Canvas::kHeight - 1, kPanelBackground);
-    drawCentredShadowText(app.canvas, "Unknown map number " + std::to_string(map), 234, 190, kTextGold);
+    drawCentredShadowText(app.canvas, "Unknown map number " + std::to_string(map), 234, 190, TextColour::Gold);
 }
 
 constexpr std::array<std::pair<std::string_view, int>, 6> kHelpLines = {{
@@ -46,10 +46,10 @@ constexpr std::array<std::pair<std::string_view, int>, 6> kHelpLines = {{
 
 void drawHelpPanel(App& app) {
     Canvas& canvas = app.canvas;
-    drawBevelPanel(canvas, 55, 50, 530, 300, kPaletteRed);
-    drawBevelPanel(canvas, 290, 300, 60, 30, kPaletteRed);
-    for (const auto& [text, y] : kHelpLines) drawCentredShadowText(canvas, text, 320, y, kTextGold);
-    drawCentredShadowText(canvas, "OK", 320, 301, kTextWhite);
+    drawBevelPanel(canvas, 55, 50, 530, 300, PanelPalette::Red);
+    drawBevelPanel(canvas, 290, 300, 60, 30, PanelPalette::Red);
+    for (const auto& [text, y] : kHelpLines) drawCentredShadowText(canvas, text, 320, y, TextColour::Gold);
+    drawCentredShadowText(canvas, "OK", 320, 301, TextColour::White);
     markChanged(app);
 }
 

@@ -56,8 +56,8 @@ std::string_view rowText(const App& app, int row) {
 // change of colour paints on a clean face.
 void drawItem(App& app, int item, bool highlighted) {
     const ItemBox& box = kItems[static_cast<std::size_t>(item)];
-    drawBevelPanel(app.canvas, box.boxX, box.boxY, box.boxW, box.boxH, kPaletteRed);
-    const int colour = highlighted ? kTextWhite : kTextGold;
+    drawBevelPanel(app.canvas, box.boxX, box.boxY, box.boxW, box.boxH, PanelPalette::Red);
+    const TextColour colour = highlighted ? TextColour::White : TextColour::Gold;
     if (item == kCancelItem) {
         drawCentredShadowText(app.canvas, "Cancel", 480, box.textTop, colour);
     } else if (rowHasEntry(app, item)) {
@@ -143,8 +143,8 @@ constexpr std::array<Hotspot, 7> kChooserHotspots = {{
 void enterChooser(App& app) {
     app.screen = Screen::Chooser;
     drawWelcomePicture(app.canvas);
-    drawBevelPanel(app.canvas, 47, 60, 546, 280, kPaletteRed);
-    drawCentredShadowText(app.canvas, "Choose the save file to modify", 320, 68, kTextWhite);
+    drawBevelPanel(app.canvas, 47, 60, 546, 280, PanelPalette::Red);
+    drawCentredShadowText(app.canvas, "Choose the save file to modify", 320, 68, TextColour::White);
     app.chooser.offset = 0;
     app.chooser.highlighted = 0;
     drawArrows(app);

@@ -68,8 +68,8 @@ void openSaveConfirmation(App& app) {
     const std::string note = itemsOutsideSaveNote(app.edit.hand.item != 0, spareItems);
     if (!note.empty()) {
         drawBevelPanel(app.canvas, kSaveNotePanel.x1, kSaveNotePanel.y1, kSaveNotePanel.x2 - kSaveNotePanel.x1,
-                       kSaveNotePanel.y2 - kSaveNotePanel.y1, kPaletteRed);
-        drawCentredShadowText(app.canvas, note, 320, kSaveNotePanel.y1 + 8, kTextGold);
+                       kSaveNotePanel.y2 - kSaveNotePanel.y1, PanelPalette::Red);
+        drawCentredShadowText(app.canvas, note, 320, kSaveNotePanel.y1 + 8, TextColour::Gold);
     }
     markChanged(app);
 }

@@ -55,7 +55,7 @@ void drawMenuEntry(App& app, int n, bool highlighted) {
 }
 
 void drawMenu(App& app) {
-    drawBevelPanel(app.canvas, 178, 300, 256, 86, kPaletteOchre);
+    drawBevelPanel(app.canvas, 178, 300, 256, 86, PanelPalette::Ochre);
     for (int n = 4; n >= 2; --n) drawMenuEntry(app, n, false);
     drawMenuEntry(app, 1, true);
 }
@@ -89,7 +89,7 @@ std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& fold
 void drawNoSavesNote(App& app) {
     Canvas& canvas = app.canvas;
     const Rect& panel = kNotePanel;
-    drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, kPaletteRed);
+    drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
     const int folderWidth = kNoteFolderWidth / static_cast<int>(app.foldersWithoutSaves.size());
     std::string folders;
     for (const std::filesystem::path& folder : app.foldersWithoutSaves)
@@ -98,7 +98,7 @@ void drawNoSavesNote(App& app) {
                                  "or drop the folder onto this window"};
     int y = panel.y1 + 10;
     for (const std::string& line : lines) {
-        drawCentredShadowText(canvas, line, kNoteCentreX, y, line == lines[0] ? kTextWhite : kTextGold);
+        drawCentredShadowText(canvas, line, kNoteCentreX, y, line == lines[0] ? TextColour::White : TextColour::Gold);
         y += kNoteLineStep;
     }
 }
@@ -175,7 +175,7 @@ void runWelcomePass(App& app) {
         return;
     }
     if (runHotspotChain(app, kMenuHotspots) != nullptr) return;
-    if (app.input.click == 2) {
+    if (app.input.click == Click::Double) {
         app.edit.hand.item = static_cast<ItemCode>((app.edit.hand.item + 1) % kPointerCycle);
         setPointer(app, app.edit.hand.item);
     }

@@ -45,7 +45,7 @@ const Hotspot* runHotspotChain(App& app, std::span<const Hotspot> hotspots, Hove
             if (name != app.help.hovered) app.help.hovered = showHelp(app, name);
         }
         if (hotspot.onHover) hotspot.onHover(app, hotspot.arg);
-        if ((in.click == 1 || in.click == 2) && hotspot.onClick) hotspot.onClick(app, hotspot.arg);
+        if (in.click != Click::None && hotspot.onClick) hotspot.onClick(app, hotspot.arg);
         if (hotspot.onHeld) hotspot.onHeld(app, hotspot.arg);
         if (hotspot.onDrag && in.leftHeld) {
             app.input.dragged = &hotspot;

@@ -21,7 +21,7 @@ struct Hotspot {
     Rect rect{};
     int arg = 0;                          // handed to every function below (an entry, a slot, ...)
     HotspotCondition condition = nullptr; // nullptr: always
-    HotspotAction onClick = nullptr;      // click 1 or 2 (a double-click action tests input.click == 2)
+    HotspotAction onClick = nullptr;      // a press or a double click (a double-click action tests input.click)
     HotspotAction onHeld = nullptr;       // every pass while the pointer is inside; reads the held flags
     HotspotAction onHover = nullptr;      // every pass while the pointer is inside, before the click
     HotspotNamer nameOf = nullptr;        // for names that depend on the state or the pointer

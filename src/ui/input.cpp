@@ -20,7 +20,7 @@ void pressButton(App& app, const InputEvent& event, bool& screensSeePress) {
     if (event.button == MouseButton::Left) {
         in.leftHeld = true;
         in.dragged = nullptr; // a new press starts no drag until a bar takes it
-        in.pendingClick = event.clicks % 2 == 0 ? 2 : 1;
+        in.pendingClick = event.clicks % 2 == 0 ? Click::Double : Click::Press;
     } else {
         in.rightHeld = true;
     }
@@ -106,16 +106,16 @@ void pumpForPass(App& app, int waitMs) {
     }
 }
 
-int takeClick(InputState& input) {
-    const int click = input.pendingClick;
-    input.pendingClick = 0;
+Click takeClick(InputState& input) {
+    const Click click = input.pendingClick;
+    input.pendingClick = Click::None;
     return click;
 }
 
-int takeClickFor(InputState& input, int screen) {
-    const int click = takeClick(input);
-    if (click == 1) input.clickScreen = screen;
-    if (click == 2 && input.clickScreen != screen) return 0;
+Click takeClickFor(InputState& input, int screen) {
+    const Click click = takeClick(input);
+    if (click == Click::Press) input.clickScreen = screen;
+    if (click == Click::Double && input.clickScreen != screen) return Click::None;
     return click;
 }
 

@@ -12,12 +12,15 @@ namespace tevrin {
 struct App;
 struct Hotspot;
 
+// A left press as a pass takes it: the second press of a double click is Double.
+enum class Click { None, Press, Double };
+
 struct InputState {
     int x = -1; // pointer in window pixels; may lie outside the window
     int y = -1;
-    int click = 0;        // taken for this pass: 0 none, 1 left press, 2 double click
-    int pendingClick = 0; // waiting to be taken by the next pass
-    int clickScreen = 0;  // the screen whose pass took the last single click (a screen index)
+    Click click = Click::None;        // taken for this pass
+    Click pendingClick = Click::None; // waiting to be taken by the next pass
+    int clickScreen = 0;              // the screen whose pass took the last single click (a screen index)
     bool leftHeld = false;
     bool rightHeld = false;
     Key keyHeld = Key::None;          // last key pressed and not yet released; screens that act on it reset it
@@ -54,13 +57,13 @@ std::optional<InputEvent> nextInputEvent(App& app, int waitMs);
 // nothing when a modal wait left a key tap unseen.
 void pumpForPass(App& app, int waitMs);
 
-// Takes the pending click (0, 1 or 2) and clears it.
-int takeClick(InputState& input);
+// Takes the pending click and clears it.
+Click takeClick(InputState& input);
 
 // The click for a pass of screen `screen`: the pending click, except that the
 // second press of a double click whose first press was taken by another screen
 // is dropped (a double click on "Repair" must not answer the question that
 // opens under it).
-int takeClickFor(InputState& input, int screen);
+Click takeClickFor(InputState& input, int screen);
 
 } // namespace tevrin

@@ -12,23 +12,19 @@ namespace tevrin {
 struct App;
 class Canvas;
 
-// Panel palettes and shadow-text colour codes, as the callers pass them.
-inline constexpr int kPaletteRed = 128;       // every prompt and button
-inline constexpr int kPaletteOchre = 2763429; // the welcome menu panel
-inline constexpr int kTextGold = 256;
-inline constexpr int kTextWhite = 8192;
-inline constexpr int kTextThistle = 134217728;
-inline constexpr int kTextGreen = 65280;
-inline constexpr int kTextCyan = 16711680;
-inline constexpr int kTextBlack = 0;
+// The palette of a raised panel: red for every prompt and button, ochre for
+// the welcome menu.
+enum class PanelPalette { Red, Ochre };
+// The colours of shadowed text.
+enum class TextColour { Gold, White, Thistle, Green, Cyan, Black };
 
 // A raised panel, outer rectangle (x, y)-(x + w, y + h): 4-pixel light edge at
 // top and left, dark edge at bottom and right, the face inside.
-void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, int palette);
+void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, PanelPalette palette);
 // Text with its shadow, top-left corner at (x, y).
-void drawShadowText(Canvas& canvas, std::string_view text, int x, int y, int colourCode);
-// The same centred on cx; only gold and white are known, other codes draw in the shadow colour.
-void drawCentredShadowText(Canvas& canvas, std::string_view text, int cx, int y, int colourCode);
+void drawShadowText(Canvas& canvas, std::string_view text, int x, int y, TextColour colour);
+// The same centred on cx; only gold and white are known, other colours draw in the shadow colour.
+void drawCentredShadowText(Canvas& canvas, std::string_view text, int cx, int y, TextColour colour);
 // The 300 x 150 question panel with two buttons; the caller presents and hit-tests.
 void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view line2, std::string_view line3,
                        std::string_view caption1, std::string_view caption2);

@@ -65,24 +65,27 @@ struct BoardState {
     int pendingScrollSlot = -1;
 };
 
+enum class PickerSort { None, NameUp, NameDown, AttackUp, AttackDown, DefenceUp, DefenceDown };
+
 // The item picker's list: the category and sort shown, the name filter, and
 // the grid's window on the list.
 struct PickerState {
     int category = 9;
-    int sort = 0;
+    PickerSort sort = PickerSort::None;
     std::string filter; // code page 1252
     std::vector<ItemCode> items;
     std::uint16_t last = kEmptyList;
     std::uint16_t first = 0;
 };
 
-// The arrow pulses black, red, white, red, black: red rises (phase 0), green
-// and blue rise (1), fall (2), red falls (3), one unit per step.
+// The arrow pulses black, red, white, red, black, one unit per step.
+enum class ArrowPhase { RedRises, GreenBlueRise, GreenBlueFall, RedFalls };
+
 struct ArrowColour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
-    int phase = 0;
+    ArrowPhase phase = ArrowPhase::RedRises;
     friend constexpr bool operator==(ArrowColour, ArrowColour) = default;
 };
 

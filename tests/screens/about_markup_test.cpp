@@ -14,17 +14,17 @@ namespace {
 
 constexpr std::string_view kEmail = "kestral@example.org";
 
-AboutPiece body(std::string_view text, int colour = kTextGold) {
+AboutPiece body(std::string_view text, TextColour colour = TextColour::Gold) {
     return {std::string(text), Font::Mono, colour};
 }
-AboutPiece bold(std::string_view text, int colour = kTextGold) {
+AboutPiece bold(std::string_view text, TextColour colour = TextColour::Gold) {
     return {std::string(text), Font::MonoBold, colour};
 }
 AboutPiece underlined(std::string_view text) {
-    return {std::string(text), Font::MonoUnderline, kTextGold};
+    return {std::string(text), Font::MonoUnderline, TextColour::Gold};
 }
 AboutPiece heading(std::string_view text) {
-    return {std::string(text), Font::MonoLarge, kTextWhite};
+    return {std::string(text), Font::MonoLarge, TextColour::White};
 }
 
 TEST(AboutMarkup, LinesBecomePieces) {
@@ -53,34 +53,38 @@ TEST(AboutMarkup, LinesBecomePieces) {
          {body("Then the character's "), bold("Name"), body(", it may be up to 10 letters long")}},
         {"_DUMP_ writes", AboutLineKind::Body, false, {underlined("DUMP"), body(" writes")}},
         // coloured words end at the next blank, or at the end of the line
-        {"like @09h", AboutLineKind::Body, false, {body("like "), body("09h", kTextGreen)}},
+        {"like @09h", AboutLineKind::Body, false, {body("like "), body("09h", TextColour::Green)}},
         {"a %Word and >0/1 here",
          AboutLineKind::Body,
          false,
-         {body("a "), body("Word", kTextCyan), body(" and "), body("0/1", kTextBlack), body(" here")}},
+         {body("a "), body("Word", TextColour::Cyan), body(" and "), body("0/1", TextColour::Black), body(" here")}},
         // a comment's body text is thistle
-        {"{see *this*", AboutLineKind::Body, false, {body("see ", kTextThistle), bold("this", kTextThistle)}},
+        {"{see *this*",
+         AboutLineKind::Body,
+         false,
+         {body("see ", TextColour::Thistle), bold("this", TextColour::Thistle)}},
         // a mark without its partner is shown as it is
         {"5 * 3", AboutLineKind::Body, false, {body("5 * 3")}},
         // the address line keeps only what comes before the address
         {"Write *to* kestral@example.org soon", AboutLineKind::Email, false, {body("Write *to* ")}},
-        {"{kestral@example.org", AboutLineKind::Email, false, {body("", kTextThistle)}},
+        {"{kestral@example.org", AboutLineKind::Email, false, {body("", TextColour::Thistle)}},
         // table rows: offset, type, name and value
         {"| @606 | %Byte | Current Map | >1 to 29",
          AboutLineKind::TableRow,
          false,
-         {body("606 ", kTextGreen), body("Byte ", kTextCyan), body("Current Map ", kTextWhite),
-          body("1 to 29", kTextBlack)}},
+         {body("606 ", TextColour::Green), body("Byte ", TextColour::Cyan), body("Current Map ", TextColour::White),
+          body("1 to 29", TextColour::Black)}},
         {"| @65 | %Word | Character #1 Status | >0/1 +64/128/256/4096",
          AboutLineKind::TableRow,
          false,
-         {body("65 ", kTextGreen), body("Word ", kTextCyan), body("Character #1 Status ", kTextWhite),
-          body("0/1 +64/128/256/4096", kTextBlack)}},
+         {body("65 ", TextColour::Green), body("Word ", TextColour::Cyan),
+          body("Character #1 Status ", TextColour::White), body("0/1 +64/128/256/4096", TextColour::Black)}},
         // a row cut short leaves the missing fields empty
         {"| @12",
          AboutLineKind::TableRow,
          false,
-         {body("12", kTextGreen), body("", kTextCyan), body("", kTextWhite), body("", kTextBlack)}},
+         {body("12", TextColour::Green), body("", TextColour::Cyan), body("", TextColour::White),
+          body("", TextColour::Black)}},
         {"", AboutLineKind::Body, false, {}},
     };
     for (const Case& c : cases) {

@@ -85,10 +85,10 @@ TEST_F(BoardTest, StripSlotsAreNamedByTheirReference) {
 
 TEST_F(BoardTest, EmptyStripSlotWithNothingInHandOpensThePickerUnsorted) {
     sav().backpackItems[sav().backpackFirst] = 0;
-    app.picker.sort = 3;
+    app.picker.sort = PickerSort::AttackUp;
     platform.click(215, kStripY);
     run();
-    EXPECT_EQ(app.picker.sort, 0);
+    EXPECT_EQ(app.picker.sort, PickerSort::None);
 }
 
 } // namespace

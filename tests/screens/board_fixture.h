@@ -53,7 +53,7 @@ protected:
     }
 
     // The pass's pointer and click, for calling one hotspot chain directly.
-    void pointAt(int x, int y, int click = 0) {
+    void pointAt(int x, int y, Click click = Click::None) {
         app.input.x = x;
         app.input.y = y;
         app.input.click = click;

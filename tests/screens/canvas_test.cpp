@@ -114,7 +114,7 @@ TEST(Canvas, FixedLayoutsFitTheChosenFaces) {
 TEST(Canvas, BevelPanelOverTheWholeWindow) {
     TestApp t;
     Canvas& canvas = t.app.canvas;
-    drawBevelPanel(canvas, 0, 0, 640, 400, kPaletteRed);
+    drawBevelPanel(canvas, 0, 0, 640, 400, PanelPalette::Red);
     const Rgb light{207, 125, 101}, dark{121, 52, 48}, face{166, 89, 77};
     struct Case {
         int x, y;
@@ -130,14 +130,14 @@ TEST(Canvas, BevelPanelOverTheWholeWindow) {
 }
 
 TEST(Canvas, CentredCaptionIsWhiteOnlyForTheKnownCode) {
-    for (const int code : {kTextWhite, kPaletteRed}) {
+    for (const TextColour colour : {TextColour::White, TextColour::Thistle}) {
         TestApp t;
         Canvas& canvas = t.app.canvas;
-        drawCentredShadowText(canvas, "Repair", 320, 100, code);
+        drawCentredShadowText(canvas, "Repair", 320, 100, colour);
         const int half = canvas.textWidth("Repair") / 2;
         const bool white = anyPixel(canvas, 300 - half, 90, 340 + half, 130, kWhite);
-        EXPECT_EQ(white, code == kTextWhite) << code;
-        EXPECT_TRUE(anyPixel(canvas, 300 - half, 90, 340 + half, 130, kShadow)) << code;
+        EXPECT_EQ(white, colour == TextColour::White) << static_cast<int>(colour);
+        EXPECT_TRUE(anyPixel(canvas, 300 - half, 90, 340 + half, 130, kShadow)) << static_cast<int>(colour);
         // Centred: nothing drawn beyond the half-width on either side (shadow is 2 px left).
         EXPECT_FALSE(anyPixel(canvas, 0, 90, 320 - half - 4, 130, kShadow));
         EXPECT_FALSE(anyPixel(canvas, 320 + half + 2, 90, 639, 130, kShadow));

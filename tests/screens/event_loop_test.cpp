@@ -18,7 +18,7 @@ using testing::TestApp;
 
 // What each pass of the test screen saw.
 struct Seen {
-    int click;
+    Click click;
     bool leftHeld;
     bool rightHeld;
     Key key;
@@ -47,8 +47,8 @@ struct LoopTest : ::testing::Test {
 TEST_F(LoopTest, ClickIsTakenByExactlyOnePass) {
     t.platform.click(10, 10).move(20, 20).move(30, 30);
     runEventLoop(t.app);
-    EXPECT_EQ(count([](const Seen& s) { return s.click == 1; }), 1);
-    EXPECT_EQ(count([](const Seen& s) { return s.click != 0 && s.click != 1; }), 0);
+    EXPECT_EQ(count([](const Seen& s) { return s.click == Click::Press; }), 1);
+    EXPECT_EQ(count([](const Seen& s) { return s.click != Click::None && s.click != Click::Press; }), 0);
 }
 
 TEST_F(LoopTest, PressAndReleaseArrivingTogetherAreHeldForOnePass) {
@@ -56,17 +56,17 @@ TEST_F(LoopTest, PressAndReleaseArrivingTogetherAreHeldForOnePass) {
     runEventLoop(t.app);
     ASSERT_GE(passes.size(), 2u);
     EXPECT_TRUE(passes[0].leftHeld);
-    EXPECT_EQ(passes[0].click, 1);
+    EXPECT_EQ(passes[0].click, Click::Press);
     EXPECT_FALSE(passes[1].leftHeld);
 }
 
 TEST_F(LoopTest, DoubleClickIsAClickThenADoubleClick) {
     t.platform.doubleClick(10, 10);
     runEventLoop(t.app);
-    std::vector<int> clicks;
+    std::vector<Click> clicks;
     for (const Seen& s : passes)
-        if (s.click != 0) clicks.push_back(s.click);
-    EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+        if (s.click != Click::None) clicks.push_back(s.click);
+    EXPECT_EQ(clicks, (std::vector<Click>{Click::Press, Click::Double}));
 }
 
 TEST_F(LoopTest, KeyIsHeldUntilReleased) {
@@ -126,7 +126,7 @@ TEST_F(LoopTest, PressesDuringAPauseAreConsumedByIt) {
         pause(t.app, 100);
         runPass(t.app);
         ASSERT_EQ(passes.size(), 1u) << c.what;
-        EXPECT_EQ(passes[0].click, 0) << c.what;
+        EXPECT_EQ(passes[0].click, Click::None) << c.what;
         EXPECT_FALSE(passes[0].leftHeld) << c.what;
         EXPECT_FALSE(passes[0].rightHeld) << c.what;
         runEventLoop(t.app);
@@ -137,15 +137,16 @@ TEST_F(LoopTest, TheSecondPressOfADoubleClickStartedOnAnotherScreenIsDropped) {
     // The first click's pass moves on to another screen, which must not see the double click.
     t.app.screenPasses[screenIndex(Screen::Welcome)] = [](App& app) {
         recordPass(app);
-        if (app.input.click != 0) app.screen = Screen::Chooser;
+        if (app.input.click != Click::None) app.screen = Screen::Chooser;
     };
     t.app.screenPasses[screenIndex(Screen::Chooser)] = &recordPass;
     t.platform.doubleClick(10, 10).wait(10).click(10, 10);
     runEventLoop(t.app);
-    std::vector<int> clicks;
+    std::vector<Click> clicks;
     for (const Seen& s : passes)
-        if (s.click != 0) clicks.push_back(s.click);
-    EXPECT_EQ(clicks, (std::vector<int>{1, 1})) << "the first click, then the later click on the new screen";
+        if (s.click != Click::None) clicks.push_back(s.click);
+    EXPECT_EQ(clicks, (std::vector<Click>{Click::Press, Click::Press}))
+        << "the first click, then the later click on the new screen";
 }
 
 TEST_F(LoopTest, QuickKeyTapIsHeldForOnePassAlsoDuringAPause) {

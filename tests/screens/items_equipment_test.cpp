@@ -28,7 +28,7 @@ struct EquipmentTest : BoardTest {
         platform.pointers.clear();                    // the board set the arrow
     }
     // One pass over the equipment targets with the pointer at (x, y).
-    bool at(int x, int y, int click = 0) {
+    bool at(int x, int y, Click click = Click::None) {
         pointAt(x, y, click);
         return runEquipmentHotspots(app);
     }
@@ -89,14 +89,14 @@ TEST_F(EquipmentTest, HoverNamesTellWhatTheSlotHolds) {
 TEST_F(EquipmentTest, AClickCarriesBetweenHandAndSlot) {
     sav.chrCharacter[1] = kBaccata;
     app.edit.hand.item = 44;
-    ASSERT_TRUE(at(250, 170, 1)); // put down into the second sword
+    ASSERT_TRUE(at(250, 170, Click::Press)); // put down into the second sword
     EXPECT_EQ(sav.chrSword2[1], 100);
     EXPECT_EQ(sav.chrSword2[0], 0);
     EXPECT_EQ(sav.ODL[99], (OdlEntry{0xFF, 44, 0, 0, 0}));
     EXPECT_EQ(app.edit.hand.item, 0);
     EXPECT_EQ(platform.pointers.back(), 0) << "the arrow again";
 
-    at(250, 170, 1); // and up again
+    at(250, 170, Click::Press); // and up again
     EXPECT_EQ(sav.chrSword2[1], 0);
     EXPECT_EQ(app.edit.hand.item, 44);
     EXPECT_TRUE(isFreeEntry(sav.ODL[99]));
@@ -109,7 +109,7 @@ TEST_F(EquipmentTest, AFullListChangesNothingAndSaysSo) {
     const Sav before = sav;
     app.edit.hand.item = 44;
     at(250, 30); // hover first, as a user does
-    at(250, 30, 1);
+    at(250, 30, Click::Press);
     EXPECT_EQ(sav.chrHelmet[1], 0);
     EXPECT_EQ(sav.ODL, before.ODL);
     EXPECT_EQ(app.edit.hand.item, 44);
@@ -123,7 +123,7 @@ TEST_F(EquipmentTest, NothingIsRedrawnAfterAClickThatChangedNothing) {
     sav.chrCharacter[1] = kMichael;
     at(250, 30);
     const int presents = platform.presents;
-    at(250, 30, 1); // empty helmet, nothing in hand
+    at(250, 30, Click::Press); // empty helmet, nothing in hand
     EXPECT_EQ(platform.presents, presents);
     EXPECT_TRUE(platform.pointers.empty());
     app.board.panel = PanelState::HealthPanel;

@@ -19,7 +19,7 @@ struct PickerTest : BoardTest {
         openItemPicker(app, false);
         platform.pointers.clear(); // the board set the arrow
     }
-    bool at(int x, int y, int click = 0) {
+    bool at(int x, int y, Click click = Click::None) {
         pointAt(x, y, click);
         return runItemPickerHotspots(app);
     }
@@ -35,7 +35,7 @@ struct PickerTest : BoardTest {
         app.input.leftHeld = app.input.rightHeld = false;
         return firsts;
     }
-    void clickTab(int x, int y) { at(x, y, 1); }
+    void clickTab(int x, int y) { at(x, y, Click::Press); }
     // Pauses take virtual time only while the scripted window is open.
     void keepWindowOpen() { platform.wait(60000); }
 };
@@ -55,12 +55,12 @@ TEST_F(PickerTest, GridNamesTheItemUnderThePointer) {
 TEST_F(PickerTest, AClickOnTheGridPutsTheItemInHand) {
     const Sav before = app.edit.session.sav;
     clickTab(300, 40); // Heal
-    at(230, 60, 1);
+    at(230, 60, Click::Press);
     EXPECT_EQ(app.edit.hand.item, 216);
-    at(230 + 42, 60, 1); // another choice replaces it
+    at(230 + 42, 60, Click::Press); // another choice replaces it
     EXPECT_EQ(app.edit.hand.item, 217);
     EXPECT_EQ(platform.pointers, (std::vector<int>{app.catalogue[216].icon, app.catalogue[217].icon}));
-    at(230 + 42 * 7, 60, 1); // beyond the list
+    at(230 + 42 * 7, 60, Click::Press); // beyond the list
     EXPECT_EQ(app.edit.hand.item, 217);
     EXPECT_EQ(app.edit.session.sav.ODL, before.ODL) << "the picker never touches the save";
 }
@@ -140,37 +140,37 @@ TEST_F(PickerTest, TabsRebuildTheListFromTheTop) {
 TEST_F(PickerTest, SortBoxesCycleAndClearTheHelpLine) {
     at(290, 230);
     EXPECT_EQ(app.help.hovered, "A-Z");
-    at(290, 230, 1);
-    EXPECT_EQ(app.picker.sort, 1);
+    at(290, 230, Click::Press);
+    EXPECT_EQ(app.picker.sort, PickerSort::NameUp);
     EXPECT_EQ(app.picker.items.front(), 239);
     EXPECT_EQ(app.help.hovered, "") << "cleared, so the next pass names the new action";
     at(290, 230);
     EXPECT_EQ(app.help.hovered, "Z-A");
-    at(350, 230, 1); // attack replaces A-Z
-    EXPECT_EQ(app.picker.sort, 3);
-    at(290, 230, 1);
-    at(290, 230, 1);
-    at(290, 230, 1);
-    EXPECT_EQ(app.picker.sort, 0);
+    at(350, 230, Click::Press); // attack replaces A-Z
+    EXPECT_EQ(app.picker.sort, PickerSort::AttackUp);
+    at(290, 230, Click::Press);
+    at(290, 230, Click::Press);
+    at(290, 230, Click::Press);
+    EXPECT_EQ(app.picker.sort, PickerSort::None);
     EXPECT_EQ(app.picker.items.front(), 1);
 }
 
 TEST_F(PickerTest, FilterAsksForTextAndASecondClickRemovesIt) {
     platform.type("SwOrD").key(Key::Enter);
-    at(540, 230, 1);
+    at(540, 230, Click::Press);
     EXPECT_EQ(app.picker.filter, "SwOrD");
     EXPECT_EQ(app.picker.items.size(), 14u);
     EXPECT_EQ(app.help.hovered, "");
-    at(540, 230, 1);
+    at(540, 230, Click::Press);
     EXPECT_EQ(app.picker.filter, "");
     EXPECT_EQ(app.picker.last, 278);
     platform.type("zzzzzzzzzzzz").key(Key::Enter);
-    at(540, 230, 1);
+    at(540, 230, Click::Press);
     EXPECT_EQ(app.picker.filter, "zzzzzzzzzz") << "kept to 10 characters";
     EXPECT_EQ(app.picker.last, kEmptyList);
     at(300, 100);
     EXPECT_EQ(app.help.hovered, "NO ITEM");
-    EXPECT_FALSE(at(300, 100, 1) && app.edit.hand.item != 0);
+    EXPECT_FALSE(at(300, 100, Click::Press) && app.edit.hand.item != 0);
 }
 
 TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
@@ -197,9 +197,9 @@ TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
 }
 
 TEST_F(PickerTest, OpeningFromTheBackpackKeepsTheBuiltList) {
-    app.picker.sort = 1;
+    app.picker.sort = PickerSort::NameUp;
     buildItemList(app);
-    app.picker.sort = 0; // as the empty backpack slot does
+    app.picker.sort = PickerSort::None; // as the empty backpack slot does
     openItemPicker(app, false);
     EXPECT_EQ(app.board.panel, PanelState::ItemPicker);
     EXPECT_EQ(app.picker.items.front(), 239) << "still the A-Z order until the next change";

@@ -17,7 +17,7 @@ struct SpareTest : BoardTest {
         buildItemList(app);
         platform.pointers.clear(); // the board set the arrow
     }
-    bool at(int x, int y, int click = 0) {
+    bool at(int x, int y, Click click = Click::None) {
         pointAt(x, y, click);
         return runSpareSlotAndWellHotspots(app);
     }
@@ -49,23 +49,23 @@ TEST_F(SpareTest, TheWellTakesTheLastCell) {
 
 TEST_F(SpareTest, TheWellDestroysTheItemInHand) {
     app.edit.hand.item = 44;
-    at(170, 330, 1); // beside the well: nothing
+    at(170, 330, Click::Press); // beside the well: nothing
     EXPECT_EQ(app.edit.hand.item, 44);
-    at(150, 330, 1);
+    at(150, 330, Click::Press);
     EXPECT_EQ(app.edit.hand.item, 0);
     EXPECT_EQ(platform.pointers, std::vector<int>{0});
-    at(150, 330, 1); // empty hand: nothing, not even the pointer
+    at(150, 330, Click::Press); // empty hand: nothing, not even the pointer
     EXPECT_EQ(platform.pointers.size(), 1u);
 }
 
 TEST_F(SpareTest, ASpareSlotExchangesCodesWithTheHand) {
     const Sav before = app.edit.session.sav;
     app.edit.hand.item = 44;
-    at(10, 230, 1); // cell (0, 0)
+    at(10, 230, Click::Press); // cell (0, 0)
     EXPECT_EQ(spare(0, 0), 44);
     EXPECT_EQ(app.edit.hand.item, 0);
     app.edit.hand.item = 18;
-    at(10, 230, 1);
+    at(10, 230, Click::Press);
     EXPECT_EQ(spare(0, 0), 18);
     EXPECT_EQ(app.edit.hand.item, 44);
     EXPECT_EQ(platform.pointers, (std::vector<int>{0, app.catalogue[44].icon}));
@@ -74,9 +74,9 @@ TEST_F(SpareTest, ASpareSlotExchangesCodesWithTheHand) {
 }
 
 TEST_F(SpareTest, AnEmptySpareSlotWithAnEmptyHandOpensTheRebuiltPicker) {
-    app.picker.sort = 1; // changed since the last build: the list is still the unsorted one
+    app.picker.sort = PickerSort::NameUp; // changed since the last build: the list is still the unsorted one
     app.picker.first = 16;
-    at(60, 270, 1);
+    at(60, 270, Click::Press);
     EXPECT_EQ(app.board.panel, PanelState::ItemPicker);
     EXPECT_EQ(app.picker.items.front(), 239) << "rebuilt A-Z: (crash) Vortex scroll first";
     EXPECT_EQ(app.picker.first, 0);

@@ -75,11 +75,11 @@ TEST(MapGeometry, ArrowPulsesBlackRedWhiteRedBlack) {
         ArrowColour colour;
     };
     const Mark marks[] = {
-        {0, {0, 0, 0, 0}},         // black
-        {255, {255, 0, 0, 1}},     // red
-        {510, {255, 255, 255, 2}}, // white
-        {765, {255, 0, 0, 3}},     // red again
-        {1020, {0, 0, 0, 0}},      // black: one cycle
+        {0, {0, 0, 0, ArrowPhase::RedRises}},              // black
+        {255, {255, 0, 0, ArrowPhase::GreenBlueRise}},     // red
+        {510, {255, 255, 255, ArrowPhase::GreenBlueFall}}, // white
+        {765, {255, 0, 0, ArrowPhase::RedFalls}},          // red again
+        {1020, {0, 0, 0, ArrowPhase::RedRises}},           // black: one cycle
     };
     ArrowColour colour;
     int step = 0;
@@ -93,7 +93,8 @@ TEST(MapGeometry, ArrowPulsesBlackRedWhiteRedBlack) {
 }
 
 TEST(MapGeometry, AdvancingManyStepsMatchesSingleSteps) {
-    for (const ArrowColour start : {ArrowColour{}, ArrowColour{255, 17, 17, 2}, ArrowColour{3, 0, 0, 3}}) {
+    for (const ArrowColour start : {ArrowColour{}, ArrowColour{255, 17, 17, ArrowPhase::GreenBlueFall},
+                                    ArrowColour{3, 0, 0, ArrowPhase::RedFalls}}) {
         ArrowColour single = start;
         for (std::uint64_t steps = 0; steps <= 2100; ++steps) {
             ASSERT_EQ(advanceArrowColour(start, steps), single) << steps;

@@ -67,7 +67,7 @@ TEST_F(MapOverview, ThumbnailsNameTravelAndSendTheCamp) {
 
 TEST_F(MapOverview, ListAnswersOnlyWhileItIsOpen) {
     openListFromMap();
-    pointAt(250, 20, 1);
+    pointAt(250, 20, Click::Press);
     app.board.panel = PanelState::MagicPanel;
     EXPECT_FALSE(runMapOverviewHotspots(app));
     app.board.panel = PanelState::MapOverview;

@@ -123,13 +123,13 @@ ArrowPixels arrowPixels(const std::vector<std::uint32_t>& before, const std::vec
 TEST_F(MapScreen, ArrowIsDrawnInThePartysCellTowardsItsFacing) {
     // locX 40, locY 1 is cell (8, 9): the arrow's box starts at (126, 116).
     constexpr MapPoint reference{126, 116};
-    app.map.arrow = ArrowColour{255, 255, 255, 2}; // white, seen on any map
-    sav().locDirection = 7;                        // no arrow
+    app.map.arrow = ArrowColour{255, 255, 255, ArrowPhase::GreenBlueFall}; // white, seen on any map
+    sav().locDirection = 7;                                                // no arrow
     drawMapScreen(app);
     const std::vector<std::uint32_t> without = app.canvas.pixels();
     for (int direction = 0; direction < 4; ++direction) {
         sav().locDirection = static_cast<std::uint8_t>(direction);
-        app.map.arrow = ArrowColour{255, 255, 255, 2};
+        app.map.arrow = ArrowColour{255, 255, 255, ArrowPhase::GreenBlueFall};
         drawMapScreen(app);
         presentChanges(app);
         const ArrowPixels p = arrowPixels(without, app.canvas.pixels(), reference);
@@ -162,7 +162,7 @@ TEST_F(MapScreen, PulseRunsOnTheClockAtAboutThirtyFrames) {
     EXPECT_GE(platform.presents - before, 25);
     EXPECT_LE(platform.presents - before, 35);
     // About 660 of the 1020 steps of a cycle: past white, green and blue falling.
-    EXPECT_EQ(app.map.arrow.phase, 2);
+    EXPECT_EQ(app.map.arrow.phase, ArrowPhase::GreenBlueFall);
     EXPECT_EQ(app.map.arrow.red, 255);
     EXPECT_LT(app.map.arrow.green, 200);
 }
