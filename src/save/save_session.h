@@ -5,8 +5,10 @@
 #include "save/save_record.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tevrin {
 
@@ -22,13 +24,23 @@ constexpr SpecialItemMasks masksFor(SaveEdition edition) {
     return edition == SaveEdition::CD ? SpecialItemMasks{8, 16, 64, 32} : SpecialItemMasks{8, 16, 32, 64};
 }
 
+// The save file as it was when opened or last written, to notice that something
+// else (the game) wrote it meanwhile.
+struct FileStamp {
+    std::optional<std::filesystem::file_time_type> modified; // nothing when it could not be read
+    std::vector<std::uint8_t> bytes;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 struct SaveSession {
     Sav sav;
     // The record as the file held it when it was opened or last written: a
     // save writes only the fields that differ from it. Without it, every field.
     std::optional<Sav> written;
-    int slot = 0;         // 0..999, names _SAVEnnn.DAT
-    std::string fileName; // the exact name it was opened by; empty while no save is open
+    std::optional<FileStamp> onDisk; // the file behind `written`
+    int slot = 0;                    // 0..999, names _SAVEnnn.DAT
+    std::string fileName;            // the exact name it was opened by; empty while no save is open
     SaveEdition edition = SaveEdition::Disk;
     SpecialItemMasks masks = masksFor(SaveEdition::Disk);
 };

@@ -37,6 +37,13 @@ std::string_view trimBlanks(std::string_view text) {
 
 // Slots whose .DAT or .TMP is in the folder in any letter case and as any
 // kind of entry, or that the list holds.
+std::optional<std::filesystem::file_time_type> modificationTime(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    if (error) return std::nullopt;
+    return time;
+}
+
 std::vector<bool> takenSlots(const std::filesystem::path& folder, const SaveList& saveList) {
     std::vector<bool> taken(kLastSlot + 1, false);
     std::error_code error;
@@ -144,17 +151,27 @@ FileResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_vi
     return FileResult::failure({FileErrorKind::NotRegularFile, backup, {}});
 }
 
+std::optional<FileStamp> stampOfFile(const std::filesystem::path& path) {
+    const std::optional<std::filesystem::file_time_type> modified = modificationTime(path);
+    auto bytes = readWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return FileStamp{modified, std::move(*bytes)};
+}
+
 FileResult openSave(const std::filesystem::path& folder, std::string_view fileName, SaveSession& session,
                     SaveEdition& editionInUse) {
     const std::filesystem::path path = folder / fileName;
     if (!isSaveFileName(fileName)) return FileResult::failure({FileErrorKind::NotFound, path, {}});
     FileError error;
-    const auto bytes = readWholeFile(path, &error);
+    // The time before the bytes: a write in between shows as a change later.
+    const std::optional<std::filesystem::file_time_type> modified = modificationTime(path);
+    auto bytes = readWholeFile(path, &error);
     if (!bytes) return FileResult::failure(error);
     const auto edition = detectEdition(*bytes);
     if (!edition) return FileResult::failure({FileErrorKind::UnknownFormat, path, {}});
     session.sav = decodeSave(*bytes, *edition);
     session.written = session.sav;
+    session.onDisk = FileStamp{modified, std::move(*bytes)};
     session.slot = slotOfName(fileName, ".DAT");
     session.fileName = fileName;
     session.edition = *edition;

@@ -60,8 +60,12 @@ SaveListEntry saveListEntry(int slot, std::string_view name);
 FileResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_view saveFileName,
                              std::span<const std::uint8_t> bytes);
 
-// Reads the listed file; on a known edition decodes it into the session and
-// sets editionInUse. Otherwise leaves both unchanged and says why (the file's
+// The file as it is now (its modification time taken before its bytes);
+// nothing when it cannot be read.
+std::optional<FileStamp> stampOfFile(const std::filesystem::path& path);
+
+// Reads the listed file; on a known edition decodes it into the session (with
+// the file's stamp) and sets editionInUse. Otherwise leaves both unchanged and says why (the file's
 // own reason, or an unknown format).
 FileResult openSave(const std::filesystem::path& folder, std::string_view fileName, SaveSession& session,
                     SaveEdition& editionInUse);

@@ -1,5 +1,6 @@
 // The party board's pass: its whole hotspot chain in test order, the first
 // match acting; over no hotspot the help line is cleared.
+#include "screens/editor_keys.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 #include "ui/help_line.h"
@@ -42,6 +43,7 @@ std::span<const Hotspot> saveAndMapHotspots() {
 }
 
 void runBoardPass(App& app) {
+    if (runEditorKeys(app)) return;
     for (const ChainStep step : kBoardChain)
         if (step(app)) return;
     if (!app.help.hovered.empty()) app.help.hovered = showHelp(app, "");

@@ -17,7 +17,7 @@ void clickRepair(App& app, int) {
 }
 
 void clickQuit(App& app, int) {
-    app.platform.closeWindow();
+    requestClose(app); // asks first when items in hand would be lost
 }
 
 constexpr std::array<Hotspot, 2> kErrorHotspots = {{

@@ -1,5 +1,6 @@
 #include "screens/map_screen.h"
 
+#include "screens/editor_keys.h"
 #include "screens/map_geometry.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
@@ -152,6 +153,7 @@ void stepArrow(App& app) {
 void runMapPass(App& app) {
     stepArrow(app);
     app.wakeAfterMs = kArrowFrameMs;
+    if (runEditorKeys(app)) return;
     runHotspotChain(app, kMapHotspots);
 }
 

@@ -4,6 +4,7 @@
 #include "save/odl.h"
 #include "screens/screen_hooks.h"
 #include "ui/colour.h"
+#include "ui/edit_history.h"
 
 #include <string>
 
@@ -91,8 +92,9 @@ void redrawBoard(App& app) {
 
 void enterBoard(App& app) {
     app.screen = Screen::Board;
+    restartHistory(app.history, snapshotOf(app)); // undo reaches back to here
     redrawBoard(app);
-    setPointer(app, 0);
+    setPointerToHand(app); // an item carried from another save stays in hand
 }
 
 } // namespace tevrin

@@ -1,4 +1,6 @@
 #include "screens/about_viewer.h"
+#include "screens/close_question.h"
+#include "screens/disk_changed.h"
 #include "screens/edition_question.h"
 #include "screens/error_panel.h"
 #include "screens/map_screen.h"
@@ -24,7 +26,11 @@ void registerScreenPasses(App& app) {
     app.screenPasses[screenIndex(Screen::Map)] = &runMapPass;
     app.screenPasses[screenIndex(Screen::MapHelp)] = &runMapHelpPass;
     app.screenPasses[screenIndex(Screen::About)] = &runAboutPass;
+    app.screenPasses[screenIndex(Screen::UnsavedQuestion)] = &runUnsavedQuestionPass;
+    app.screenPasses[screenIndex(Screen::DiskChanged)] = &runDiskChangedPass;
     app.onDumpChord = &writeDumpAndOpen;
+    app.mayCloseNow = &mayCloseNow;
+    app.onCloseRequest = &askBeforeClosing;
 }
 
 } // namespace tevrin

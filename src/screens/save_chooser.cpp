@@ -116,7 +116,7 @@ bool rowCondition(const App& app, int row) {
 }
 
 void clickCancel(App& app, int) {
-    app.platform.closeWindow();
+    requestClose(app); // asks first when items in hand would be lost
 }
 void clickRow(App& app, int row) {
     openSaveEntry(app, entryIndexOfRow(app, row));

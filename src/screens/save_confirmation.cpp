@@ -1,9 +1,20 @@
-// "SAVE" on the board asks before writing: only "Yes" and "No" react while the
-// question is up. A save that cannot be written says so on the help line.
+// "SAVE" on the board asks before writing: the changes in the player's words,
+// scrolled when long, and "Yes"/"No" under them; only those and the list's
+// arrows react while the question is up. A save without changes says so and
+// writes nothing. A save that cannot be written says so on the help line.
+#include "screens/save_confirmation.h"
+
 #include "save/save_set.h"
 #include "save/save_writer.h"
+#include "screens/change_panel.h"
+#include "screens/close_question.h"
+#include "screens/disk_changed.h"
+#include "screens/map_screen.h"
 #include "screens/party_board.h"
+#include "screens/save_chooser.h"
 #include "screens/screen_hooks.h"
+#include "screens/welcome_screen.h"
+#include "ui/edit_history.h"
 #include "ui/event_loop.h"
 #include "ui/help_line.h"
 #include "ui/prompts.h"
@@ -15,30 +26,27 @@ namespace tevrin {
 namespace {
 
 constexpr int kSavingPauseMs = 300;
+constexpr Rect kNothingPanel{170, 125, 470, 275};
+constexpr Rect kOkButton{270, 225, 370, 255};
 
-// A message of the program's own on the help line, not a hotspot's text.
-void showMessage(App& app, const std::string& text) {
-    // Nothing hovered: the message stays until the pointer rests on a hotspot.
-    app.help.hovered.clear();
-    showHelpText(app, text);
+// After a write the record is read back from the file: after an overwrite it
+// holds the newer game with this session's changes in it.
+void readBack(App& app) {
+    SaveSession& session = app.edit.session;
+    const std::string fileName = session.fileName;
+    if (!openSave(app.gameFolder, fileName, session, app.editionInUse).ok) {
+        session.written = session.sav;
+        session.onDisk = stampOfFile(app.gameFolder / fileName);
+    }
+    restartHistory(app.history, snapshotOf(app));
 }
 
 void confirmSave(App& app, int) {
-    setPointer(app, kBusyIcon);
-    pause(app, kSavingPauseMs);
-    const SaveResult result = saveCurrentGame(app.gameFolder, app.edit.session, app.options);
-    // The next save compares with what the file now holds, so an edit undone
-    // after this save is written back too.
-    if (result.save.ok) app.edit.session.written = app.edit.session.sav;
-    app.screen = Screen::Board;
-    redrawBoard(app);
-    if (const std::string report = saveReport(result, app.edit.session); !report.empty()) showMessage(app, report);
-    setPointerToHand(app);
+    saveUnlessChangedOnDisk(app, AfterSave::GoBack);
 }
 
 void declineSave(App& app, int) {
-    app.screen = Screen::Board;
-    redrawBoard(app);
+    returnFromQuestion(app);
 }
 
 constexpr Hotspot kQuestionHotspots[] = {
@@ -46,37 +54,103 @@ constexpr Hotspot kQuestionHotspots[] = {
     {"NO", kQuestionRightButton, 0, nullptr, declineSave},
 };
 
-} // namespace
+constexpr Hotspot kNothingHotspots[] = {
+    {"OK", kOkButton, 0, nullptr, declineSave},
+};
 
-std::string itemsOutsideSaveNote(bool itemInHand, int spareItems) {
-    const std::string spares = std::to_string(spareItems) + (spareItems == 1 ? " spare item" : " spare items");
-    if (itemInHand && spareItems > 0) return "The item in hand and " + spares + " are not part of the save";
-    if (itemInHand) return "The item in hand is not part of the save";
-    if (spareItems > 0) return spares + (spareItems == 1 ? " is" : " are") + " not part of the save";
-    return "";
-}
-
-void openSaveConfirmation(App& app) {
-    app.screen = Screen::SaveConfirm;
-    std::string fileName = "\""; // built front to back: see the text dump's object list
-    fileName += app.edit.session.fileName;
-    fileName += "\"  ?";
-    drawQuestionPanel(app.canvas, "Do you confirm you want", "to save your changes to", fileName, "Yes", "No");
-    int spareItems = 0;
-    for (const auto& row : app.edit.hand.spares)
-        for (ItemCode code : row) spareItems += code != 0 ? 1 : 0;
-    const std::string note = itemsOutsideSaveNote(app.edit.hand.item != 0, spareItems);
-    if (!note.empty()) {
-        drawBevelPanel(app.canvas, kSaveNotePanel.x1, kSaveNotePanel.y1, kSaveNotePanel.x2 - kSaveNotePanel.x1,
-                       kSaveNotePanel.y2 - kSaveNotePanel.y1, PanelPalette::Red);
-        drawCentredShadowText(app.canvas, note, 320, kSaveNotePanel.y1 + 8, TextColour::Gold);
-    }
+void drawNothingToSave(App& app) {
+    Canvas& canvas = app.canvas;
+    const Rect& panel = kNothingPanel;
+    drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
+    drawBevelPanel(canvas, kOkButton.x1, kOkButton.y1, kOkButton.x2 - kOkButton.x1, kOkButton.y2 - kOkButton.y1,
+                   PanelPalette::Red);
+    drawCentredShadowText(canvas, "Nothing to save", 320, 160, TextColour::Gold);
+    drawCentredShadowText(canvas, "OK", 318, 226, TextColour::White);
     markChanged(app);
 }
 
+} // namespace
+
+std::string itemsOutsideSaveNote(bool itemInHand, int spareItems) {
+    const std::string subject = handItemsSubject(itemInHand, spareItems);
+    if (subject.empty()) return "";
+    const bool one = (itemInHand ? 1 : 0) + spareItems == 1;
+    return subject + (one ? " is" : " are") + " not part of the save";
+}
+
+void openSaveConfirmation(App& app) {
+    app.question = {{}, 0, AfterSave::GoBack, questionOrigin(app)};
+    if (changedOnDisk(app)) {
+        askAboutDiskChange(app, AfterSave::GoBack);
+        return;
+    }
+    app.screen = Screen::SaveConfirm;
+    app.question.lines = unsavedChanges(app);
+    if (app.question.lines.empty()) {
+        drawNothingToSave(app);
+        return;
+    }
+    drawChangePanel(app, {"Changes to \"" + app.edit.session.fileName + "\"",
+                          "Do you confirm you want to save them?",
+                          {"Yes", "No"},
+                          kTwoButtons});
+    drawChangePanelNote(app, itemsOutsideSaveNote(app.edit.hand.item != 0, spareItemCount(app)));
+}
+
 void runSaveConfirmPass(App& app) {
-    if (answerQuestionByKey(app, kQuestionHotspots[0], kQuestionHotspots[1])) return;
+    if (app.question.lines.empty()) {
+        if (!answerQuestionByKey(app, kNothingHotspots[0], kNothingHotspots[0])) runHotspotChain(app, kNothingHotspots);
+        return;
+    }
+    if (answerQuestionByKey(app, kQuestionHotspots[0], kQuestionHotspots[1]) || scrollChangeList(app)) return;
     runHotspotChain(app, kQuestionHotspots);
+}
+
+void saveUnlessChangedOnDisk(App& app, AfterSave then) {
+    if (changedOnDisk(app)) {
+        askAboutDiskChange(app, then);
+        return;
+    }
+    writeChanges(app, then);
+}
+
+void writeChanges(App& app, AfterSave then) {
+    setPointer(app, kBusyIcon);
+    pause(app, kSavingPauseMs);
+    const SaveResult result = saveCurrentGame(app.gameFolder, app.edit.session, app.options);
+    if (result.save.ok) readBack(app);
+    const std::string report = saveReport(result, app.edit.session);
+    if (report.empty() && then == AfterSave::CloseWindow) {
+        app.platform.closeWindow();
+        return;
+    }
+    if (report.empty() && then == AfterSave::OpenChooser) {
+        showSaveChooser(app);
+        return;
+    }
+    // A message needs the board's help line.
+    if (!report.empty() && app.question.origin == QuestionOrigin::Map) app.question.origin = QuestionOrigin::Board;
+    returnFromQuestion(app);
+    if (!report.empty()) showMessage(app, report);
+}
+
+void returnFromQuestion(App& app) {
+    switch (app.question.origin) {
+    case QuestionOrigin::Board:
+        app.screen = Screen::Board;
+        redrawBoard(app);
+        break;
+    case QuestionOrigin::Map:
+        enterMapScreen(app);
+        break;
+    case QuestionOrigin::Chooser:
+        enterChooser(app);
+        break;
+    case QuestionOrigin::Welcome:
+        returnToWelcomeScreen(app);
+        break;
+    }
+    setPointerToHand(app);
 }
 
 } // namespace tevrin

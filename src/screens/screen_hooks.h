@@ -13,7 +13,7 @@ struct App;
 void registerScreenPasses(App& app);
 
 // Party board and character panels.
-void enterBoard(App& app);  // after a save was opened: full redraw, arrow pointer
+void enterBoard(App& app);  // after a save was opened: undo starts here, full redraw, the hand on the pointer
 void redrawBoard(App& app); // full redraw; closes any open panel
 void closePanel(App& app);
 void drawBackpackStrip(App& app);

@@ -131,7 +131,7 @@ void chooseEntry(App& app, int n) {
         enterAboutViewer(app); // screen 7
         break;
     default:
-        app.platform.closeWindow();
+        requestClose(app); // asks first when items in hand would be lost
         break;
     }
 }

@@ -9,10 +9,12 @@
 #include "save/save_session.h"
 #include "save/save_set.h"
 #include "ui/canvas.h"
+#include "ui/edit_history.h"
 #include "ui/fonts.h"
 #include "ui/image_store.h"
 #include "ui/input.h"
 #include "ui/platform.h"
+#include "ui/question_state.h"
 #include "ui/rect.h"
 #include "ui/screen_state.h"
 
@@ -36,8 +38,10 @@ enum class Screen {
     ErrorPanel,
     EditionNewGame,
     EditionRepair,
+    UnsavedQuestion, // before closing the window or opening another save
+    DiskChanged,     // the save changed on disk since it was read
 };
-inline constexpr std::size_t kScreenCount = 10;
+inline constexpr std::size_t kScreenCount = 12;
 
 constexpr std::size_t screenIndex(Screen screen) {
     return static_cast<std::size_t>(screen);
@@ -75,6 +79,10 @@ struct App {
     Damage damage;
     // Escape held + right press, on every screen and inside modal waits.
     void (*onDumpChord)(App& app) = nullptr;
+    // Closing the window: whether nothing would be lost (it closes at once),
+    // and what the next pass does otherwise (asks).
+    bool (*mayCloseNow)(const App& app) = nullptr;
+    void (*onCloseRequest)(App& app) = nullptr;
 
     // The program-wide edition, the game folder's executable options and saves.
     SaveEdition editionInUse = SaveEdition::Disk;
@@ -83,8 +91,9 @@ struct App {
     int currentEntry = -1;
     ItemCatalogue catalogue{};
 
-    // The open save and the hand.
+    // The open save and the hand, and the steps of editing them.
     EditState edit;
+    EditHistory history;
     HelpLineState help;
 
     // Each screen's own state.
@@ -94,6 +103,7 @@ struct App {
     PickerState picker;
     MapState map;
     AboutState about;
+    QuestionState question; // the save, unsaved-edits and changed-on-disk questions
 };
 
 // Shows the pointer picture and remembers nothing else: screens keep their own state.

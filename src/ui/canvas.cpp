@@ -137,6 +137,15 @@ TextSize Canvas::measure(std::string_view text) const {
     return fonts_.measure(font_, cp1252ToUtf8(text));
 }
 
+void Canvas::drawUtf8Text(std::string_view utf8, int x, int y, Rgb colour) {
+    if (utf8.empty()) return;
+    blend(renderedText(utf8, colour), x, y);
+}
+
+TextSize Canvas::measureUtf8(std::string_view utf8) const {
+    return fonts_.measure(font_, utf8);
+}
+
 int Canvas::textWidth(std::string_view text) const {
     return measure(text).width;
 }

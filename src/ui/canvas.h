@@ -48,6 +48,9 @@ public:
     int textWidth(std::string_view text) const;
     int textHeight(std::string_view text) const;
     TextSize measure(std::string_view text) const;
+    // The same for UTF-8 text (the program's own messages, "Conrad: health 34 → 120").
+    void drawUtf8Text(std::string_view utf8, int x, int y, Rgb colour);
+    TextSize measureUtf8(std::string_view utf8) const;
 
     Rgb pixel(int x, int y) const;
     // Pixels 0x00RRGGBB, row after row.

@@ -1,5 +1,6 @@
 #include "ui/event_loop.h"
 
+#include "ui/edit_history.h"
 #include "ui/hotspot.h"
 
 #include <utility>
@@ -13,7 +14,7 @@ namespace {
 // sleeps until input comes or an animating screen wants its next frame.
 int idleWait(const App& app) {
     const InputState& in = app.input;
-    if (!in.deferred.empty() || in.tapUnseen) return 0;
+    if (!in.deferred.empty() || in.tapUnseen || in.closeRequested) return 0;
     if (in.leftHeld || in.rightHeld || in.keyHeld != Key::None) return 1;
     return app.wakeAfterMs;
 }
@@ -25,10 +26,20 @@ void runPass(App& app) {
     app.wakeAfterMs = -1;
     pumpForPass(app, wait);
     if (!app.platform.windowOpen()) return;
+    if (std::exchange(app.input.closeRequested, false)) {
+        if (app.onCloseRequest != nullptr)
+            app.onCloseRequest(app);
+        else
+            app.platform.closeWindow();
+        presentChanges(app);
+        return;
+    }
     app.input.click = takeClickFor(app.input, static_cast<int>(screenIndex(app.screen)));
     app.input.dropped = std::exchange(app.input.pendingDrop, {});
     if (!continueDrag(app))
         if (ScreenPass pass = app.screenPasses[screenIndex(app.screen)]) pass(app);
+    // A gesture ends when the buttons are up: a drag of a bar is one step.
+    if (!app.input.leftHeld && !app.input.rightHeld) recordEdits(app);
     presentChanges(app);
 }
 

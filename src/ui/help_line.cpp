@@ -22,17 +22,34 @@ HelpLines wrapHelpText(std::string_view text, const std::function<int(std::strin
     return {first, second};
 }
 
-void showHelpText(App& app, std::string_view text) {
+namespace {
+
+enum class Encoding { Cp1252, Utf8 };
+
+void drawHelpLines(App& app, std::string_view text, Encoding encoding) {
     Canvas& canvas = app.canvas;
     const Font previous = canvas.font();
     canvas.selectFont(Font::Normal);
     app.help.text = text;
-    const HelpLines lines = wrapHelpText(text, [&](std::string_view s) { return canvas.textWidth(s); });
+    const bool utf8 = encoding == Encoding::Utf8;
+    const HelpLines lines = wrapHelpText(
+        text, [&](std::string_view s) { return utf8 ? canvas.measureUtf8(s).width : canvas.textWidth(s); });
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
-    canvas.drawText(lines.first, 186, 242, kWhite);
-    canvas.drawText(lines.second, 186, 258, kWhite);
+    for (const auto& [line, y] : {std::pair{&lines.first, 242}, std::pair{&lines.second, 258}})
+        utf8 ? canvas.drawUtf8Text(*line, 186, y, kWhite) : canvas.drawText(*line, 186, y, kWhite);
     canvas.selectFont(previous);
     markChanged(app, kHelpBox);
+}
+
+} // namespace
+
+void showHelpText(App& app, std::string_view text) {
+    drawHelpLines(app, text, Encoding::Cp1252);
+}
+
+void showMessage(App& app, std::string_view utf8) {
+    app.help.hovered.clear();
+    drawHelpLines(app, utf8, Encoding::Utf8);
 }
 
 std::string showHelp(App& app, std::string_view name) {

@@ -31,6 +31,11 @@ HelpLines wrapHelpText(std::string_view text, const std::function<int(std::strin
 // Draws `text` on the help line and presents.
 void showHelpText(App& app, std::string_view text);
 
+// A message of the program's own on the help line, UTF-8 ("Undone: Conrad:
+// health 120 → 34"). Nothing is hovered then: it stays until the pointer rests
+// on a hotspot.
+void showMessage(App& app, std::string_view utf8);
+
 // Draws the text for the name on the help line, presents, and returns the name
 // (the caller stores it in help.hovered).
 std::string showHelp(App& app, std::string_view name);

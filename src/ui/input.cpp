@@ -50,9 +50,11 @@ bool applyEvent(App& app, const InputEvent& event) {
         break;
     case EventType::KeyDown:
         in.keyHeld = event.key;
+        in.keyModifiers = event.modifiers;
         break;
     case EventType::KeyUp:
         in.keyHeld = Key::None;
+        in.keyModifiers = {};
         break;
     case EventType::Wheel:
         in.wheel = event.wheel > 0 ? 1 : (event.wheel < 0 ? -1 : in.wheel);
@@ -60,11 +62,21 @@ bool applyEvent(App& app, const InputEvent& event) {
     case EventType::Drop:
         in.pendingDrop = event.text;
         break;
-    case EventType::TextInput:
     case EventType::Close:
+        requestClose(app);
+        break;
+    case EventType::TextInput:
         break;
     }
     return screensSeePress;
+}
+
+void requestClose(App& app) {
+    if (!app.platform.windowOpen()) return; // closed already (a termination signal, the end of a test script)
+    if (app.mayCloseNow == nullptr || app.mayCloseNow(app))
+        app.platform.closeWindow();
+    else
+        app.input.closeRequested = true;
 }
 
 void applyWaitEvent(App& app, const InputEvent& event) {

@@ -24,6 +24,7 @@ struct InputState {
     bool leftHeld = false;
     bool rightHeld = false;
     Key keyHeld = Key::None;          // last key pressed and not yet released; screens that act on it reset it
+    KeyModifiers keyModifiers{};      // the modifiers held when keyHeld went down
     int wheel = 0;                    // sign of the last wheel turn not yet consumed
     const Hotspot* dragged = nullptr; // the bar the held left button drags, if any
     std::string dropped;              // taken for this pass: a path dropped onto the window ("" = none)
@@ -35,12 +36,20 @@ struct InputState {
     // A modal wait applied a key-down whose release came too, that no pass has
     // seen yet: the next pass runs on the state at that moment without pumping.
     bool tapUnseen = false;
+    // The user asked to close the window while there was work to lose: the
+    // loop asks what to do with it (App::onCloseRequest).
+    bool closeRequested = false;
 };
 
 // Updates the input state with one event. A right press while Escape is held
-// is the dump chord: it runs App::onDumpChord and is not seen as a press.
+// is the dump chord: it runs App::onDumpChord and is not seen as a press. A
+// close event is a requestClose.
 // Returns true for a button press the screens see.
 bool applyEvent(App& app, const InputEvent& event);
+
+// As the window's close control: closes the window at once when nothing would
+// be lost, otherwise sets closeRequested so that the next pass asks.
+void requestClose(App& app);
 
 // Updates the input state with an event that arrives during a modal wait (a
 // pause, a text prompt): button presses are consumed by the wait and never

@@ -32,17 +32,31 @@ enum class Key : int {
     Other = 255, // any key without a meaning here
 };
 
+// The key of an upper-case letter or a digit.
+constexpr Key letterKey(char upperCaseOrDigit) {
+    return static_cast<Key>(upperCaseOrDigit);
+}
+
 enum class MouseButton { Left, Right };
+
+// The modifier keys held when a key went down.
+struct KeyModifiers {
+    bool ctrl = false;
+    bool shift = false;
+    friend constexpr bool operator==(KeyModifiers, KeyModifiers) = default;
+};
+inline constexpr KeyModifiers kCtrl{.ctrl = true};
+inline constexpr KeyModifiers kCtrlShift{.ctrl = true, .shift = true};
 
 enum class EventType {
     PointerMove, // x, y
     ButtonDown,  // button, x, y, clicks (2 = the second press of a double click)
     ButtonUp,    // button, x, y
-    KeyDown,     // key (repeats while held)
+    KeyDown,     // key, modifiers (repeats while held)
     KeyUp,       // key
     Wheel,       // wheel: +1 away from the user, -1 towards
     TextInput,   // text: UTF-8
-    Close,       // the window's own close control
+    Close,       // asks to close: the window's close control, the window manager (the program decides)
     Drop,        // text: the path of a file or folder dropped onto the window
 };
 
@@ -53,6 +67,7 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     int clicks = 1;
     Key key = Key::None;
+    KeyModifiers modifiers{};
     int wheel = 0;
     std::string text{};
 };

@@ -56,7 +56,8 @@ inline constexpr std::size_t kNameChars = 10; // a character's name
 // character past the field's limit, or whose echo would pass the field's right
 // edge, is refused with a beep, so the field shows exactly what is returned.
 // The caret blinks every 500 ms. Button presses meanwhile are consumed. Returns
-// early (with what was typed) when the window closes. Text is code page 1252.
+// early (with what was typed) when the window closes or is asked to close.
+// Text is code page 1252.
 std::string readLine(App& app, const LineField& field);
 
 // The help box with the prompt, one line of at most 10 characters typed after

@@ -23,6 +23,8 @@ using SpareSlots = std::array<std::array<ItemCode, kSpareColumns>, kSpareRows>;
 struct Hand {
     ItemCode item = 0;
     SpareSlots spares{};
+
+    friend bool operator==(const Hand&, const Hand&) = default;
 };
 
 // What the player edits: the open save and the hand.

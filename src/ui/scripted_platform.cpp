@@ -33,16 +33,16 @@ ScriptedPlatform& ScriptedPlatform::doubleClick(int x, int y) {
     return release();
 }
 
-ScriptedPlatform& ScriptedPlatform::keyDown(Key key) {
-    return event({.type = EventType::KeyDown, .key = key});
+ScriptedPlatform& ScriptedPlatform::keyDown(Key key, KeyModifiers modifiers) {
+    return event({.type = EventType::KeyDown, .key = key, .modifiers = modifiers});
 }
 
 ScriptedPlatform& ScriptedPlatform::keyUp(Key key) {
     return event({.type = EventType::KeyUp, .key = key});
 }
 
-ScriptedPlatform& ScriptedPlatform::key(Key key) {
-    return keyDown(key).keyUp(key);
+ScriptedPlatform& ScriptedPlatform::key(Key key, KeyModifiers modifiers) {
+    return keyDown(key, modifiers).keyUp(key);
 }
 
 ScriptedPlatform& ScriptedPlatform::type(const std::string& utf8) {
@@ -81,7 +81,6 @@ std::optional<InputEvent> ScriptedPlatform::nextEvent(int waitMs) {
         if (!step.isWait) {
             InputEvent event = std::move(step.event);
             script_.pop_front();
-            if (event.type == EventType::Close) open = false;
             return event;
         }
         if (waitMs >= 0 && step.waitMs > waitMs) {

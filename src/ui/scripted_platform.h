@@ -2,7 +2,7 @@
 // The test double of the platform: input comes from a script, waiting advances
 // a virtual clock at once, presents and pointer changes are recorded, and files
 // or addresses are recorded instead of opened. When the script runs out the
-// window closes, so every loop under test ends.
+// window closes without asking, so every loop under test ends.
 
 #include "ui/colour.h"
 #include "ui/platform.h"
@@ -22,13 +22,13 @@ public:
     ScriptedPlatform& release(MouseButton button = MouseButton::Left);
     ScriptedPlatform& click(int x, int y, MouseButton button = MouseButton::Left); // move, press, release
     ScriptedPlatform& doubleClick(int x, int y);                                   // two clicks, the second a double
-    ScriptedPlatform& keyDown(Key key);
+    ScriptedPlatform& keyDown(Key key, KeyModifiers modifiers = {});
     ScriptedPlatform& keyUp(Key key);
-    ScriptedPlatform& key(Key key); // down and up
+    ScriptedPlatform& key(Key key, KeyModifiers modifiers = {}); // down and up
     ScriptedPlatform& type(const std::string& utf8);
     ScriptedPlatform& wheel(int direction);
     ScriptedPlatform& wait(int ms);
-    ScriptedPlatform& close();
+    ScriptedPlatform& close();                       // asks to close, as the window manager does
     ScriptedPlatform& drop(const std::string& path); // a file or folder dropped onto the window
     ScriptedPlatform& event(const InputEvent& event);
 

@@ -111,6 +111,9 @@ SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::mak
     window_->scale = scale < 1 ? 1 : scale;
     // Plain framebuffer: the default GL path costs time to the first frame and memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Closing the window is a request the program answers (it may ask about
+    // unsaved edits); only a termination signal quits.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start the video system");
     const std::string caption(kWindowCaption);
     window_->window =
@@ -149,13 +152,12 @@ std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
         }
         switch (e.type) {
         case SDL_QUIT:
+            // A termination signal: the program ends without asking.
             window_->open = false;
             return InputEvent{.type = EventType::Close};
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                window_->open = false;
-                return InputEvent{.type = EventType::Close};
-            }
+            // The close control, the window manager, Alt+F4: the program may ask first.
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return InputEvent{.type = EventType::Close};
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window_->redraw();
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
                 // The pointer left the window: report where it is now, outside
@@ -186,7 +188,9 @@ std::optional<InputEvent> SdlPlatform::nextEvent(int waitMs) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return InputEvent{.type = e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp,
-                              .key = keyOf(e.key.keysym.sym)};
+                              .key = keyOf(e.key.keysym.sym),
+                              .modifiers = {.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0,
+                                            .shift = (e.key.keysym.mod & KMOD_SHIFT) != 0}};
         case SDL_TEXTINPUT:
             return InputEvent{.type = EventType::TextInput, .text = e.text.text};
         case SDL_DROPFILE: {

@@ -57,7 +57,7 @@ std::string readLine(App& app, const LineField& field) {
     edit.caretOn = true;
     edit.draw();
     std::uint64_t nextBlink = app.platform.nowMs() + kCaretMs;
-    while (app.platform.windowOpen()) {
+    while (app.platform.windowOpen() && !app.input.closeRequested) {
         const std::uint64_t now = app.platform.nowMs();
         if (now >= nextBlink) {
             edit.caretOn = !edit.caretOn;

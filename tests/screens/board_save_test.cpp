@@ -9,6 +9,7 @@ constexpr int kSaveX = 40, kSaveY = 380;
 constexpr int kYesX = 235, kYesY = 245;
 constexpr int kNoX = 395, kNoY = 245;
 constexpr int kCompassX = 600, kCompassY = 20;
+constexpr int kOverwriteX = 320, kOverwriteY = 240; // the changed-on-disk question's middle button
 
 std::size_t differingBytes(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
     std::size_t count = a.size() == b.size() ? 0 : 1;
@@ -41,7 +42,10 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
     onDisk[0] = 'Z';
     ASSERT_TRUE(writeFileAtomically(savePath(), onDisk).ok);
 
-    addCompassAndSave(kYesX, kYesY);
+    // The file changed since it was read: "SAVE" asks first, "Overwrite" writes the edit over the newer file.
+    step([&](ScriptedPlatform& p) { p.click(kCompassX, kCompassY).click(kSaveX, kSaveY); });
+    ASSERT_EQ(app.screen, Screen::DiskChanged);
+    step([&](ScriptedPlatform& p) { p.click(100, 100).click(kOverwriteX, kOverwriteY); });
     EXPECT_EQ(app.screen, Screen::Board);
     const std::vector<std::uint8_t> first = fileBytes();
     EXPECT_EQ(first[0], 'Z');

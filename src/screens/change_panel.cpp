@@ -1,0 +1,196 @@
+#include "screens/change_panel.h"
+
+#include "ui/app.h"
+#include "ui/edit_history.h"
+#include "ui/prompts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tevrin {
+
+namespace {
+
+constexpr int kLineHeight = 17;
+constexpr int kTextLeft = kChangeListBox.x1 + 6;
+constexpr int kTextRight = kChangeListBox.x2 - 6;
+constexpr Rect kUpArrow{520, kChangeListBox.y1, 552, kChangeListBox.y1 + 34};
+constexpr Rect kDownArrow{520, kChangeListBox.y2 - 34, 552, kChangeListBox.y2};
+constexpr Rgb kPanelFace{166, 89, 77};
+
+int lineCount(const App& app) {
+    return static_cast<int>(app.question.lines.size());
+}
+
+int lastTop(const App& app) {
+    return std::max(0, lineCount(app) - kChangeListRows);
+}
+
+// The line cut at a character boundary, with "…", so that it fits the box.
+std::string fitted(const Canvas& canvas, std::string line) {
+    if (canvas.measureUtf8(line).width <= kTextRight - kTextLeft) return line;
+    while (!line.empty() && canvas.measureUtf8(line + "\u2026").width > kTextRight - kTextLeft) {
+        line.pop_back();
+        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
+        if (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80) != 0) line.pop_back();
+    }
+    return line + "\u2026";
+}
+
+void drawCentred(Canvas& canvas, std::string_view text, int cx, int y, Rgb colour) {
+    const int x = cx - canvas.measureUtf8(text).width / 2;
+    canvas.drawUtf8Text(text, x - 2, y, kShadow);
+    canvas.drawUtf8Text(text, x, y + 2, kShadow);
+    canvas.drawUtf8Text(text, x, y, colour);
+}
+
+// A raised button with a triangle pointing up or down.
+void drawArrowButton(Canvas& canvas, const Rect& place, bool up) {
+    drawBevelPanel(canvas, place.x1, place.y1, place.x2 - place.x1, place.y2 - place.y1, PanelPalette::Red);
+    const int cx = (place.x1 + place.x2) / 2 - 2;
+    const int top = (place.y1 + place.y2) / 2 - 6;
+    for (int row = 0; row < 9; ++row) {
+        const int half = up ? row : 8 - row;
+        canvas.fillRect(cx - half, top + row, cx + half, top + row, kGold);
+    }
+}
+
+void drawList(App& app) {
+    Canvas& canvas = app.canvas;
+    const Rect& box = kChangeListBox;
+    canvas.fillRect(box.x1, box.y1, box.x2, box.y2, kPanelBackground);
+    const int top = app.question.top;
+    for (int row = 0; row < kChangeListRows && top + row < lineCount(app); ++row)
+        canvas.drawUtf8Text(fitted(canvas, app.question.lines[static_cast<std::size_t>(top + row)]), kTextLeft,
+                            box.y1 + 2 + row * kLineHeight, kWhite);
+    canvas.fillRect(kUpArrow.x1, kUpArrow.y1, kDownArrow.x2, kDownArrow.y2, kPanelFace);
+    if (lastTop(app) > 0) {
+        drawArrowButton(canvas, kUpArrow, true);
+        drawArrowButton(canvas, kDownArrow, false);
+    }
+    markChanged(app, {box.x1, box.y1, kDownArrow.x2, box.y2});
+}
+
+bool inside(const Rect& rect, int x, int y) {
+    return x >= rect.x1 && x <= rect.x2 && y >= rect.y1 && y <= rect.y2;
+}
+
+// How far the pass's input moves the list; 0 when it is not for the list.
+int scrollStep(App& app) {
+    InputState& in = app.input;
+    if (in.wheel != 0) return -std::exchange(in.wheel, 0);
+    if (in.click != Click::None && inside(kUpArrow, in.x, in.y)) return -1;
+    if (in.click != Click::None && inside(kDownArrow, in.x, in.y)) return 1;
+    int step = 0;
+    switch (in.keyHeld) {
+    case Key::Up:
+        step = -1;
+        break;
+    case Key::Down:
+        step = 1;
+        break;
+    case Key::PageUp:
+        step = -kChangeListRows;
+        break;
+    case Key::PageDown:
+        step = kChangeListRows;
+        break;
+    case Key::Home:
+        step = -lineCount(app);
+        break;
+    case Key::End:
+        step = lineCount(app);
+        break;
+    default:
+        return 0;
+    }
+    in.keyHeld = Key::None;
+    return step;
+}
+
+} // namespace
+
+void drawChangePanel(App& app, const ChangePanelText& text) {
+    Canvas& canvas = app.canvas;
+    const Rect& panel = kChangePanel;
+    drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
+    drawCentred(canvas, text.title, 320, panel.y1 + 6, kGold);
+    app.question.top = std::clamp(app.question.top, 0, lastTop(app));
+    drawList(app);
+    drawCentred(canvas, text.question, 320, kChangeListBox.y2 + 8, kGold);
+    for (std::size_t i = 0; i < text.captions.size() && i < text.buttons.size(); ++i) {
+        const Rect& button = text.buttons[i];
+        drawBevelPanel(canvas, button.x1, button.y1, button.x2 - button.x1, button.y2 - button.y1, PanelPalette::Red);
+        drawCentred(canvas, text.captions[i], (button.x1 + button.x2) / 2 - 2, button.y1 + 1, kWhite);
+    }
+    markChanged(app);
+}
+
+void drawChangePanelNote(App& app, std::string_view note) {
+    if (note.empty()) return;
+    const Rect& panel = kChangePanelNote;
+    drawBevelPanel(app.canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
+    drawCentred(app.canvas, note, 320, panel.y1 + 8, kGold);
+    markChanged(app, panel);
+}
+
+QuestionOrigin questionOrigin(const App& app) {
+    switch (app.screen) {
+    case Screen::Board:
+        return QuestionOrigin::Board;
+    case Screen::Map:
+    case Screen::MapHelp:
+        return QuestionOrigin::Map;
+    case Screen::SaveConfirm:
+    case Screen::UnsavedQuestion:
+    case Screen::DiskChanged:
+        return app.question.origin;
+    case Screen::Chooser:
+        return QuestionOrigin::Chooser;
+    default:
+        return QuestionOrigin::Welcome;
+    }
+}
+
+bool scrollChangeList(App& app) {
+    const int step = scrollStep(app);
+    if (step == 0) return false;
+    const int top = std::clamp(app.question.top + step, 0, lastTop(app));
+    if (top != app.question.top) {
+        app.question.top = top;
+        drawList(app);
+    }
+    return true;
+}
+
+std::vector<std::string> unsavedChanges(const App& app) {
+    const SaveSession& session = app.edit.session;
+    const EditSnapshot now = snapshotOf(app);
+    EditSnapshot saved = now;
+    if (session.written) saved.sav = *session.written;
+    saved.cheats = app.options.onDisk;
+    return changeTexts(saved, now, session.edition, app.catalogue);
+}
+
+bool hasUnsavedChanges(const App& app) {
+    const SaveSession& session = app.edit.session;
+    const bool cheats = snapshotOf(app).cheats != app.options.onDisk;
+    return cheats || (session.written && *session.written != session.sav);
+}
+
+std::string handItemsSubject(bool itemInHand, int spareItems) {
+    const std::string spares = std::to_string(spareItems) + (spareItems == 1 ? " spare item" : " spare items");
+    if (itemInHand && spareItems > 0) return "The item in hand and " + spares;
+    if (itemInHand) return "The item in hand";
+    if (spareItems > 0) return spares;
+    return "";
+}
+
+int spareItemCount(const App& app) {
+    int count = 0;
+    for (const auto& row : app.edit.hand.spares)
+        for (ItemCode code : row) count += code != 0 ? 1 : 0;
+    return count;
+}
+
+} // namespace tevrin

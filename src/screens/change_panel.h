@@ -1,0 +1,60 @@
+#pragma once
+// The panel of the questions about the edits of the open save: a title, the
+// changes in a box scrolled by the wheel, the arrow keys or its drawn arrows,
+// a question under them, then two or three buttons. Its lines come from
+// App::question; every text is UTF-8.
+
+#include "ui/hotspot.h"
+#include "ui/question_state.h"
+#include "ui/rect.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tevrin {
+
+struct App;
+
+inline constexpr Rect kChangePanel{70, 20, 570, 270};
+inline constexpr Rect kChangeListBox{86, 48, 514, 188};
+inline constexpr int kChangeListRows = 8;
+
+// Buttons: two at the places of every question panel, or three.
+inline constexpr Rect kTwoButtons[] = {{190, 225, 290, 255}, {350, 225, 450, 255}};
+inline constexpr Rect kThreeButtons[] = {{110, 225, 210, 255}, {270, 225, 370, 255}, {430, 225, 530, 255}};
+
+struct ChangePanelText {
+    std::string title;
+    std::string question;
+    std::vector<std::string_view> captions; // one per button, left to right
+    std::span<const Rect> buttons;          // as many as captions
+};
+
+// Draws the whole panel over the current picture and marks it.
+void drawChangePanel(App& app, const ChangePanelText& text);
+
+// A note in a panel of its own under the question (nothing for "").
+inline constexpr Rect kChangePanelNote{90, 282, 550, 320};
+void drawChangePanelNote(App& app, std::string_view note);
+
+// Where "Go back" returns from a question asked now.
+QuestionOrigin questionOrigin(const App& app);
+
+// Scrolls the list by the wheel, Up, Down, Page Up, Page Down, Home and End,
+// and the clicks on its arrows; redraws the list when it moved. True when the
+// pass's input was for the list.
+bool scrollChangeList(App& app);
+
+// The edits of the open save not yet written, in the player's words: the
+// record against the file, the cheats against MAIN.EXE.
+std::vector<std::string> unsavedChanges(const App& app);
+bool hasUnsavedChanges(const App& app);
+
+// The items on the pointer and in the spare slots, which no save holds: "The
+// item in hand and 2 spare items", "The item in hand", "1 spare item"; "" for none.
+std::string handItemsSubject(bool itemInHand, int spareItems);
+int spareItemCount(const App& app);
+
+} // namespace tevrin

@@ -1,0 +1,26 @@
+#pragma once
+// Before the window closes or another save is opened: the edits not yet
+// written (and, before closing, the items in hand and in the spare slots,
+// which no save holds) with "Save", "Discard" and "Go back".
+
+namespace tevrin {
+
+struct App;
+
+// Nothing would be lost by closing now (App::mayCloseNow).
+bool mayCloseNow(const App& app);
+
+// The window was asked to close (App::onCloseRequest): closes at once when
+// nothing would be lost, otherwise asks.
+void askBeforeClosing(App& app);
+
+// Ctrl+O and the board's "OTHER SAVE": the save chooser, after asking about
+// unsaved edits. The hand and the spare slots keep their items.
+void openAnotherSave(App& app);
+
+// The chooser of the game folder's saves as they are now, the item in hand on the pointer.
+void showSaveChooser(App& app);
+
+void runUnsavedQuestionPass(App& app);
+
+} // namespace tevrin

@@ -1,0 +1,25 @@
+#pragma once
+// Saving the open save. "SAVE" and Ctrl+S ask first: the changes in the
+// player's words and "Yes"/"No", or "Nothing to save". The other questions
+// (closing, another save, changed on disk) save through the same steps.
+
+#include "ui/question_state.h"
+
+namespace tevrin {
+
+struct App;
+
+// Saves now, unless the file changed on disk since it was read: then that
+// question comes first.
+void saveUnlessChangedOnDisk(App& app, AfterSave then);
+
+// Writes the changes over the file as it is now (the one-time backup kept),
+// reads the record back, starts the undo history anew, then does what `then`
+// says. A failure, or cheats that could not be switched, is told on the
+// board's help line instead.
+void writeChanges(App& app, AfterSave then);
+
+// Back from a question to the screen it was asked over: the board or the map.
+void returnFromQuestion(App& app);
+
+} // namespace tevrin
