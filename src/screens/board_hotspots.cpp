@@ -1,5 +1,6 @@
 // The party board's pass: its whole hotspot chain in test order, the first
 // match acting; over no hotspot the help line is cleared.
+#include "screens/close_question.h"
 #include "screens/editor_keys.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
@@ -17,9 +18,14 @@ void clickMap(App& app, int) {
     enterMapScreen(app);
 }
 
+void clickOtherSave(App& app, int) {
+    openAnotherSave(app);
+}
+
 constexpr Hotspot kSaveAndMapHotspots[] = {
     {"SAVE", {20, 366, 62, 400}, 0, nullptr, clickSave},
     {"MAP", {85, 365, 133, 396}, 0, nullptr, clickMap},
+    {"OTHER SAVE", kOtherSaveButton, 0, nullptr, clickOtherSave},
 };
 
 template <std::span<const Hotspot> (*Table)()>

@@ -5,6 +5,7 @@
 #include "screens/screen_hooks.h"
 #include "ui/colour.h"
 #include "ui/edit_history.h"
+#include "ui/prompts.h"
 
 #include <string>
 
@@ -14,6 +15,16 @@ namespace {
 
 void outlineSlot(App& app, int slot, Rgb colour) {
     app.canvas.drawRectOutline(partySlotLeft(slot), 286, partySlotLeft(slot) + 132, 354, colour);
+}
+
+void drawOtherSaveButton(App& app) {
+    const Rect& button = kOtherSaveButton;
+    drawBevelPanel(app.canvas, button.x1, button.y1, button.x2 - button.x1, button.y2 - button.y1, PanelPalette::Red);
+    app.canvas.selectFont(Font::Small);
+    const int x = (button.x1 + button.x2) / 2 - 2 - app.canvas.textWidth("OTHER SAVE") / 2;
+    app.canvas.drawText("OTHER SAVE", x + 1, button.y1 + 4, kBlack);
+    app.canvas.drawText("OTHER SAVE", x, button.y1 + 3, kGold);
+    app.canvas.selectFont(Font::Normal);
 }
 
 void drawEditionLabel(App& app) {
@@ -81,6 +92,7 @@ void redrawBoard(App& app) {
     app.canvas.drawImage("BOARD", 0, 0, 640, 400);
     drawLogo(app);
     drawEditionLabel(app);
+    drawOtherSaveButton(app);
     for (int slot = 0; slot < kPartySlots; ++slot) drawPartySlot(app, slot);
     outlineSlot(app, app.edit.session.sav.chrSelected, kSelectionFrame);
     drawSpecialItems(app);

@@ -15,6 +15,9 @@ void drawScrollPanel(App& app);
 void drawPurseFigure(App& app);
 void drawSpecialItems(App& app);
 
+// "OTHER SAVE" in the edition strip: back to the save chooser.
+inline constexpr Rect kOtherSaveButton{104, 189, 178, 209};
+
 // Left edge of party slot 0..2 on the board (its pictures are 132 x 68 at y 286).
 constexpr int partySlotLeft(int slot) {
     return 184 + 150 * slot;
@@ -26,7 +29,7 @@ std::span<const Hotspot> specialItemHotspots(); // compass, atlas, lantern
 std::span<const Hotspot> purseHotspots();       // purse toggle and bar
 std::span<const Hotspot> backpackHotspots();    // paging and the strip
 std::span<const Hotspot> partySlotHotspots();   // add, health, magic, inventory of slots 0..2
-std::span<const Hotspot> saveAndMapHotspots();  // "SAVE", "MAP"
+std::span<const Hotspot> saveAndMapHotspots();  // "SAVE", "MAP", "OTHER SAVE"
 std::span<const Hotspot> companionHotspots();   // the companion chooser
 std::span<const Hotspot> pointsPanelHotspots(); // health and magic panels
 std::span<const Hotspot> inventoryHotspots();   // inventory panel without the equipment slots

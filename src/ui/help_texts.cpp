@@ -17,7 +17,7 @@ struct FixedText {
     std::string_view text;
 };
 
-constexpr std::array<FixedText, 48> kFixedTexts = {{
+constexpr std::array<FixedText, 49> kFixedTexts = {{
     {"ADD SCROLL", "Click here to add the magic scroll to the party's equipment"},
     {"ADD COMPASS", "Click here to add the compass to the party's equipment"},
     {"ADD ATLAS", "Click here to add the magic atlas to the party's equipment"},
@@ -62,6 +62,8 @@ constexpr std::array<FixedText, 48> kFixedTexts = {{
     {"NO SORT", "Click here to not sort items"},
     {"SAVE", "Click here to save your changes"},
     {"MAP", "Click here to view and change your party's location"},
+    {"OTHER SAVE",
+     "Click here (or Ctrl+O) to open another save; the item in hand and the spare slots keep their items"},
     {"ATTACK+", "Click here to sort items by increasing Attack level (lower first)"},
     {"ATTACK-", "Click here to sort items by decreasing Attack level (higher first)"},
     {"DEFENSE+", "Click here to sort items by increasing Defense level (lower first)"},
