@@ -133,16 +133,24 @@ build_libraries() {
     cp -r /usr/src/googletest googletest
     cross_cmake googletest -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF
 
+    # The header-only libraries are the system's own packages, copied with
+    # their CMake packages (which find their headers relative to themselves).
+    mkdir -p "$prefix/include" "$prefix/share/cmake"
+    cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
+    cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
+    cp /usr/share/doc/nlohmann-json3-dev/copyright "$prefix/licences/nlohmann-json.txt"
+    cp /usr/share/doc/libcli11-dev/copyright "$prefix/licences/cli11.txt"
+
     cd "$root"
 }
 
 ensure_source_entries
 declare -A versions
 for p in freetype libsdl2 libsdl2-image libsdl2-ttf; do versions[$p]=$(source_version "$p"); done
-versions[googletest]=$(dpkg-query -W -f='${Version}' googletest)
+for p in googletest nlohmann-json3-dev libcli11-dev; do versions[$p]=$(dpkg-query -W -f='${Version}' "$p"); done
 versions[mingw]=$($triplet-g++-posix -dumpfullversion)
 key="r$recipe"
-for p in freetype libsdl2 libsdl2-image libsdl2-ttf googletest mingw; do key+="_$p-${versions[$p]}"; done
+for p in freetype libsdl2 libsdl2-image libsdl2-ttf googletest nlohmann-json3-dev libcli11-dev mingw; do key+="_$p-${versions[$p]}"; done
 prefix=$cache/$key
 
 mkdir -p "$cache"
@@ -176,7 +184,7 @@ rm -rf "$build/zip"
 mkdir -p "$stage/licences" dist
 cp "$exe" README.md "$stage/"
 for f in LICENSE NOTICE; do [ -f "$f" ] && cp "$f" "$stage/"; done
-cp "$prefix"/licences/{freetype,libsdl2,libsdl2-image,libsdl2-ttf}.txt "$stage/licences/"
+cp "$prefix"/licences/{freetype,libsdl2,libsdl2-image,libsdl2-ttf,nlohmann-json,cli11}.txt "$stage/licences/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/licences/fonts-dejavu.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64-runtime.txt"

@@ -39,7 +39,8 @@ std::string errorText(const CLI::ParseError& error, const std::vector<std::strin
 CommandLine parseCommandLine(std::span<char* const> arguments) {
     CommandLine result;
     CLI::App app("Editor and trainer for the saved games of Lands of Lore.", "tevrin");
-    app.set_help_flag(); // the program's own usage text, below
+    app.set_help_flag();                    // the program's own usage text, below
+    app.allow_windows_style_options(false); // "/games/lol" is a folder on every system
     bool help = false;
     bool version = false;
     std::optional<std::string> dump;

@@ -23,13 +23,20 @@ std::vector<std::string> regularFileNames(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path fileInFolder(const std::filesystem::path& folder, std::string_view name) {
-    const std::filesystem::path exact = folder / name;
-    if (entryType(exact) != EntryType::Missing) return exact;
+    // The name as listed: where names are case-blind the exact name may reach a
+    // file listed under other letters.
+    std::filesystem::path found = folder / name;
+    bool caseTwinFound = false;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (equalIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+        const std::string listed = entry.path().filename().string();
+        if (listed == name) return entry.path();
+        if (!caseTwinFound && equalIgnoringCase(listed, name)) {
+            found = entry.path();
+            caseTwinFound = true;
+        }
     }
-    return exact;
+    return found;
 }
 
 bool isTemporaryFileName(std::string_view name) {

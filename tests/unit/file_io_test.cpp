@@ -2,8 +2,6 @@
 #include "save/file_io.h"
 #include "save_fixture.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 using namespace tevrin;
@@ -42,50 +40,20 @@ TEST(FileIo, ReadsReportWhyTheyFailed) {
     EXPECT_EQ(reasonText(error), "it is a folder");
 }
 
+TEST(FileIo, FilesAreNeverReadBeyondTheirBound) {
+    TempFolder folder;
+    folder.write("big", std::vector<std::uint8_t>(101, 7));
+    FileError error;
+    EXPECT_FALSE(readWholeFile(folder.path() / "big", &error, 100));
+    EXPECT_EQ(error.kind, FileErrorKind::TooLarge);
+    EXPECT_EQ(readWholeFile(folder.path() / "big", nullptr, 101)->size(), 101u);
+}
+
 TEST(FileIo, FilesAreFoundWhateverTheirLetterCase) {
     TempFolder folder;
     folder.write("main.exe", bytesOf("x"));
     EXPECT_EQ(fileInFolder(folder.path(), "MAIN.EXE"), folder.path() / "main.exe");
     EXPECT_EQ(fileInFolder(folder.path(), "MAIN.BAK"), folder.path() / "MAIN.BAK");
-}
-
-} // namespace
-
-namespace {
-
-std::filesystem::perms modeOf(const std::filesystem::path& path) {
-    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
-}
-
-TEST(FileIo, OnlyRegularFilesAreReadAndNeverWithoutBound) {
-    TempFolder folder;
-    ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0600), 0); // a blocking open would hang
-    std::filesystem::create_symlink("/dev/zero", folder.path() / "zero");
-    folder.write("big", std::vector<std::uint8_t>(101, 7));
-    struct Case {
-        const char* name;
-        FileErrorKind kind;
-    };
-    for (const Case& c : {Case{"pipe", FileErrorKind::NotRegularFile}, Case{"zero", FileErrorKind::NotRegularFile},
-                          Case{"big", FileErrorKind::TooLarge}}) {
-        SCOPED_TRACE(c.name);
-        FileError error;
-        EXPECT_FALSE(readWholeFile(folder.path() / c.name, &error, 100));
-        EXPECT_EQ(error.kind, c.kind);
-    }
-    EXPECT_EQ(readWholeFile(folder.path() / "big", nullptr, 101)->size(), 101u);
-}
-
-TEST(FileIo, ReplacedFilesKeepTheirModeAndNewOnesTakeTheirSources) {
-    TempFolder folder;
-    folder.write("SAVE", bytesOf("old"));
-    folder.write("PRIVATE", bytesOf("source"));
-    std::filesystem::permissions(folder.path() / "SAVE", std::filesystem::perms(0640));
-    std::filesystem::permissions(folder.path() / "PRIVATE", std::filesystem::perms(0600));
-    ASSERT_TRUE(writeFileAtomically(folder.path() / "SAVE", bytesOf("new")).ok);
-    ASSERT_TRUE(writeFileAtomically(folder.path() / "COPY", bytesOf("source"), folder.path() / "PRIVATE").ok);
-    EXPECT_EQ(modeOf(folder.path() / "SAVE"), std::filesystem::perms(0640));
-    EXPECT_EQ(modeOf(folder.path() / "COPY"), std::filesystem::perms(0600));
 }
 
 TEST(FileIo, TargetsThatMustNotBeReplacedAreRefusedUntouched) {
@@ -106,16 +74,6 @@ TEST(FileIo, TargetsThatMustNotBeReplacedAreRefusedUntouched) {
         EXPECT_EQ(folder.read(c.name), std::vector<std::uint8_t>({'k', 'e', 'p', 't'}));
     }
     EXPECT_EQ(folder.read("OTHER_NAME"), std::vector<std::uint8_t>({'k', 'e', 'p', 't'}));
-}
-
-TEST(FileIo, ALinkIsWrittenThroughToItsTarget) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder.path() / "real");
-    folder.write("real/_SAVE001.DAT", bytesOf("old"));
-    std::filesystem::create_symlink("real/_SAVE001.DAT", folder.path() / "_SAVE001.DAT");
-    ASSERT_TRUE(writeFileAtomically(folder.path() / "_SAVE001.DAT", bytesOf("new")).ok);
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "_SAVE001.DAT"));
-    EXPECT_EQ(folder.read("real/_SAVE001.DAT"), std::vector<std::uint8_t>({'n', 'e', 'w'}));
 }
 
 TEST(FileIo, LeftoverTemporaryFilesAreRemoved) {

@@ -46,6 +46,14 @@ std::uint16_t wordAt(std::span<const std::uint8_t> file, std::size_t offset);
 // Offsets at which two buffers of the same length differ.
 std::vector<std::size_t> differingOffsets(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
 
+// Whether a test may make symbolic links: Windows grants it only with a
+// privilege (and Wine not at all).
+#ifdef _WIN32
+inline constexpr bool kSymbolicLinks = false;
+#else
+inline constexpr bool kSymbolicLinks = true;
+#endif
+
 // A fresh folder under the system's temporary folder, removed at the end of the test.
 class TempFolder {
 public:

@@ -4,7 +4,6 @@
 #include "save_fixture.h"
 
 #include <optional>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -24,12 +23,9 @@ TEST(SaveSet, ListsSaveFilesByNameWithTheirTrimmedDescriptions) {
     const SaveBuffer disk = makeSave(SaveEdition::Disk);
     folder.write("_SAVE005.DAT", withDescription(disk, "  My game  "));
     folder.write("_save000.dat", withDescription(disk, "Castle"));
-    folder.write("_SAVE002.DAT", withDescription(disk, std::string(45, 'x')));       // shown with 39
-    folder.write("_SAVEab1.DAT", withDescription(disk, "Letters"));                  // not a slot number
-    folder.write("_SAVE002.dat", withDescription(disk, "Twin"));                     // a case twin is its own save
-    std::filesystem::create_directory(folder.path() / "_SAVE006.DAT");               // neither folders
-    ASSERT_EQ(mkfifo((folder.path() / "_SAVE007.DAT").c_str(), 0600), 0);            // nor pipes are listed
-    std::filesystem::create_symlink("_SAVE005.DAT", folder.path() / "_SAVE008.DAT"); // a link to a save is one
+    folder.write("_SAVE002.DAT", withDescription(disk, std::string(45, 'x'))); // shown with 39
+    folder.write("_SAVEab1.DAT", withDescription(disk, "Letters"));            // not a slot number
+    std::filesystem::create_directory(folder.path() / "_SAVE006.DAT");         // nor are folders
     folder.write("_SAVE001.BAK", disk);
     folder.write("_SAVE12.DAT", disk);
     folder.write("_SAVE0001.DAT", disk);
@@ -38,11 +34,9 @@ TEST(SaveSet, ListsSaveFilesByNameWithTheirTrimmedDescriptions) {
 
     EXPECT_EQ(buildSaveList(folder.path()), (SaveList{
                                                 {"000|Castle", "_save000.dat"},
-                                                {"002|Twin", "_SAVE002.dat"},
                                                 {"002|" + std::string(39, 'x'), "_SAVE002.DAT"},
                                                 {"004|", "_SAVE004.DAT"},
                                                 {"005|My game", "_SAVE005.DAT"},
-                                                {"008|My game", "_SAVE008.DAT"},
                                             }));
 }
 

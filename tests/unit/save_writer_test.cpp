@@ -111,6 +111,7 @@ TEST(SaveWriter, PatchesTheExecutableAfterTheSave) {
 
 TEST(SaveWriter, ABackupNameTakenByALinkOrAFolderIsNoBackup) {
     for (const bool link : {true, false}) {
+        if (link && !kSymbolicLinks) continue;
         SCOPED_TRACE(link ? "link" : "folder");
         TempFolder folder;
         const SaveBuffer file = makeSave(SaveEdition::Disk);

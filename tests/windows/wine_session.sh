@@ -9,14 +9,19 @@ name=wine_session
 linux_tevrin=$3
 source "$(dirname "$0")/../e2e/lib/session.bash"
 
+# The shared steps read the saves back with the Linux build.
 cp "$1" "$work/Tevrin.exe"
+cp "$linux_tevrin" "$work/tevrin"
 put_save 001 NEWSAVDI "Wine test party"
 cp "$work/_SAVE001.DAT" "$work/original.dat"
+
+version=$(cd "$work" && wine Tevrin.exe --version | cut -d' ' -f2)
+[ "$version" = "$("$work/tevrin" --version | cut -d' ' -f2)" ] || fail "Tevrin.exe --version says '$version'"
 
 # The same save, dumped by both builds.
 (cd "$work" && wine Tevrin.exe --dump _SAVE001.DAT) >"$work/dump-windows.txt" 2>"$work/stderr.txt" ||
     fail "Tevrin.exe --dump failed: $(cat "$work/stderr.txt")"
-"$linux_tevrin" --dump "$work/_SAVE001.DAT" >"$work/dump-linux.txt"
+"$work/tevrin" --dump "$work/_SAVE001.DAT" >"$work/dump-linux.txt"
 cmp "$work/dump-windows.txt" "$work/dump-linux.txt" || fail "the two builds' dumps differ"
 
 # Wine's own processes from an earlier session hold that session's display.
@@ -27,23 +32,18 @@ app_pid=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tevrin - ' | head -n 1) ||
     fail "no window appeared: $(cat "$work/stderr.txt")"
 caption=$(xdotool getwindowname "$window")
-[ "$caption" = "$(sed -n 's/.*kWindowCaption = "\(.*\)";/\1/p' "$source_dir/src/gamedata/program_info.h")" ] ||
-    fail "wrong caption: $caption"
-sleep 1.5 # the welcome screen's pause before its menu
+[ "$caption" = "Tevrin - The Ultimate Lands Of Lore 1 Trainer ($version)" ] || fail "wrong caption: $caption"
+wait_pixel 186 380 174,117,60 "the welcome menu"
 
-click 300 340 1.5 # "Load existing game"
-click 320 158 2   # row 1
-click 600 20      # "ADD COMPASS"
-click 40 380      # "SAVE"
-click 235 245 2   # "Yes"
+open_save_row 1
+click_and_wait 600 20 "the compass"        # "ADD COMPASS"
+click_and_wait 40 380 "the save question" # "SAVE"
+save_with_yes 001 "$work/original.dat"
 expect_running
 
-cmp -s "$work/_SAVE001.BAK" "$work/original.dat" || fail "the backup is not the original save"
-[ "$(stat -c %s "$work/_SAVE001.DAT")" = "$(stat -c %s "$work/original.dat")" ] || fail "the save changed its length"
-dump=$("$linux_tevrin" --dump "$work/_SAVE001.DAT" | tr -d '\r')
-expect '^SAV\.specialItems  = 34$' "compass bit 32 added to the template's 2"
+read_written_save 001 "$work/original.dat"
 cmp -s -n 40 "$work/_SAVE001.DAT" "$work/original.dat" || fail "the description changed"
-expect_running
+expect '^SAV\.specialItems  = 34$' "compass bit 32 added to the template's 2"
 wineserver -k
 app_pid=
 echo "wine_session: ok"

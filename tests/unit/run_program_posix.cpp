@@ -1,5 +1,4 @@
 #include "run_program.h"
-
 #include "save_fixture.h"
 
 #include <fcntl.h>
