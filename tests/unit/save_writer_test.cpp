@@ -5,8 +5,10 @@
 #include "save/save_writer.h"
 #include "save_fixture.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,7 @@ TEST(SaveWriter, ABackupNameTakenByALinkOrAFolderIsNoBackup) {
     }
 }
 
+#ifndef _WIN32 // owners and permission bits as POSIX systems keep them
 TEST(SaveWriter, RunAsRootTheFilesAndTheirBackupsKeepThePlayersOwnerAndMode) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     constexpr uid_t kPlayer = 65534; // nobody:nogroup, not the user running the test
@@ -168,5 +171,6 @@ TEST(SaveWriter, RunAsRootTheFilesAndTheirBackupsKeepThePlayersOwnerAndMode) {
         }
     }
 }
+#endif
 
 } // namespace
