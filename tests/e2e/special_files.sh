@@ -4,8 +4,9 @@
 # and of a huge sparse save ends at once with the reason; a game folder whose
 # MAIN.BAK and one save are pipes, or whose MAIN.EXE is one, starts at once and
 # its chooser lists only the regular save. Each run ends, or shows its first
-# frame, within a second and grows to at most 100 MB; under AddressSanitizer
-# the bounds come on top of what the program needs on a plain game folder.
+# frame, within a second of what the same program takes on a plain game folder
+# (twice that on a loaded machine), and grows to at most 100 MB (under
+# AddressSanitizer, on top of what it needs on the plain folder).
 # Usage: special_files.sh TEVRIN SOURCE_DIR
 set -euo pipefail
 name=special_files
@@ -55,15 +56,14 @@ within_bounds() { # what
 }
 
 start_display
-time_bound=$limit_seconds
+# A pipe read without care blocks for ever, so any bound shows it; the bound is
+# taken from a plain game folder so that a loaded machine does not fail the run.
+run_bounded "$wait_limit" "$work/plain"
+[ "$status" -eq 0 ] || fail "a plain game folder: exit status $status ($err)"
+time_bound=$(awk -v s="$seconds" -v l="$limit_seconds" 'BEGIN { print 2 * s + l }')
 memory_bound_kb=$limit_kb
-if grep -q __asan_init "$work/tevrin"; then
-    run_bounded "$wait_limit" "$work/plain"
-    [ "$status" -eq 0 ] || fail "a plain game folder: exit status $status ($err)"
-    time_bound=$(awk -v s="$seconds" -v l="$limit_seconds" 'BEGIN { print s + l }')
-    memory_bound_kb=$((peak_kb + limit_kb))
-    echo "sanitizer build: a plain game folder takes $seconds s and $peak_kb kB; the bounds are added to that"
-fi
+grep -q __asan_init "$work/tevrin" && memory_bound_kb=$((peak_kb + limit_kb))
+echo "a plain game folder takes $seconds s and $peak_kb kB; the time bound is $time_bound s"
 
 # arguments | message expected on the error output
 while IFS='|' read -r arguments message; do
