@@ -95,13 +95,12 @@ void exportDocument(App& app, int) {
         app.platform.openWithDesktop(path.string());
         return;
     }
-    app.canvas.selectFont(Font::Mono);
-    drawShadowText(app.canvas, "Could not write Tevrin.txt: " + reasonText(written.error), 8, 8, TextColour::Gold);
+    drawShadowText(app.canvas, Font::Mono, "Could not write Tevrin.txt: " + reasonText(written.error), 8, 8,
+                   TextColour::Gold);
     markChanged(app);
 }
 
 void leaveViewer(App& app, int) {
-    app.canvas.selectFont(Font::Normal);
     returnToWelcomeScreen(app);
 }
 

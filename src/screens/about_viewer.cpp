@@ -22,13 +22,11 @@ void drawPageFrame(App& app, int topLine, int lastTopLine) {
     drawBevelPanel(canvas, 0, 0, 640, 400, PanelPalette::Red);
     if (topLine > 1) canvas.drawImage("SAVU", 296, 8, 48, 30);
     if (topLine < lastTopLine) canvas.drawImage("SAVD", 296, 362, 48, 30);
-    canvas.selectFont(Font::MonoUnderline);
-    drawShadowText(canvas, kAuthorWebPage, 385, 8, TextColour::Cyan);
-    canvas.selectFont(Font::MonoLarge);
+    drawShadowText(canvas, Font::MonoUnderline, kAuthorWebPage, 385, 8, TextColour::Cyan);
     drawBevelPanel(canvas, 50, 362, 100, 30, PanelPalette::Red);
-    drawCentredShadowText(canvas, "DUMP", 100, 366, TextColour::White);
+    drawCentredShadowText(canvas, Font::MonoLarge, "DUMP", 100, 366, TextColour::White);
     drawBevelPanel(canvas, 490, 362, 100, 30, PanelPalette::Red);
-    drawCentredShadowText(canvas, "EXIT", 540, 366, TextColour::White);
+    drawCentredShadowText(canvas, Font::MonoLarge, "EXIT", 540, 366, TextColour::White);
 }
 
 } // namespace
@@ -48,16 +46,12 @@ std::string_view aboutDocument() {
 }
 
 void drawAboutLine(Canvas& canvas, std::string_view text, int rowY) {
-    const auto width = [&canvas](Font font, std::string_view piece) {
-        canvas.selectFont(font);
-        return canvas.textWidth(piece);
-    };
+    const auto width = [&canvas](Font font, std::string_view piece) { return canvas.textWidth(font, piece); };
     const AboutRowLayout layout = layoutAboutLine(parseAboutLine(text, kAuthorEmail), rowY, width);
     for (const CellOutline& cell : layout.cells)
         canvas.drawRectOutline(cell.x1, cell.y1, cell.x2, cell.y2, kCellOutline);
     for (const PlacedText& placed : layout.texts) {
-        canvas.selectFont(placed.piece.font);
-        drawShadowText(canvas, placed.piece.text, placed.x, placed.y, placed.piece.colour);
+        drawShadowText(canvas, placed.piece.font, placed.piece.text, placed.x, placed.y, placed.piece.colour);
     }
     for (const PlacedLogo& logo : layout.logo) canvas.drawImage("KESTRAL", logo.x, logo.y, kLogoWidth, kLogoHeight);
 }

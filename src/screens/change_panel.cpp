@@ -28,8 +28,8 @@ int lastTop(const App& app) {
 
 // The line cut at a character boundary, with "…", so that it fits the box.
 std::string fitted(const Canvas& canvas, std::string line) {
-    if (canvas.measureUtf8(line).width <= kTextRight - kTextLeft) return line;
-    while (!line.empty() && canvas.measureUtf8(line + "\u2026").width > kTextRight - kTextLeft) {
+    if (canvas.measureUtf8(Font::Normal, line).width <= kTextRight - kTextLeft) return line;
+    while (!line.empty() && canvas.measureUtf8(Font::Normal, line + "\u2026").width > kTextRight - kTextLeft) {
         line.pop_back();
         while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
         if (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80) != 0) line.pop_back();
@@ -38,10 +38,10 @@ std::string fitted(const Canvas& canvas, std::string line) {
 }
 
 void drawCentred(Canvas& canvas, std::string_view text, int cx, int y, Rgb colour) {
-    const int x = cx - canvas.measureUtf8(text).width / 2;
-    canvas.drawUtf8Text(text, x - 2, y, kShadow);
-    canvas.drawUtf8Text(text, x, y + 2, kShadow);
-    canvas.drawUtf8Text(text, x, y, colour);
+    const int x = cx - canvas.measureUtf8(Font::Normal, text).width / 2;
+    canvas.drawUtf8Text(Font::Normal, text, x - 2, y, kShadow);
+    canvas.drawUtf8Text(Font::Normal, text, x, y + 2, kShadow);
+    canvas.drawUtf8Text(Font::Normal, text, x, y, colour);
 }
 
 // A raised button with a triangle pointing up or down.
@@ -61,7 +61,7 @@ void drawList(App& app) {
     canvas.fillRect(box.x1, box.y1, box.x2, box.y2, kPanelBackground);
     const int top = app.question.top;
     for (int row = 0; row < kChangeListRows && top + row < lineCount(app); ++row)
-        canvas.drawUtf8Text(fitted(canvas, app.question.lines[static_cast<std::size_t>(top + row)]), kTextLeft,
+        canvas.drawUtf8Text(Font::Normal, fitted(canvas, app.question.lines[static_cast<std::size_t>(top + row)]), kTextLeft,
                             box.y1 + 2 + row * kLineHeight, kWhite);
     canvas.fillRect(kUpArrow.x1, kUpArrow.y1, kDownArrow.x2, kDownArrow.y2, kPanelFace);
     if (lastTop(app) > 0) {

@@ -8,18 +8,17 @@ namespace tevrin {
 
 void drawLinePanel(App& app, std::string_view caption) {
     Canvas& canvas = app.canvas;
-    canvas.selectFont(Font::Normal);
     drawWelcomePicture(canvas);
     drawBevelPanel(canvas, 47, 130, 546, 140, PanelPalette::Red);
     drawBevelPanel(canvas, 64, 208, 514, 35, PanelPalette::Red);
     canvas.fillRect(kLineFieldX, kLineFieldY, kLineFieldRight, 239, kBlack);
-    drawCentredShadowText(canvas, caption, 320, 140, TextColour::Gold);
+    drawCentredShadowText(canvas, Font::Normal, caption, 320, 140, TextColour::Gold);
 }
 
 void reportFailure(App& app, std::string_view caption, std::string_view reason, std::string_view footer) {
     drawLinePanel(app, caption);
-    app.canvas.drawTextOpaque(reason, kLineFieldX, kLineFieldY, kWhite, kBlack);
-    drawCentredShadowText(app.canvas, footer, 320, 248, TextColour::Gold);
+    app.canvas.drawTextOpaque(Font::Normal, reason, kLineFieldX, kLineFieldY, kWhite, kBlack);
+    drawCentredShadowText(app.canvas, Font::Normal, footer, 320, 248, TextColour::Gold);
     markChanged(app);
     presentChanges(app);
     while (app.platform.windowOpen()) {

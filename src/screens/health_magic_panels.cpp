@@ -74,17 +74,15 @@ void drawBar(App& app, int x, int steps, Rgb fill) {
 // The current number stands right-aligned at 516, the maximum left-aligned at 534.
 void drawNumber(App& app, unsigned value, bool maximum) {
     Canvas& canvas = app.canvas;
-    canvas.selectFont(Font::Small);
     const std::string text = std::to_string(value);
-    const TextSize size = canvas.measure(text);
+    const TextSize size = canvas.measure(Font::Small, text);
     if (maximum) {
         canvas.fillRect(534, 0, 574, 28, kPanelBackground);
-        canvas.drawText(text, 534, 24 - size.height, kWhite);
+        canvas.drawText(Font::Small, text, 534, 24 - size.height, kWhite);
     } else {
         canvas.fillRect(480, 0, 520, 28, kPanelBackground);
-        canvas.drawText(text, 516 - size.width, 24 - size.height, kWhite);
+        canvas.drawText(Font::Small, text, 516 - size.width, 24 - size.height, kWhite);
     }
-    canvas.selectFont(Font::Normal);
 }
 
 void drawCheckBox(App& app, const PointsPanel& panel) {
@@ -94,13 +92,14 @@ void drawCheckBox(App& app, const PointsPanel& panel) {
 void drawOption(App& app, const PointsPanel& panel) {
     Canvas& canvas = app.canvas;
     if (!cheatsSwitchable(app.options)) {
-        canvas.drawText(cheatsUnavailableLine(app.options), 226, panel.optionY, kAccentRed);
-        canvas.drawText(panel.missingLine, 226, panel.optionY + 20, kAccentRed);
+        canvas.drawText(Font::Normal, cheatsUnavailableLine(app.options), 226, panel.optionY, kAccentRed);
+        canvas.drawText(Font::Normal, panel.missingLine, 226, panel.optionY + 20, kAccentRed);
         return;
     }
     drawCheckBox(app, panel);
-    canvas.drawText(panel.optionLabel[0], 248, panel.optionY, kWhite);
-    if (!panel.optionLabel[1].empty()) canvas.drawText(panel.optionLabel[1], 248, panel.optionY + 20, kWhite);
+    canvas.drawText(Font::Normal, panel.optionLabel[0], 248, panel.optionY, kWhite);
+    if (!panel.optionLabel[1].empty())
+        canvas.drawText(Font::Normal, panel.optionLabel[1], 248, panel.optionY + 20, kWhite);
 }
 
 void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
@@ -110,8 +109,8 @@ void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
     canvas.fillRect(224, 0, 576, 240, kPanelBackground);
 
     const std::string title = sav.chrName[slot] + std::string(panel.titleSuffix);
-    const TextSize titleSize = canvas.measure(title);
-    canvas.drawText(title, 232, 4, kWhite);
+    const TextSize titleSize = canvas.measure(Font::Normal, title);
+    canvas.drawText(Font::Normal, title, 232, 4, kWhite);
     canvas.drawLine(232, 6 + titleSize.height, 232 + titleSize.width, 6 + titleSize.height, kWhite);
 
     const int cx = 232 + titleSize.width / 2;
@@ -121,13 +120,11 @@ void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
     if (panel.state == PanelState::MagicPanel) {
         canvas.drawImage("SPELLLEVEL", 226, 112, 44, 68);
         for (std::size_t line = 0; line < kMagicNotes.size(); ++line)
-            canvas.drawText(kMagicNotes[line], 272, 106 + 20 * static_cast<int>(line), kWhite);
+            canvas.drawText(Font::Normal, kMagicNotes[line], 272, 106 + 20 * static_cast<int>(line), kWhite);
     }
 
-    canvas.selectFont(Font::Small);
-    const TextSize slash = canvas.measure("/");
-    canvas.drawText("/", 524 - slash.width / 2, 24 - slash.height, kWhite);
-    canvas.selectFont(Font::Normal);
+    const TextSize slash = canvas.measure(Font::Small, "/");
+    canvas.drawText(Font::Small, "/", 524 - slash.width / 2, 24 - slash.height, kWhite);
     canvas.fillRect(498, 28, 516, 234, kBarFrame);
     canvas.fillRect(532, 28, 550, 234, kBarFrame);
     const unsigned current = (sav.*panel.current)[slot];

@@ -140,7 +140,8 @@ void openInventoryPanel(App& app, int slot) {
     app.board.slot = slot;
     const int picture = character(sav.chrCharacter[slot]).inventoryPicture;
     canvas.drawImage("INV" + std::to_string(picture), 224, 0, 352, 240);
-    canvas.drawText(sav.chrName[slot], 500 - canvas.textWidth(sav.chrName[slot]) / 2, 8, kWhite);
+    canvas.drawText(Font::Normal, sav.chrName[slot], 500 - canvas.textWidth(Font::Normal, sav.chrName[slot]) / 2, 8,
+                    kWhite);
     selectPartySlot(app, slot);
     for (const StateIcon& icon : kStateIcons)
         if (sav.chrStatus[slot] & icon.flag) canvas.drawImage(icon.picture, icon.x, icon.y, icon.width, icon.height);

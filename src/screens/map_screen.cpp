@@ -21,19 +21,20 @@ constexpr int kArrowFrameMs = 33; // the pulse is redrawn about 30 times a secon
 constexpr Rgb kCaptionColour{227, 162, 52};
 
 void drawCaption(Canvas& canvas, std::string_view text, int centreY) {
-    const TextSize size = canvas.measure(text);
+    const TextSize size = canvas.measure(Font::Normal, text);
     const int x = 564 - size.width / 2;
     const int y = centreY - size.height / 2;
-    canvas.drawText(text, x - 2, y, kBlack);
-    canvas.drawText(text, x, y + 2, kBlack);
-    canvas.drawText(text, x, y, kCaptionColour);
+    canvas.drawText(Font::Normal, text, x - 2, y, kBlack);
+    canvas.drawText(Font::Normal, text, x, y + 2, kBlack);
+    canvas.drawText(Font::Normal, text, x, y, kCaptionColour);
 }
 
 // A save may name a map the game does not have: a plain page that says so,
 // on which the party can still be placed or sent to a real map.
 void drawUnknownMap(App& app, int map) {
     app.canvas.fillRect(0, 0, Canvas::kWidth - 1, Canvas::kHeight - 1, kPanelBackground);
-    drawCentredShadowText(app.canvas, "Unknown map number " + std::to_string(map), 234, 190, TextColour::Gold);
+    drawCentredShadowText(app.canvas, Font::Normal, "Unknown map number " + std::to_string(map), 234, 190,
+                          TextColour::Gold);
 }
 
 constexpr std::array<std::pair<std::string_view, int>, 6> kHelpLines = {{
@@ -49,8 +50,9 @@ void drawHelpPanel(App& app) {
     Canvas& canvas = app.canvas;
     drawBevelPanel(canvas, 55, 50, 530, 300, PanelPalette::Red);
     drawBevelPanel(canvas, 290, 300, 60, 30, PanelPalette::Red);
-    for (const auto& [text, y] : kHelpLines) drawCentredShadowText(canvas, text, 320, y, TextColour::Gold);
-    drawCentredShadowText(canvas, "OK", 320, 301, TextColour::White);
+    for (const auto& [text, y] : kHelpLines)
+        drawCentredShadowText(canvas, Font::Normal, text, 320, y, TextColour::Gold);
+    drawCentredShadowText(canvas, Font::Normal, "OK", 320, 301, TextColour::White);
     markChanged(app);
 }
 

@@ -20,19 +20,15 @@ void outlineSlot(App& app, int slot, Rgb colour) {
 void drawOtherSaveButton(App& app) {
     const Rect& button = kOtherSaveButton;
     drawBevelPanel(app.canvas, button.x1, button.y1, button.x2 - button.x1, button.y2 - button.y1, PanelPalette::Red);
-    app.canvas.selectFont(Font::Small);
-    const int x = (button.x1 + button.x2) / 2 - 2 - app.canvas.textWidth("OTHER SAVE") / 2;
-    app.canvas.drawText("OTHER SAVE", x + 1, button.y1 + 4, kBlack);
-    app.canvas.drawText("OTHER SAVE", x, button.y1 + 3, kGold);
-    app.canvas.selectFont(Font::Normal);
+    const int x = (button.x1 + button.x2) / 2 - 2 - app.canvas.textWidth(Font::Small, "OTHER SAVE") / 2;
+    app.canvas.drawText(Font::Small, "OTHER SAVE", x + 1, button.y1 + 4, kBlack);
+    app.canvas.drawText(Font::Small, "OTHER SAVE", x, button.y1 + 3, kGold);
 }
 
 void drawEditionLabel(App& app) {
     const char* label = app.editionInUse == SaveEdition::CD ? "V CD1.02 D" : "DISK V.";
-    app.canvas.selectFont(Font::Small);
-    app.canvas.drawText(label, 6, 192, kBlack);
-    app.canvas.drawText(label, 8, 192, kEditionGrey);
-    app.canvas.selectFont(Font::Normal);
+    app.canvas.drawText(Font::Small, label, 6, 192, kBlack);
+    app.canvas.drawText(Font::Small, label, 8, 192, kEditionGrey);
 }
 
 // The logo over the panel area, with the program's version under its title.
@@ -43,11 +39,9 @@ void drawLogo(App& app) {
     constexpr Rgb kVersionShadow{10, 6, 4};
     Canvas& canvas = app.canvas;
     canvas.drawImage("TEVRIN", 224, 0, 352, 240);
-    canvas.selectFont(Font::Small);
-    const int x = kVersionCentreX - canvas.textWidth(kProgramVersion) / 2;
-    canvas.drawText(kProgramVersion, x + 1, kVersionTop + 1, kVersionShadow);
-    canvas.drawText(kProgramVersion, x, kVersionTop, kVersionColour);
-    canvas.selectFont(Font::Normal);
+    const int x = kVersionCentreX - canvas.textWidth(Font::Small, kProgramVersion) / 2;
+    canvas.drawText(Font::Small, kProgramVersion, x + 1, kVersionTop + 1, kVersionShadow);
+    canvas.drawText(Font::Small, kProgramVersion, x, kVersionTop, kVersionColour);
 }
 
 } // namespace

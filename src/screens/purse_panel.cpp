@@ -61,9 +61,7 @@ std::span<const Hotspot> purseHotspots() {
 
 void drawPurseFigure(App& app) {
     const std::string figure = std::to_string(app.edit.session.sav.money);
-    app.canvas.selectFont(Font::Small);
-    app.canvas.drawText(figure, 608 - app.canvas.textWidth(figure) / 2, 192, kWhite);
-    app.canvas.selectFont(Font::Normal);
+    app.canvas.drawText(Font::Small, figure, 608 - app.canvas.textWidth(Font::Small, figure) / 2, 192, kWhite);
 }
 
 } // namespace tevrin

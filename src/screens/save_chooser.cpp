@@ -59,9 +59,9 @@ void drawItem(App& app, int item, bool highlighted) {
     drawBevelPanel(app.canvas, box.boxX, box.boxY, box.boxW, box.boxH, PanelPalette::Red);
     const TextColour colour = highlighted ? TextColour::White : TextColour::Gold;
     if (item == kCancelItem) {
-        drawCentredShadowText(app.canvas, "Cancel", 480, box.textTop, colour);
+        drawCentredShadowText(app.canvas, Font::Normal, "Cancel", 480, box.textTop, colour);
     } else if (rowHasEntry(app, item)) {
-        drawCentredShadowText(app.canvas, rowText(app, item), 320, box.textTop, colour);
+        drawCentredShadowText(app.canvas, Font::Normal, rowText(app, item), 320, box.textTop, colour);
     }
 }
 
@@ -144,7 +144,7 @@ void enterChooser(App& app) {
     app.screen = Screen::Chooser;
     drawWelcomePicture(app.canvas);
     drawBevelPanel(app.canvas, 47, 60, 546, 280, PanelPalette::Red);
-    drawCentredShadowText(app.canvas, "Choose the save file to modify", 320, 68, TextColour::White);
+    drawCentredShadowText(app.canvas, Font::Normal, "Choose the save file to modify", 320, 68, TextColour::White);
     app.chooser.offset = 0;
     app.chooser.highlighted = 0;
     drawArrows(app);

@@ -64,8 +64,8 @@ void drawNothingToSave(App& app) {
     drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
     drawBevelPanel(canvas, kOkButton.x1, kOkButton.y1, kOkButton.x2 - kOkButton.x1, kOkButton.y2 - kOkButton.y1,
                    PanelPalette::Red);
-    drawCentredShadowText(canvas, "Nothing to save", 320, 160, TextColour::Gold);
-    drawCentredShadowText(canvas, "OK", 318, 226, TextColour::White);
+    drawCentredShadowText(canvas, Font::Normal, "Nothing to save", 320, 160, TextColour::Gold);
+    drawCentredShadowText(canvas, Font::Normal, "OK", 318, 226, TextColour::White);
     markChanged(app);
 }
 

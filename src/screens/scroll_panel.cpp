@@ -126,10 +126,11 @@ void drawScrollPanel(App& app) {
         const int top = 22 + 20 * line;
         const std::uint8_t spell = sav.magSpells[line];
         if (spell != kNoSpell) {
-            canvas.drawText(spellName(spell), 48, top, line == sav.magCurSpell ? kAccentRed : kBlack);
+            canvas.drawText(Font::Normal, spellName(spell), 48, top, line == sav.magCurSpell ? kAccentRed : kBlack);
             canvas.drawImage("MINUS", 176, top + 4, 16, 16);
         } else {
-            if (line == app.board.pendingScrollSlot) canvas.drawText(" - - - - - - - -", 48, top, kDarkRed);
+            if (line == app.board.pendingScrollSlot)
+                canvas.drawText(Font::Normal, " - - - - - - - -", 48, top, kDarkRed);
             canvas.drawImage("PLUS", 176, top + 4, 16, 16);
         }
     }

@@ -44,12 +44,12 @@ constexpr int kPointerCycle = 141; // icons 0..140
 void drawMenuEntry(App& app, int n, bool highlighted) {
     const MenuEntry& entry = kMenu[static_cast<std::size_t>(n - 1)];
     Canvas& canvas = app.canvas;
-    const TextSize size = canvas.measure(entry.text);
+    const TextSize size = canvas.measure(Font::Normal, entry.text);
     const int x = kMenuCentreX - size.width / 2;
     const int cellHeight = std::min(size.height, kMenuRowStep);
     canvas.fillRect(x - 2, entry.top, x + size.width - 1, entry.top + cellHeight - 1, kMenuFace);
-    canvas.drawText(entry.text, x - 2, entry.top, kBlack);
-    canvas.drawText(entry.text, x, entry.top, highlighted ? kMenuHighlight : kMenuNormal);
+    canvas.drawText(Font::Normal, entry.text, x - 2, entry.top, kBlack);
+    canvas.drawText(Font::Normal, entry.text, x, entry.top, highlighted ? kMenuHighlight : kMenuNormal);
     markChanged(app);
     app.welcome.highlighted = highlighted ? n : 0;
 }
@@ -62,10 +62,8 @@ void drawMenu(App& app) {
 
 void drawEditionLabel(App& app) {
     const std::string_view label = app.editionInUse == SaveEdition::CD ? "V CD1.02 D" : "DISK V.";
-    app.canvas.selectFont(Font::Small);
-    app.canvas.drawText(label, 550, 384, kBlack);
-    app.canvas.drawText(label, 552, 384, kEditionGrey);
-    app.canvas.selectFont(Font::Normal);
+    app.canvas.drawText(Font::Small, label, 550, 384, kBlack);
+    app.canvas.drawText(Font::Small, label, 552, 384, kEditionGrey);
 }
 
 // The "no saves" note: a panel above the menu, three centred lines.
@@ -80,7 +78,7 @@ std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& fold
     const std::string name = utf8ToCp1252(folder.string());
     for (std::size_t start = 0; start < name.size(); ++start) {
         const std::string shown = start == 0 ? name : std::string("\x85").append(name, start);
-        if (canvas.textWidth(shown) <= width) return shown;
+        if (canvas.textWidth(Font::Normal, shown) <= width) return shown;
     }
     return "\x85";
 }
@@ -98,7 +96,8 @@ void drawNoSavesNote(App& app) {
                                  "or drop the folder onto this window"};
     int y = panel.y1 + 10;
     for (const std::string& line : lines) {
-        drawCentredShadowText(canvas, line, kNoteCentreX, y, line == lines[0] ? TextColour::White : TextColour::Gold);
+        drawCentredShadowText(canvas, Font::Normal, line, kNoteCentreX, y,
+                              line == lines[0] ? TextColour::White : TextColour::Gold);
         y += kNoteLineStep;
     }
 }
@@ -162,7 +161,6 @@ void enterWelcomeScreen(App& app) {
 
 void returnToWelcomeScreen(App& app) {
     app.screen = Screen::Welcome;
-    app.canvas.selectFont(Font::Normal);
     drawWelcomePicture(app.canvas);
     drawMenu(app);
     if (!app.foldersWithoutSaves.empty()) drawNoSavesNote(app);

@@ -109,49 +109,49 @@ void Canvas::drawIcon(int icon, int x, int y) {
     if (const Image* image = images_.icon(icon)) blend(*image, x, y);
 }
 
-const Image& Canvas::renderedText(std::string_view utf8, Rgb colour) {
+const Image& Canvas::renderedText(Font font, std::string_view utf8, Rgb colour) {
     std::string key;
     key.reserve(utf8.size() + 4);
-    key += static_cast<char>(font_);
+    key += static_cast<char>(font);
     key += static_cast<char>(colour.r);
     key += static_cast<char>(colour.g);
     key += static_cast<char>(colour.b);
     key += utf8;
     if (auto it = textCache_.find(key); it != textCache_.end()) return it->second;
     if (textCache_.size() >= kCacheLimit) textCache_.clear();
-    return textCache_.emplace(std::move(key), fonts_.render(font_, utf8, colour)).first->second;
+    return textCache_.emplace(std::move(key), fonts_.render(font, utf8, colour)).first->second;
 }
 
-void Canvas::drawText(std::string_view text, int x, int y, Rgb colour) {
+void Canvas::drawText(Font font, std::string_view text, int x, int y, Rgb colour) {
     if (text.empty()) return;
-    blend(renderedText(cp1252ToUtf8(text), colour), x, y);
+    blend(renderedText(font, cp1252ToUtf8(text), colour), x, y);
 }
 
-void Canvas::drawTextOpaque(std::string_view text, int x, int y, Rgb colour, Rgb background) {
-    const TextSize size = measure(text);
+void Canvas::drawTextOpaque(Font font, std::string_view text, int x, int y, Rgb colour, Rgb background) {
+    const TextSize size = measure(font, text);
     if (size.width > 0) fillRect(x, y, x + size.width - 1, y + size.height - 1, background);
-    drawText(text, x, y, colour);
+    drawText(font, text, x, y, colour);
 }
 
-TextSize Canvas::measure(std::string_view text) const {
-    return fonts_.measure(font_, cp1252ToUtf8(text));
+TextSize Canvas::measure(Font font, std::string_view text) const {
+    return fonts_.measure(font, cp1252ToUtf8(text));
 }
 
-void Canvas::drawUtf8Text(std::string_view utf8, int x, int y, Rgb colour) {
+void Canvas::drawUtf8Text(Font font, std::string_view utf8, int x, int y, Rgb colour) {
     if (utf8.empty()) return;
-    blend(renderedText(utf8, colour), x, y);
+    blend(renderedText(font, utf8, colour), x, y);
 }
 
-TextSize Canvas::measureUtf8(std::string_view utf8) const {
-    return fonts_.measure(font_, utf8);
+TextSize Canvas::measureUtf8(Font font, std::string_view utf8) const {
+    return fonts_.measure(font, utf8);
 }
 
-int Canvas::textWidth(std::string_view text) const {
-    return measure(text).width;
+int Canvas::textWidth(Font font, std::string_view text) const {
+    return measure(font, text).width;
 }
 
-int Canvas::textHeight(std::string_view text) const {
-    return measure(text).height;
+int Canvas::textHeight(Font font, std::string_view text) const {
+    return measure(font, text).height;
 }
 
 Rgb Canvas::pixel(int x, int y) const {

@@ -39,18 +39,16 @@ public:
     // Item icon 0..151 at 40 x 40; an unknown number draws nothing.
     void drawIcon(int icon, int x, int y);
 
-    void selectFont(Font font) { font_ = font; }
-    Font font() const { return font_; }
-    // Text in the current font, top-left corner at (x, y), transparent background.
-    void drawText(std::string_view text, int x, int y, Rgb colour);
+    // Text in the font, top-left corner at (x, y), transparent background.
+    void drawText(Font font, std::string_view text, int x, int y, Rgb colour);
     // The same on a filled box of the text's size in `background`.
-    void drawTextOpaque(std::string_view text, int x, int y, Rgb colour, Rgb background);
-    int textWidth(std::string_view text) const;
-    int textHeight(std::string_view text) const;
-    TextSize measure(std::string_view text) const;
+    void drawTextOpaque(Font font, std::string_view text, int x, int y, Rgb colour, Rgb background);
+    int textWidth(Font font, std::string_view text) const;
+    int textHeight(Font font, std::string_view text) const;
+    TextSize measure(Font font, std::string_view text) const;
     // The same for UTF-8 text (the program's own messages, "Conrad: health 34 → 120").
-    void drawUtf8Text(std::string_view utf8, int x, int y, Rgb colour);
-    TextSize measureUtf8(std::string_view utf8) const;
+    void drawUtf8Text(Font font, std::string_view utf8, int x, int y, Rgb colour);
+    TextSize measureUtf8(Font font, std::string_view utf8) const;
 
     Rgb pixel(int x, int y) const;
     // Pixels 0x00RRGGBB, row after row.
@@ -62,11 +60,10 @@ public:
 private:
     void blend(const Image& image, int x, int y);
     const Image& scaled(const Image& source, int width, int height);
-    const Image& renderedText(std::string_view utf8, Rgb colour);
+    const Image& renderedText(Font font, std::string_view utf8, Rgb colour);
 
     const ImageStore& images_;
     const Fonts& fonts_;
-    Font font_ = Font::Normal;
     std::vector<std::uint32_t> pixels_;
     // Pictures kept at the sizes they were last drawn at, and rendered texts.
     std::map<std::tuple<const Image*, int, int>, Image> scaledCache_;

@@ -28,16 +28,14 @@ enum class Encoding { Cp1252, Utf8 };
 
 void drawHelpLines(App& app, std::string_view text, Encoding encoding) {
     Canvas& canvas = app.canvas;
-    const Font previous = canvas.font();
-    canvas.selectFont(Font::Normal);
     app.help.text = text;
     const bool utf8 = encoding == Encoding::Utf8;
-    const HelpLines lines = wrapHelpText(
-        text, [&](std::string_view s) { return utf8 ? canvas.measureUtf8(s).width : canvas.textWidth(s); });
+    const HelpLines lines = wrapHelpText(text, [&](std::string_view s) {
+        return utf8 ? canvas.measureUtf8(Font::Normal, s).width : canvas.textWidth(Font::Normal, s);
+    });
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     for (const auto& [line, y] : {std::pair{&lines.first, 242}, std::pair{&lines.second, 258}})
-        utf8 ? canvas.drawUtf8Text(*line, 186, y, kWhite) : canvas.drawText(*line, 186, y, kWhite);
-    canvas.selectFont(previous);
+        utf8 ? canvas.drawUtf8Text(Font::Normal, *line, 186, y, kWhite) : canvas.drawText(Font::Normal, *line, 186, y, kWhite);
     markChanged(app, kHelpBox);
 }
 

@@ -42,10 +42,10 @@ Rgb textRgb(TextColour colour, bool centred) {
     return kShadow;
 }
 
-void drawShadowed(Canvas& canvas, std::string_view text, int x, int y, Rgb colour) {
-    canvas.drawText(text, x - 2, y, kShadow);
-    canvas.drawText(text, x, y + 2, kShadow);
-    canvas.drawText(text, x, y, colour);
+void drawShadowed(Canvas& canvas, Font font, std::string_view text, int x, int y, Rgb colour) {
+    canvas.drawText(font, text, x - 2, y, kShadow);
+    canvas.drawText(font, text, x, y + 2, kShadow);
+    canvas.drawText(font, text, x, y, colour);
 }
 
 } // namespace
@@ -68,12 +68,12 @@ void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, PanelPalette pal
     canvas.fillRect(x + 4, y + 4, x + w - 4, y + h - 4, p->face);
 }
 
-void drawShadowText(Canvas& canvas, std::string_view text, int x, int y, TextColour colour) {
-    drawShadowed(canvas, text, x, y, textRgb(colour, false));
+void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int y, TextColour colour) {
+    drawShadowed(canvas, font, text, x, y, textRgb(colour, false));
 }
 
-void drawCentredShadowText(Canvas& canvas, std::string_view text, int cx, int y, TextColour colour) {
-    drawShadowed(canvas, text, cx - canvas.textWidth(text) / 2, y, textRgb(colour, true));
+void drawCentredShadowText(Canvas& canvas, Font font, std::string_view text, int cx, int y, TextColour colour) {
+    drawShadowed(canvas, font, text, cx - canvas.textWidth(font, text) / 2, y, textRgb(colour, true));
 }
 
 void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view line2, std::string_view line3,
@@ -81,11 +81,11 @@ void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view 
     drawBevelPanel(canvas, 170, 125, 300, 150, PanelPalette::Red);
     drawBevelPanel(canvas, 190, 225, 100, 30, PanelPalette::Red);
     drawBevelPanel(canvas, 350, 225, 100, 30, PanelPalette::Red);
-    drawCentredShadowText(canvas, line1, 320, 135, TextColour::Gold);
-    drawCentredShadowText(canvas, line2, 320, 160, TextColour::Gold);
-    drawCentredShadowText(canvas, line3, 320, 185, TextColour::Gold);
-    drawCentredShadowText(canvas, caption1, 240, 226, TextColour::White);
-    drawCentredShadowText(canvas, caption2, 400, 226, TextColour::White);
+    drawCentredShadowText(canvas, Font::Normal, line1, 320, 135, TextColour::Gold);
+    drawCentredShadowText(canvas, Font::Normal, line2, 320, 160, TextColour::Gold);
+    drawCentredShadowText(canvas, Font::Normal, line3, 320, 185, TextColour::Gold);
+    drawCentredShadowText(canvas, Font::Normal, caption1, 240, 226, TextColour::White);
+    drawCentredShadowText(canvas, Font::Normal, caption2, 400, 226, TextColour::White);
 }
 
 } // namespace tevrin

@@ -2,6 +2,7 @@
 // The drawn prompt panels and the modal one-line text input.
 
 #include "ui/colour.h"
+#include "ui/fonts.h"
 #include "ui/hotspot.h"
 
 #include <string>
@@ -22,9 +23,9 @@ enum class TextColour { Gold, White, Thistle, Green, Cyan, Black };
 // top and left, dark edge at bottom and right, the face inside.
 void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, PanelPalette palette);
 // Text with its shadow, top-left corner at (x, y).
-void drawShadowText(Canvas& canvas, std::string_view text, int x, int y, TextColour colour);
+void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int y, TextColour colour);
 // The same centred on cx; only gold and white are known, other colours draw in the shadow colour.
-void drawCentredShadowText(Canvas& canvas, std::string_view text, int cx, int y, TextColour colour);
+void drawCentredShadowText(Canvas& canvas, Font font, std::string_view text, int cx, int y, TextColour colour);
 // The 300 x 150 question panel with two buttons; the caller presents and hit-tests.
 void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view line2, std::string_view line3,
                        std::string_view caption1, std::string_view caption2);

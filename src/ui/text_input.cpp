@@ -22,13 +22,13 @@ struct LineEdit {
 
     void draw() {
         Canvas& canvas = app.canvas;
-        const int height = canvas.textHeight("");
-        const int width = canvas.textWidth(text);
+        const int height = canvas.textHeight(Font::Normal, "");
+        const int width = canvas.textWidth(Font::Normal, text);
         const int x = field.x;
         const int y = field.y;
         const int covered = std::min(x + std::max(drawnWidth, width + kCaretWidth) - 1, field.right);
         canvas.fillRect(x, y, covered, y + height - 1, field.background);
-        canvas.drawTextOpaque(text, x, y, field.colour, field.background);
+        canvas.drawTextOpaque(Font::Normal, text, x, y, field.colour, field.background);
         const int caretRight = std::min(x + width + kCaretWidth - 1, field.right);
         if (caretOn && caretRight >= x + width) canvas.fillRect(x + width, y, caretRight, y + height - 1, field.colour);
         drawnWidth = width + kCaretWidth;
@@ -41,7 +41,8 @@ struct LineEdit {
         for (char c : utf8ToCp1252(utf8)) {
             if (static_cast<unsigned char>(c) < 32) continue;
             std::string longer = text + c;
-            if (longer.size() > field.maxChars || field.x + app.canvas.textWidth(longer) > field.right + 1) {
+            if (longer.size() > field.maxChars ||
+                field.x + app.canvas.textWidth(Font::Normal, longer) > field.right + 1) {
                 app.platform.beep();
                 continue;
             }
@@ -89,9 +90,9 @@ std::string askText(App& app, std::string_view prompt) {
     Canvas& canvas = app.canvas;
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     markChanged(app);
-    canvas.drawTextOpaque(prompt, 186, 250, kWhite, kPanelBackground);
-    const std::string answer =
-        readLine(app, {186 + canvas.textWidth(prompt), 250, kHelpBox.x2, kNameChars, kWhite, kPanelBackground});
+    canvas.drawTextOpaque(Font::Normal, prompt, 186, 250, kWhite, kPanelBackground);
+    const std::string answer = readLine(
+        app, {186 + canvas.textWidth(Font::Normal, prompt), 250, kHelpBox.x2, kNameChars, kWhite, kPanelBackground});
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     markChanged(app);
     return answer;

@@ -3,6 +3,8 @@
 #include "save/file_io.h"
 #include "screens/about_markup.h"
 #include "screens/about_viewer.h"
+#include "screens/welcome_screen.h"
+#include "test_app.h"
 
 #include <cstdlib>
 #include <string>
@@ -183,10 +185,8 @@ TEST_F(AboutViewer, HeadingsAndInlineMarks) {
     for (const Case& c : cases) {
         Canvas& canvas = blankPage();
         drawAboutLine(canvas, c.line, 100);
-        canvas.selectFont(Font::Mono);
-        const int before = canvas.textWidth(c.before);
-        canvas.selectFont(c.font);
-        const int width = canvas.textWidth(c.piece);
+        const int before = canvas.textWidth(Font::Mono, c.before);
+        const int width = canvas.textWidth(c.font, c.piece);
         const int left = c.centred ? 320 - width / 2 : 8 + before;
         const auto [first, last] = columnsOf(canvas, c.colour);
         EXPECT_NEAR(first, left, 3) << c.line;
@@ -197,8 +197,7 @@ TEST_F(AboutViewer, HeadingsAndInlineMarks) {
 TEST_F(AboutViewer, AddressLineShowsTheLogoInsteadOfTheAddress) {
     Canvas& canvas = blankPage();
     drawAboutLine(canvas, std::string("Write to ") + std::string(kAuthorEmail) + " now", 100);
-    canvas.selectFont(Font::Mono);
-    const int logoX = 8 + canvas.textWidth("Write to ");
+    const int logoX = 8 + canvas.textWidth(Font::Mono, "Write to ");
     int logo = 0;
     for (int y = 98; y < 113; ++y) {
         for (int x = logoX; x < logoX + 100; ++x) logo += canvas.pixel(x, y) != kFace;
@@ -240,7 +239,10 @@ TEST_F(AboutViewer, LinkOpensTheWebPageAndExitLeaves) {
     platform.click(530, 380);
     runScript();
     EXPECT_EQ(app.screen, Screen::Welcome);
-    EXPECT_EQ(app.canvas.font(), Font::Normal);
+    // None of the viewer's faces stays behind: the menu looks as when drawn afresh.
+    testing::TestApp fresh;
+    returnToWelcomeScreen(fresh.app);
+    EXPECT_EQ(app.canvas.pixels(), fresh.app.canvas.pixels());
 }
 
 } // namespace

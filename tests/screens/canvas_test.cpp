@@ -82,33 +82,30 @@ TEST(Canvas, StorePictureFillsItsRectangleAndAnUnknownNameDrawsNothing) {
 TEST(Canvas, TextStaysInsideItsMeasuredBoxAndOpaqueTextFillsIt) {
     TestApp t;
     Canvas& canvas = t.app.canvas;
-    const TextSize size = canvas.measure("Lands of Lore");
+    const TextSize size = canvas.measure(Font::Normal, "Lands of Lore");
     ASSERT_GT(size.width, 0);
-    canvas.drawText("Lands of Lore", 50, 60, kWhite);
+    canvas.drawText(Font::Normal, "Lands of Lore", 50, 60, kWhite);
     EXPECT_TRUE(anyPixel(canvas, 50, 60, 50 + size.width - 1, 60 + size.height - 1, kWhite));
     EXPECT_FALSE(anyPixel(canvas, 50 + size.width, 40, 200, 100, kWhite));
 
-    canvas.drawTextOpaque("Ab", 300, 300, kWhite, kPanelBackground);
-    EXPECT_TRUE(anyPixel(canvas, 300, 300, 300 + canvas.textWidth("Ab") - 1, 300 + canvas.textHeight("Ab") - 1,
-                         kPanelBackground));
+    canvas.drawTextOpaque(Font::Normal, "Ab", 300, 300, kWhite, kPanelBackground);
+    EXPECT_TRUE(anyPixel(canvas, 300, 300, 300 + canvas.textWidth(Font::Normal, "Ab") - 1,
+                         300 + canvas.textHeight(Font::Normal, "Ab") - 1, kPanelBackground));
 }
 
 TEST(Canvas, TextInCodePage1252ReachesTheFont) {
     TestApp t;
     // "é" is one byte in the save's code page; as UTF-8 bytes it would be two glyphs wide.
-    EXPECT_EQ(t.app.canvas.textWidth("\xE9"), t.app.canvas.textWidth("e"));
+    EXPECT_EQ(t.app.canvas.textWidth(Font::Normal, "\xE9"), t.app.canvas.textWidth(Font::Normal, "e"));
 }
 
 TEST(Canvas, FixedLayoutsFitTheChosenFaces) {
     TestApp t;
     Canvas& canvas = t.app.canvas;
-    canvas.selectFont(Font::Normal);
-    EXPECT_LE(canvas.textHeight("Ag"), 16); // help line rows 16 px apart, menu rows 18
-    canvas.selectFont(Font::Mono);
-    EXPECT_LE(canvas.textHeight("Ag"), 18);                 // About rows 18 px apart
-    EXPECT_LE(canvas.textWidth(std::string(88, 'M')), 620); // 88 characters across
-    canvas.selectFont(Font::MonoLarge);
-    EXPECT_GT(canvas.textWidth("DUMP"), t.app.fonts.measure(Font::Mono, "DUMP").width);
+    EXPECT_LE(canvas.textHeight(Font::Normal, "Ag"), 16);               // help line rows 16 px apart, menu rows 18
+    EXPECT_LE(canvas.textHeight(Font::Mono, "Ag"), 18);                 // About rows 18 px apart
+    EXPECT_LE(canvas.textWidth(Font::Mono, std::string(88, 'M')), 620); // 88 characters across
+    EXPECT_GT(canvas.textWidth(Font::MonoLarge, "DUMP"), t.app.fonts.measure(Font::Mono, "DUMP").width);
 }
 
 TEST(Canvas, BevelPanelOverTheWholeWindow) {
@@ -133,8 +130,8 @@ TEST(Canvas, CentredCaptionIsWhiteOnlyForTheKnownCode) {
     for (const TextColour colour : {TextColour::White, TextColour::Thistle}) {
         TestApp t;
         Canvas& canvas = t.app.canvas;
-        drawCentredShadowText(canvas, "Repair", 320, 100, colour);
-        const int half = canvas.textWidth("Repair") / 2;
+        drawCentredShadowText(canvas, Font::Normal, "Repair", 320, 100, colour);
+        const int half = canvas.textWidth(Font::Normal, "Repair") / 2;
         const bool white = anyPixel(canvas, 300 - half, 90, 340 + half, 130, kWhite);
         EXPECT_EQ(white, colour == TextColour::White) << static_cast<int>(colour);
         EXPECT_TRUE(anyPixel(canvas, 300 - half, 90, 340 + half, 130, kShadow)) << static_cast<int>(colour);
@@ -149,7 +146,7 @@ TEST(Canvas, SavedPngReadsBackPixelForPixel) {
     TempFolder folder;
     Canvas& canvas = t.app.canvas;
     canvas.drawImage("BOARD", 0, 0, 640, 400);
-    canvas.drawText("Tevrin", 10, 10, kGold);
+    canvas.drawText(Font::Normal, "Tevrin", 10, 10, kGold);
     const auto file = folder.path / "frame.png";
     ASSERT_TRUE(canvas.savePng(file));
     std::ifstream in(file, std::ios::binary);

@@ -55,10 +55,9 @@ protected:
     // Whether the panel's field shows exactly `text` from its left edge on.
     bool fieldShows(std::string_view text) const {
         Canvas expected(sharedImages(), sharedFonts());
-        expected.selectFont(Font::Normal);
-        expected.drawTextOpaque(text, kLineFieldX, kLineFieldY, kWhite, kBlack);
-        const int width = expected.textWidth(text);
-        const int height = expected.textHeight(text);
+        expected.drawTextOpaque(Font::Normal, text, kLineFieldX, kLineFieldY, kWhite, kBlack);
+        const int width = expected.textWidth(Font::Normal, text);
+        const int height = expected.textHeight(Font::Normal, text);
         for (int y = kLineFieldY; y < kLineFieldY + height; ++y)
             for (int x = kLineFieldX; x < kLineFieldX + width; ++x)
                 if (platform.presentedPixel(x, y) != expected.pixel(x, y)) return false;

@@ -85,7 +85,7 @@ TEST_F(NewGame, TypingStopsAtTheThirtyNinthCharacterInsideTheBox) {
     platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500).type(kLongName);
     run(); // the window closes with the name still in the box
     EXPECT_EQ(platform.beeps, static_cast<int>(kLongName.size() - 39));
-    const int right = 68 + app->canvas.textWidth(kLongName.substr(0, 39));
+    const int right = 68 + app->canvas.textWidth(Font::Normal, kLongName.substr(0, 39));
     int lastInk = 0; // the rightmost column of the box with anything but black
     for (int x = 68; x <= 574; ++x)
         for (int y = 212; y <= 239; ++y)

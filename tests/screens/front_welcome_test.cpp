@@ -39,8 +39,7 @@ TEST_P(WelcomeLabel, EditionLabelOnlyWithTheGameExecutable) {
         EXPECT_EQ(right, -1);
         return;
     }
-    app->canvas.selectFont(Font::Small);
-    const int width = app->canvas.textWidth(c.label);
+    const int width = app->canvas.textWidth(Font::Small, c.label);
     // The grey copy starts at x = 552 and ends within its last glyph's side bearing.
     EXPECT_LE(right, 552 + width);
     EXPECT_GE(right, 552 + width - 10);

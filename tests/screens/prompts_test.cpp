@@ -70,8 +70,8 @@ TEST(ReadLine, CharacterPastTheWindowEdgeIsRefusedWithABeep) {
     const std::string line = readLine(t.app, wideField(600, 100));
     EXPECT_LT(line.size(), 10u);
     EXPECT_EQ(t.platform.beeps, static_cast<int>(10 - line.size()));
-    EXPECT_LE(600 + t.app.canvas.textWidth(line), Canvas::kWidth);
-    EXPECT_GT(600 + t.app.canvas.textWidth(line + "W"), Canvas::kWidth);
+    EXPECT_LE(600 + t.app.canvas.textWidth(Font::Normal, line), Canvas::kWidth);
+    EXPECT_GT(600 + t.app.canvas.textWidth(Font::Normal, line + "W"), Canvas::kWidth);
 }
 
 TEST(ReadLine, TypingStopsAtTheFieldsLimitAndRightEdge) {
@@ -109,7 +109,7 @@ TEST(ReadLine, KeepsMoreThanTenCharactersAndEchoesThem) {
     t.platform.type("A new game name").key(Key::Enter);
     EXPECT_EQ(readLine(t.app, wideField(68, 212)), "A new game name");
     bool white = false;
-    for (int x = 68; x < 68 + t.app.canvas.textWidth("A new game name"); ++x)
+    for (int x = 68; x < 68 + t.app.canvas.textWidth(Font::Normal, "A new game name"); ++x)
         for (int y = 212; y < 230; ++y) white = white || t.app.canvas.pixel(x, y) == kWhite;
     EXPECT_TRUE(white);
 }
