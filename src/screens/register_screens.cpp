@@ -1,15 +1,16 @@
 #include "screens/about_viewer.h"
 #include "screens/close_question.h"
 #include "screens/disk_changed.h"
+#include "screens/dump_chord.h"
 #include "screens/edition_question.h"
 #include "screens/error_panel.h"
+#include "screens/help_texts.h"
 #include "screens/map_screen.h"
 #include "screens/party_board.h"
 #include "screens/save_chooser.h"
 #include "screens/screen_hooks.h"
 #include "screens/welcome_screen.h"
 #include "ui/app.h"
-#include "ui/dump_chord.h"
 
 namespace tevrin {
 
@@ -31,6 +32,7 @@ void registerScreenPasses(App& app) {
     app.onDumpChord = &writeDumpAndOpen;
     app.mayCloseNow = &mayCloseNow;
     app.onCloseRequest = &askBeforeClosing;
+    app.helpTextOf = &helpText;
 }
 
 } // namespace tevrin

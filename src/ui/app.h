@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tevrin {
@@ -83,6 +84,8 @@ struct App {
     // and what the next pass does otherwise (asks).
     bool (*mayCloseNow)(const App& app) = nullptr;
     void (*onCloseRequest)(App& app) = nullptr;
+    // The help line's text for a hotspot name; nullptr: no texts.
+    std::string (*helpTextOf)(const App& app, std::string_view name) = nullptr;
 
     // The program-wide edition, the game folder's executable options and saves.
     SaveEdition editionInUse = SaveEdition::Disk;

@@ -51,7 +51,7 @@ void showMessage(App& app, std::string_view utf8) {
 }
 
 std::string showHelp(App& app, std::string_view name) {
-    showHelpText(app, helpText(app, name));
+    showHelpText(app, app.helpTextOf ? app.helpTextOf(app, name) : std::string());
     return std::string(name);
 }
 

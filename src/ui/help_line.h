@@ -1,6 +1,6 @@
 #pragma once
-// The help line of the party board: from a hotspot name to its text, and the
-// text's two lines in the box beside the backpack.
+// The help line of the party board: the text's two lines in the box beside the
+// backpack. The text for a hotspot name comes from App::helpTextOf.
 
 #include "ui/hotspot.h"
 
@@ -11,10 +11,6 @@
 namespace tevrin {
 
 struct App;
-
-// The text for a hotspot name, composed from the open save and the picker
-// state; "" for a name in neither the exact nor the prefix catalogue.
-std::string helpText(const App& app, std::string_view name);
 
 struct HelpLines {
     std::string first;
@@ -28,7 +24,7 @@ inline constexpr Rect kHelpBox{186, 244, 612, 282};
 // Breaks at the last blanks until line 1 fits the width; line 2 is cut at its end.
 HelpLines wrapHelpText(std::string_view text, const std::function<int(std::string_view)>& width);
 
-// Draws `text` on the help line and presents.
+// Draws `text` on the help line and marks it changed.
 void showHelpText(App& app, std::string_view text);
 
 // A message of the program's own on the help line, UTF-8 ("Undone: Conrad:
@@ -36,8 +32,8 @@ void showHelpText(App& app, std::string_view text);
 // on a hotspot.
 void showMessage(App& app, std::string_view utf8);
 
-// Draws the text for the name on the help line, presents, and returns the name
-// (the caller stores it in help.hovered).
+// Draws the text for the name (App::helpTextOf) on the help line and returns
+// the name (the caller stores it in help.hovered).
 std::string showHelp(App& app, std::string_view name);
 
 } // namespace tevrin

@@ -2,7 +2,7 @@
 // the dump chord, and an idle loop that waits instead of spinning.
 #include "save/save_set.h"
 #include "test_app.h"
-#include "ui/dump_chord.h"
+#include "screens/dump_chord.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
 

@@ -1,5 +1,6 @@
 // Help-line texts for hotspot names, and their two lines in the box.
 #include "gamedata/item_catalogue.h"
+#include "screens/help_texts.h"
 #include "test_app.h"
 #include "ui/help_line.h"
 
@@ -123,6 +124,7 @@ TEST(HelpLine, WrapsAtTheLastBlanksAndCutsTheSecondLine) {
 
 TEST(HelpLine, ShowsTwoLinesInTheBoxPresentsAndReturnsTheName) {
     TestApp t;
+    t.app.helpTextOf = &helpText;
     t.app.canvas.clear(kAccentRed);
     EXPECT_EQ(showHelp(t.app, "TEMP"), "TEMP");
     presentChanges(t.app);

@@ -1,6 +1,7 @@
 // Equipment slots of the inventory panel as drop targets.
 #include "board_fixture.h"
 #include "save/odl.h"
+#include "screens/help_texts.h"
 #include "screens/screen_hooks.h"
 #include "ui/help_line.h"
 

@@ -1,8 +1,9 @@
 // The catalogue from hotspot name to help text: fixed texts, texts composed
 // from the open save, and the prefix names that carry a number.
+#include "screens/help_texts.h"
+
 #include "gamedata/game_tables.h"
 #include "ui/app.h"
-#include "ui/help_line.h"
 
 #include <array>
 #include <charconv>

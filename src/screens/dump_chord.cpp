@@ -1,4 +1,4 @@
-#include "ui/dump_chord.h"
+#include "screens/dump_chord.h"
 
 #include "save/text_dump.h"
 #include "ui/app.h"
