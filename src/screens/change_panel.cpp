@@ -61,8 +61,8 @@ void drawList(App& app) {
     canvas.fillRect(box.x1, box.y1, box.x2, box.y2, kPanelBackground);
     const int top = app.question.top;
     for (int row = 0; row < kChangeListRows && top + row < lineCount(app); ++row)
-        canvas.drawUtf8Text(Font::Normal, fitted(canvas, app.question.lines[static_cast<std::size_t>(top + row)]), kTextLeft,
-                            box.y1 + 2 + row * kLineHeight, kWhite);
+        canvas.drawUtf8Text(Font::Normal, fitted(canvas, app.question.lines[static_cast<std::size_t>(top + row)]),
+                            kTextLeft, box.y1 + 2 + row * kLineHeight, kWhite);
     canvas.fillRect(kUpArrow.x1, kUpArrow.y1, kDownArrow.x2, kDownArrow.y2, kPanelFace);
     if (lastTop(app) > 0) {
         drawArrowButton(canvas, kUpArrow, true);

@@ -35,7 +35,8 @@ void drawHelpLines(App& app, std::string_view text, Encoding encoding) {
     });
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     for (const auto& [line, y] : {std::pair{&lines.first, 242}, std::pair{&lines.second, 258}})
-        utf8 ? canvas.drawUtf8Text(Font::Normal, *line, 186, y, kWhite) : canvas.drawText(Font::Normal, *line, 186, y, kWhite);
+        utf8 ? canvas.drawUtf8Text(Font::Normal, *line, 186, y, kWhite)
+             : canvas.drawText(Font::Normal, *line, 186, y, kWhite);
     markChanged(app, kHelpBox);
 }
 

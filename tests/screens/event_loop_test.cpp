@@ -1,8 +1,8 @@
 // The loop's input meanings: clicks taken once, held buttons, hotspot chains,
 // the dump chord, and an idle loop that waits instead of spinning.
 #include "save/save_set.h"
-#include "test_app.h"
 #include "screens/dump_chord.h"
+#include "test_app.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
 
