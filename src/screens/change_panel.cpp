@@ -46,7 +46,7 @@ void drawCentred(Canvas& canvas, std::string_view text, int cx, int y, Rgb colou
 
 // A raised button with a triangle pointing up or down.
 void drawArrowButton(Canvas& canvas, const Rect& place, bool up) {
-    drawBevelPanel(canvas, place.x1, place.y1, place.x2 - place.x1, place.y2 - place.y1, PanelPalette::Red);
+    drawBevelPanel(canvas, place, PanelPalette::Red);
     const int cx = (place.x1 + place.x2) / 2 - 2;
     const int top = (place.y1 + place.y2) / 2 - 6;
     for (int row = 0; row < 9; ++row) {
@@ -113,14 +113,14 @@ int scrollStep(App& app) {
 void drawChangePanel(App& app, const ChangePanelText& text) {
     Canvas& canvas = app.canvas;
     const Rect& panel = kChangePanel;
-    drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
+    drawBevelPanel(canvas, panel, PanelPalette::Red);
     drawCentred(canvas, text.title, 320, panel.y1 + 6, kGold);
     app.question.top = std::clamp(app.question.top, 0, lastTop(app));
     drawList(app);
     drawCentred(canvas, text.question, 320, kChangeListBox.y2 + 8, kGold);
     for (std::size_t i = 0; i < text.captions.size() && i < text.buttons.size(); ++i) {
         const Rect& button = text.buttons[i];
-        drawBevelPanel(canvas, button.x1, button.y1, button.x2 - button.x1, button.y2 - button.y1, PanelPalette::Red);
+        drawBevelPanel(canvas, button, PanelPalette::Red);
         drawCentred(canvas, text.captions[i], (button.x1 + button.x2) / 2 - 2, button.y1 + 1, kWhite);
     }
     markChanged(app);
@@ -129,7 +129,7 @@ void drawChangePanel(App& app, const ChangePanelText& text) {
 void drawChangePanelNote(App& app, std::string_view note) {
     if (note.empty()) return;
     const Rect& panel = kChangePanelNote;
-    drawBevelPanel(app.canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
+    drawBevelPanel(app.canvas, panel, PanelPalette::Red);
     drawCentred(app.canvas, note, 320, panel.y1 + 8, kGold);
     markChanged(app, panel);
 }

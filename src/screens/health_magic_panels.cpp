@@ -1,6 +1,7 @@
 // The health and magic panels of a party member: two bars each (current and
 // maximum) with their numbers, and the executable cheat that goes with them.
 #include "screens/board_values.h"
+#include "screens/panel_area.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 #include "ui/help_line.h"
@@ -106,7 +107,7 @@ void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
     Canvas& canvas = app.canvas;
     const Sav& sav = app.edit.session.sav;
     app.board.panel = panel.state;
-    canvas.fillRect(224, 0, 576, 240, kPanelBackground);
+    canvas.fillRect(kPanelArea.x1, kPanelArea.y1, kPanelArea.x2, kPanelArea.y2, kPanelBackground);
 
     const std::string title = sav.chrName[slot] + std::string(panel.titleSuffix);
     const TextSize titleSize = canvas.measure(Font::Normal, title);

@@ -3,6 +3,7 @@
 #include "gamedata/game_tables.h"
 #include "screens/board_values.h"
 #include "screens/equipment_table.h"
+#include "screens/panel_area.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 #include "ui/help_line.h"
@@ -139,7 +140,7 @@ void openInventoryPanel(App& app, int slot) {
     app.board.panel = PanelState::InventoryPanel;
     app.board.slot = slot;
     const int picture = character(sav.chrCharacter[slot]).inventoryPicture;
-    canvas.drawImage("INV" + std::to_string(picture), 224, 0, 352, 240);
+    drawPanelPicture(canvas, "INV" + std::to_string(picture));
     canvas.drawText(Font::Normal, sav.chrName[slot], 500 - canvas.textWidth(Font::Normal, sav.chrName[slot]) / 2, 8,
                     kWhite);
     selectPartySlot(app, slot);

@@ -2,6 +2,7 @@
 #include "screens/item_picker.h"
 
 #include "screens/item_list.h"
+#include "screens/panel_area.h"
 #include "screens/picker_layout.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
@@ -46,7 +47,7 @@ void drawItemPicker(App& app) {
     closePanel(app);
     app.board.panel = PanelState::ItemPicker;
     Canvas& canvas = app.canvas;
-    canvas.drawImage("ITEMBOARD", 224, 0, 352, 240);
+    drawPanelPicture(canvas, "ITEMBOARD");
     const TabPicture& tab = kTabPictures[app.picker.category];
     canvas.drawImage("ITEMCAT" + std::to_string(app.picker.category), tab.x, tab.y, tab.width, tab.height);
     drawGrid(app);

@@ -83,11 +83,7 @@ constexpr std::uint64_t arrowStepsBetween(std::uint64_t fromMs, std::uint64_t to
     return toMs > fromMs ? stepsAt(toMs) - stepsAt(fromMs) : 0;
 }
 
-// The map list on the board: MAPALL at (224, 0), six thumbnails a row.
-inline constexpr int kMapListLeft = 224;
-inline constexpr int kMapListTop = 0;
-inline constexpr int kMapListWidth = 352;
-inline constexpr int kMapListHeight = 240;
+// The map list on the board: MAPALL over the panel area, six thumbnails a row.
 
 // The thumbnail index under a pointer in the list's hotspot (219..573, 7..245);
 // 29 and 30 are places without a map.

@@ -3,6 +3,7 @@
 
 #include "screens/map_geometry.h"
 #include "screens/map_screen.h"
+#include "screens/panel_area.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
@@ -44,7 +45,7 @@ void openMapOverview(App& app) {
     app.screen = Screen::Board;
     redrawBoard(app); // closes any open panel
     app.board.panel = PanelState::MapOverview;
-    app.canvas.drawImage("MAPALL", kMapListLeft, kMapListTop, kMapListWidth, kMapListHeight);
+    drawPanelPicture(app.canvas, "MAPALL");
     const int map = app.edit.session.sav.locMap;
     if (isKnownMap(map)) { // an unknown map has no thumbnail to frame
         const MapPoint frame = thumbnailFrame(map);

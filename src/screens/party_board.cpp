@@ -2,6 +2,7 @@
 
 #include "gamedata/program_info.h"
 #include "save/odl.h"
+#include "screens/panel_area.h"
 #include "screens/screen_hooks.h"
 #include "ui/colour.h"
 #include "ui/edit_history.h"
@@ -19,7 +20,7 @@ void outlineSlot(App& app, int slot, Rgb colour) {
 
 void drawOtherSaveButton(App& app) {
     const Rect& button = kOtherSaveButton;
-    drawBevelPanel(app.canvas, button.x1, button.y1, button.x2 - button.x1, button.y2 - button.y1, PanelPalette::Red);
+    drawBevelPanel(app.canvas, button, PanelPalette::Red);
     const int x = (button.x1 + button.x2) / 2 - 2 - app.canvas.textWidth(Font::Small, "OTHER SAVE") / 2;
     app.canvas.drawText(Font::Small, "OTHER SAVE", x + 1, button.y1 + 4, kBlack);
     app.canvas.drawText(Font::Small, "OTHER SAVE", x, button.y1 + 3, kGold);
@@ -38,7 +39,7 @@ void drawLogo(App& app) {
     constexpr Rgb kVersionColour{210, 180, 150};
     constexpr Rgb kVersionShadow{10, 6, 4};
     Canvas& canvas = app.canvas;
-    canvas.drawImage("TEVRIN", 224, 0, 352, 240);
+    drawPanelPicture(canvas, "TEVRIN");
     const int x = kVersionCentreX - canvas.textWidth(Font::Small, kProgramVersion) / 2;
     canvas.drawText(Font::Small, kProgramVersion, x + 1, kVersionTop + 1, kVersionShadow);
     canvas.drawText(Font::Small, kProgramVersion, x, kVersionTop, kVersionColour);

@@ -1,6 +1,7 @@
 // The three party slots of the board: an empty slot offers a companion, an
 // occupied one opens its health, magic or inventory panel (a second click on
 // the same panel closes it).
+#include "screens/panel_area.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 
@@ -19,7 +20,7 @@ void openCompanionChooser(App& app, int slot) {
     app.board.slot = slot;
     closePanel(app);
     app.board.panel = PanelState::CompanionChooser;
-    app.canvas.drawImage("CHARACTERS", 224, 0, 352, 240);
+    drawPanelPicture(app.canvas, "CHARACTERS");
     markChanged(app);
 }
 

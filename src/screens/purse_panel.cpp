@@ -1,6 +1,7 @@
 // The purse: the figure under the special items and the panel whose bar
 // sets the party's money from 0 to 32767.
 #include "screens/board_values.h"
+#include "screens/panel_area.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 
@@ -25,7 +26,7 @@ void togglePurse(App& app, int) {
     }
     closePanel(app);
     app.board.panel = PanelState::Purse;
-    app.canvas.drawImage("MONEY", 224, 0, 352, 240);
+    drawPanelPicture(app.canvas, "MONEY");
     fillPurseBar(app, purseBarRight(app.edit.session.sav.money));
     markChanged(app);
 }

@@ -61,9 +61,8 @@ constexpr Hotspot kNothingHotspots[] = {
 void drawNothingToSave(App& app) {
     Canvas& canvas = app.canvas;
     const Rect& panel = kNothingPanel;
-    drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
-    drawBevelPanel(canvas, kOkButton.x1, kOkButton.y1, kOkButton.x2 - kOkButton.x1, kOkButton.y2 - kOkButton.y1,
-                   PanelPalette::Red);
+    drawBevelPanel(canvas, panel, PanelPalette::Red);
+    drawBevelPanel(canvas, kOkButton, PanelPalette::Red);
     drawCentredShadowText(canvas, Font::Normal, "Nothing to save", 320, 160, TextColour::Gold);
     drawCentredShadowText(canvas, Font::Normal, "OK", 318, 226, TextColour::White);
     markChanged(app);

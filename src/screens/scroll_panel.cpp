@@ -1,6 +1,7 @@
 // The magic scroll: its seven spell positions, the selected spell and the
 // spell chooser that fills an empty position.
 #include "gamedata/game_tables.h"
+#include "screens/panel_area.h"
 #include "screens/party_board.h"
 #include "screens/screen_hooks.h"
 #include "ui/help_line.h"
@@ -56,7 +57,7 @@ void addOrRemoveSpell(App& app, int) {
         closePanel(app);
         app.board.pendingScrollSlot = line;
         app.board.panel = PanelState::SpellChooser;
-        app.canvas.drawImage("SPELLS", 224, 0, 352, 240);
+        drawPanelPicture(app.canvas, "SPELLS");
         drawScrollPanel(app);
         markChanged(app);
         return;

@@ -87,7 +87,7 @@ std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& fold
 void drawNoSavesNote(App& app) {
     Canvas& canvas = app.canvas;
     const Rect& panel = kNotePanel;
-    drawBevelPanel(canvas, panel.x1, panel.y1, panel.x2 - panel.x1, panel.y2 - panel.y1, PanelPalette::Red);
+    drawBevelPanel(canvas, panel, PanelPalette::Red);
     const int folderWidth = kNoteFolderWidth / static_cast<int>(app.foldersWithoutSaves.size());
     std::string folders;
     for (const std::filesystem::path& folder : app.foldersWithoutSaves)

@@ -68,6 +68,10 @@ void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, PanelPalette pal
     canvas.fillRect(x + 4, y + 4, x + w - 4, y + h - 4, p->face);
 }
 
+void drawBevelPanel(Canvas& canvas, const Rect& outer, PanelPalette palette) {
+    drawBevelPanel(canvas, outer.x1, outer.y1, outer.x2 - outer.x1, outer.y2 - outer.y1, palette);
+}
+
 void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int y, TextColour colour) {
     drawShadowed(canvas, font, text, x, y, textRgb(colour, false));
 }

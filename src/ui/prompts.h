@@ -4,6 +4,7 @@
 #include "ui/colour.h"
 #include "ui/fonts.h"
 #include "ui/hotspot.h"
+#include "ui/rect.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ enum class TextColour { Gold, White, Thistle, Green, Cyan, Black };
 // A raised panel, outer rectangle (x, y)-(x + w, y + h): 4-pixel light edge at
 // top and left, dark edge at bottom and right, the face inside.
 void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, PanelPalette palette);
+// The same with the outer rectangle named.
+void drawBevelPanel(Canvas& canvas, const Rect& outer, PanelPalette palette);
 // Text with its shadow, top-left corner at (x, y).
 void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int y, TextColour colour);
 // The same centred on cx; only gold and white are known, other colours draw in the shadow colour.
