@@ -2,6 +2,7 @@
 #include "save/save_layout.h"
 #include "save_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using namespace fixture;
 namespace {
 
 SaveBuffer shippedTemplate(SaveEdition edition) {
-    std::ifstream in(std::string(TEVRIN_SOURCE_DIR) + "/resources/" +
+    std::ifstream in(std::filesystem::path(TEVRIN_SOURCE_DIR) / "resources" /
                          (edition == SaveEdition::CD ? "NEWSAVCD.DAT" : "NEWSAVDI.DAT"),
                      std::ios::binary);
     return SaveBuffer(std::istreambuf_iterator<char>(in), {});

@@ -3,6 +3,7 @@
 #include "save/text_dump.h"
 #include "save_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -63,7 +64,7 @@ ItemCatalogue smallCatalogue() {
 }
 
 std::string readFixture(const char* name) {
-    std::ifstream in(std::string(TEVRIN_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(TEVRIN_SOURCE_DIR) / "tests" / "fixtures" / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
