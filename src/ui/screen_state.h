@@ -1,6 +1,7 @@
 #pragma once
-// The state of each screen, as plain values held by App. Only the screen's
-// own files change its state; the loop and the drawing helpers never read it.
+// Plain state values held by App: what the player edits (the open save and
+// the hand), the help line, and one small struct per screen that only that
+// screen's files change.
 
 #include "gamedata/item_catalogue.h"
 #include "save/save_session.h"
