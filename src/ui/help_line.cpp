@@ -43,12 +43,19 @@ void drawHelpLines(App& app, std::string_view text, Encoding encoding) {
 } // namespace
 
 void showHelpText(App& app, std::string_view text) {
+    app.help.messageX = app.help.messageY = -1;
     drawHelpLines(app, text, Encoding::Cp1252);
 }
 
 void showMessage(App& app, std::string_view utf8) {
     app.help.hovered.clear();
+    app.help.messageX = app.input.x;
+    app.help.messageY = app.input.y;
     drawHelpLines(app, utf8, Encoding::Utf8);
+}
+
+bool messageHolds(const App& app) {
+    return app.help.messageX == app.input.x && app.help.messageY == app.input.y;
 }
 
 std::string showHelp(App& app, std::string_view name) {

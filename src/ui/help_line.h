@@ -28,9 +28,11 @@ HelpLines wrapHelpText(std::string_view text, const std::function<int(std::strin
 void showHelpText(App& app, std::string_view text);
 
 // A message of the program's own on the help line, UTF-8 ("Undone: Conrad:
-// health 120 → 34"). Nothing is hovered then: it stays until the pointer rests
-// on a hotspot.
+// health 120 → 34"). It stays while the pointer does not move, then until the
+// pointer rests on a hotspot.
 void showMessage(App& app, std::string_view utf8);
+// Whether a message holds the help line (the pointer has not moved since).
+bool messageHolds(const App& app);
 
 // Draws the text for the name (App::helpTextOf) on the help line and returns
 // the name (the caller stores it in help.hovered).

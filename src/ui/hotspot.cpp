@@ -42,7 +42,7 @@ const Hotspot* runHotspotChain(App& app, std::span<const Hotspot> hotspots, Hove
         if (hotspot.condition && !hotspot.condition(app, hotspot.arg)) continue;
         if (help == HoverHelp::Show) {
             const std::string name = hotspotName(app, hotspot);
-            if (name != app.help.hovered) app.help.hovered = showHelp(app, name);
+            if (name != app.help.hovered && !messageHolds(app)) app.help.hovered = showHelp(app, name);
         }
         if (hotspot.onHover) hotspot.onHover(app, hotspot.arg);
         if (in.click != Click::None && hotspot.onClick) hotspot.onClick(app, hotspot.arg);

@@ -38,6 +38,10 @@ struct EditState {
 struct HelpLineState {
     std::string hovered;
     std::string text;
+    // Where the pointer was when a message of the program's own was shown: the
+    // message stays until the pointer moves.
+    int messageX = -1;
+    int messageY = -1;
 };
 
 struct WelcomeState {
