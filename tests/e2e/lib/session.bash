@@ -17,7 +17,7 @@ xvfb_pid=
 app_pid=
 window=
 wait_limit=${TEVRIN_E2E_LIMIT:-30}
-lib_dir=$(dirname "${BASH_SOURCE[0]}")
+lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd) # the scripts may change folder
 
 cleanup() {
     if [ -n "$app_pid" ]; then
