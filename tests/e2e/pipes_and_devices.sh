@@ -7,9 +7,9 @@
 # frame, within a second of what the same program takes on a plain game folder
 # (twice that on a loaded machine), and grows to at most 100 MB (under
 # AddressSanitizer, on top of what it needs on the plain folder).
-# Usage: special_files.sh TEVRIN SOURCE_DIR
+# Usage: pipes_and_devices.sh TEVRIN SOURCE_DIR
 set -euo pipefail
-name=special_files
+name=pipes_and_devices
 source "$(dirname "$0")/lib/session.bash"
 
 limit_seconds=1
@@ -106,4 +106,4 @@ for folder in bak_pipe exe_pipe; do
 done
 [ -p "$work/bak_pipe/MAIN.BAK" ] && [ -p "$work/bak_pipe/_SAVE002.DAT" ] && [ -p "$work/exe_pipe/MAIN.EXE" ] ||
     fail "a pipe was replaced"
-echo "special_files: ok"
+echo "pipes_and_devices: ok"
