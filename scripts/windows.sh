@@ -196,6 +196,7 @@ $run_tests || exit 0
 
 # ---- Under Wine ----
 linux_build=$root/build/release
+[ -f "$linux_build/CMakeCache.txt" ] || cmake -S . -B "$linux_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$linux_build" -j"$jobs" --target tevrin >/dev/null
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX=$cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n-' _)
