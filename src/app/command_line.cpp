@@ -101,19 +101,19 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
     }
     if (gameDir) {
         std::error_code error;
-        const std::filesystem::path value = *gameDir;
+        const std::filesystem::path value = pathFromUtf8(*gameDir);
         result.action = CommandAction::Invalid;
         if (!std::filesystem::exists(value, error)) {
-            result.error = "--game-dir " + value.string() + ": the folder does not exist";
+            result.error = "--game-dir " + *gameDir + ": the folder does not exist";
             return result;
         }
         if (!std::filesystem::is_directory(value, error)) {
-            result.error = "--game-dir " + value.string() + ": it is not a folder";
+            result.error = "--game-dir " + *gameDir + ": it is not a folder";
             return result;
         }
         result.action = CommandAction::Window;
     }
-    if (gameDir || place) result.folder = std::filesystem::path(gameDir ? *gameDir : *place);
+    if (gameDir || place) result.folder = pathFromUtf8(gameDir ? *gameDir : *place);
     const std::pair<CLI::App*, CommandAction> commands[] = {{exportCommand, CommandAction::Export},
                                                             {importCommand, CommandAction::Import},
                                                             {diffCommand, CommandAction::Diff},
@@ -121,12 +121,12 @@ CommandLine parseCommandLine(std::span<char* const> arguments) {
     for (const auto& [command, action] : commands) {
         if (!command->parsed()) continue;
         result.action = action;
-        result.dumpPath = save;
-        result.otherPath = other;
+        result.dumpPath = pathFromUtf8(save);
+        result.otherPath = pathFromUtf8(other);
     }
     if (dump) {
         result.action = CommandAction::Dump;
-        result.dumpPath = *dump;
+        result.dumpPath = pathFromUtf8(*dump);
     }
     return result;
 }
@@ -163,12 +163,12 @@ int dumpToStream(const std::filesystem::path& path, std::ostream& out, std::ostr
     FileError error;
     const auto file = readWholeFile(path, &error);
     if (!file) {
-        err << "tevrin: cannot dump " << path.string() << ": " << reasonText(error) << "\n";
+        err << "tevrin: cannot dump " << utf8Of(path) << ": " << reasonText(error) << "\n";
         return 2;
     }
     const auto edition = detectEdition(*file);
     if (!edition) {
-        err << "tevrin: cannot dump " << path.string() << ": the save file format is unknown (not Disk nor CD)\n";
+        err << "tevrin: cannot dump " << utf8Of(path) << ": the save file format is unknown (not Disk nor CD)\n";
         return 2;
     }
     ExeOptions options;

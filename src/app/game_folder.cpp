@@ -21,7 +21,7 @@ GameFolderChoice chooseGameFolder(const std::optional<std::filesystem::path>& na
         const std::filesystem::path path = std::filesystem::absolute(*named, error);
         const bool isFile = std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
         choice.folder = isFile ? path.parent_path() : path;
-        if (isFile) choice.saveFile = path.filename().string();
+        if (isFile) choice.saveFile = utf8Of(path.filename());
     } else if (isGameFolder(programFolder) || !isGameFolder(currentFolder)) {
         choice.folder = programFolder;
     } else {

@@ -24,12 +24,12 @@ std::optional<OpenedSave> openSaveFile(const std::filesystem::path& path, std::o
     FileError reason;
     auto bytes = readWholeFile(path, &reason);
     if (!bytes) {
-        err << "tevrin: cannot read " << path.string() << ": " << reasonText(reason) << "\n";
+        err << "tevrin: cannot read " << utf8Of(path) << ": " << reasonText(reason) << "\n";
         return std::nullopt;
     }
     const auto edition = detectEdition(*bytes);
     if (!edition) {
-        err << "tevrin: cannot read " << path.string() << ": the save file format is unknown (not Disk nor CD)\n";
+        err << "tevrin: cannot read " << utf8Of(path) << ": the save file format is unknown (not Disk nor CD)\n";
         return std::nullopt;
     }
     return OpenedSave{std::move(*bytes), *edition};
@@ -43,13 +43,13 @@ CheatFacts cheatsBeside(const std::filesystem::path& save) {
     CheatFacts cheats;
     SaveEdition editionInUse = SaveEdition::Disk; // the probe's edition does not matter here
     probeGameExecutable(folderOf(save), cheats.options, editionInUse);
-    if (cheats.options.mainExeFound) cheats.mainExe = fileInFolder(folderOf(save), "MAIN.EXE").string();
+    if (cheats.options.mainExeFound) cheats.mainExe = utf8Of(fileInFolder(folderOf(save), "MAIN.EXE"));
     return cheats;
 }
 
 // The slot of a file named _SAVEnnn.DAT.
 std::optional<int> slotOfName(const std::filesystem::path& path) {
-    const std::string name = path.filename().string();
+    const std::string name = utf8Of(path.filename());
     if (name.size() != 12 || !equalIgnoringCase(name.substr(0, 5), "_SAVE") ||
         !equalIgnoringCase(name.substr(8), ".DAT"))
         return std::nullopt;
@@ -90,7 +90,7 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     FileError reason;
     const auto text = readWholeFile(edits, &reason);
     if (!text) {
-        err << "tevrin: cannot read " << edits.string() << ": " << reasonText(reason) << "\n";
+        err << "tevrin: cannot read " << utf8Of(edits) << ": " << reasonText(reason) << "\n";
         return 2;
     }
     const auto opened = openSaveFile(save, err);
@@ -100,8 +100,8 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     const ImportResult result = importEdits(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
                                             opened->bytes, opened->edition, cheats, catalogue);
     if (!result.errors.empty()) {
-        for (const std::string& error : result.errors) err << "tevrin: " << edits.string() << ": " << error << "\n";
-        err << "tevrin: nothing was written to " << save.string() << "\n";
+        for (const std::string& error : result.errors) err << "tevrin: " << utf8Of(edits) << ": " << error << "\n";
+        err << "tevrin: nothing was written to " << utf8Of(save) << "\n";
         return 2;
     }
 
@@ -114,7 +114,7 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     if (dryRun || changes.empty()) return 0;
 
     if (FileResult written = writeSaveChanges(save, before, result.sav, opened->edition); !written.ok) {
-        err << "tevrin: cannot write " << save.string() << ": " << reasonText(written.error) << "\n";
+        err << "tevrin: cannot write " << utf8Of(save) << ": " << reasonText(written.error) << "\n";
         return 2;
     }
     if (cheats.options.invincible != result.options.invincible ||

@@ -1,5 +1,7 @@
 #include "save/file_error.h"
 
+#include "save/file_io.h"
+
 namespace tevrin {
 
 std::string reasonText(const FileError& error) {
@@ -47,7 +49,7 @@ std::string reasonText(const FileError& error) {
 }
 
 std::string reasonAbout(const FileError& error, std::string_view shownName) {
-    const std::string name = error.path.filename().string();
+    const std::string name = utf8Of(error.path.filename());
     if (name.empty() || name == shownName) return reasonText(error);
     switch (error.kind) {
     case FileErrorKind::ExecutableChanged:

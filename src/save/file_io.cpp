@@ -6,6 +6,15 @@
 
 namespace tevrin {
 
+std::filesystem::path pathFromUtf8(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string utf8Of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
@@ -17,7 +26,7 @@ std::vector<std::string> regularFileNames(const std::filesystem::path& folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::error_code typeError;
-        if (entry.is_regular_file(typeError)) names.push_back(entry.path().filename().string());
+        if (entry.is_regular_file(typeError)) names.push_back(utf8Of(entry.path().filename()));
     }
     return names;
 }
@@ -25,11 +34,11 @@ std::vector<std::string> regularFileNames(const std::filesystem::path& folder) {
 std::filesystem::path fileInFolder(const std::filesystem::path& folder, std::string_view name) {
     // The name as listed: where names are case-blind the exact name may reach a
     // file listed under other letters.
-    std::filesystem::path found = folder / name;
+    std::filesystem::path found = folder / pathFromUtf8(name);
     bool caseTwinFound = false;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string listed = entry.path().filename().string();
+        const std::string listed = utf8Of(entry.path().filename());
         if (listed == name) return entry.path();
         if (!caseTwinFound && equalIgnoringCase(listed, name)) {
             found = entry.path();

@@ -54,6 +54,11 @@ std::filesystem::path programFolder();
 
 // ---- The same on every system ----
 
+// Paths from the program's UTF-8 text and back. Windows keeps paths in UTF-16,
+// and std::filesystem's own conversions of std::string there do not read UTF-8.
+std::filesystem::path pathFromUtf8(std::string_view text);
+std::string utf8Of(const std::filesystem::path& path);
+
 // Whether two names are the same but for the letter case of ASCII letters.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 

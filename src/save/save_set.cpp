@@ -1,5 +1,6 @@
 #include "save/save_set.h"
 
+#include "save/file_io.h"
 #include "save/save_layout.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ std::vector<bool> takenSlots(const std::filesystem::path& folder, const SaveList
     std::vector<bool> taken(kLastSlot + 1, false);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = utf8Of(entry.path().filename());
         for (std::string_view extension : {".DAT", ".TMP"})
             if (const int slot = slotOfName(name, extension); slot >= 0) taken[static_cast<std::size_t>(slot)] = true;
     }

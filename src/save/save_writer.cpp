@@ -1,5 +1,6 @@
 #include "save/save_writer.h"
 
+#include "save/file_io.h"
 #include "save/save_layout.h"
 #include "save/save_set.h"
 
@@ -32,7 +33,7 @@ FileResult writeSaveChanges(const std::filesystem::path& path, const std::option
                             SaveEdition edition) {
     if (written == edited) return {};
     return writeFields(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
-                       path.filename().string(), written, edited, edition);
+                       utf8Of(path.filename()), written, edited, edition);
 }
 
 SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options) {

@@ -92,7 +92,7 @@ void exportDocument(App& app, int) {
     const FileResult written =
         writeFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     if (written.ok) {
-        app.platform.openWithDesktop(path.string());
+        app.platform.openWithDesktop(utf8Of(path));
         return;
     }
     drawShadowText(app.canvas, Font::Mono, "Could not write Tevrin.txt: " + reasonText(written.error), 8, 8,

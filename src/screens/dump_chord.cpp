@@ -1,5 +1,6 @@
 #include "screens/dump_chord.h"
 
+#include "save/file_io.h"
 #include "save/text_dump.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
@@ -10,12 +11,12 @@ void writeDumpAndOpen(App& app) {
     if (app.edit.session.fileName.empty()) return; // no save open: nothing to show
     const FileResult written = writeTextDump(app.gameFolder, app.edit.session, app.catalogue, app.options);
     if (written.ok) {
-        app.platform.openWithDesktop(textDumpPath(app.gameFolder, app.edit.session).string());
+        app.platform.openWithDesktop(utf8Of(textDumpPath(app.gameFolder, app.edit.session)));
         return;
     }
     // An older dump must not pass for this one: nothing is opened, the board says why.
     if (app.screen != Screen::Board) return;
-    const std::string name = textDumpPath(app.gameFolder, app.edit.session).filename().string();
+    const std::string name = utf8Of(textDumpPath(app.gameFolder, app.edit.session).filename());
     app.help.hovered.clear();
     showHelpText(app, "Could not write " + name + ": " + reasonAbout(written.error, name));
 }

@@ -1,6 +1,7 @@
 #include "screens/open_folder.h"
 
 #include "save/exe_patcher.h"
+#include "save/file_io.h"
 #include "save/save_set.h"
 #include "screens/open_save_flow.h"
 #include "screens/save_chooser.h"
@@ -38,7 +39,7 @@ void openDropped(App& app, const std::filesystem::path& dropped) {
     std::error_code error;
     const bool isFolder = std::filesystem::is_directory(dropped, error);
     switchGameFolder(app, isFolder ? dropped : dropped.parent_path());
-    if (!isFolder && openSaveNamed(app, dropped.filename().string())) return;
+    if (!isFolder && openSaveNamed(app, utf8Of(dropped.filename()))) return;
     if (app.saveList.empty()) {
         returnToWelcomeScreen(app);
     } else {

@@ -1,5 +1,6 @@
 #include "screens/save_chooser.h"
 
+#include "save/file_io.h"
 #include "screens/chooser_scroll.h"
 #include "screens/open_folder.h"
 #include "screens/open_save_flow.h"
@@ -155,7 +156,7 @@ void enterChooser(App& app) {
 
 void runChooserPass(App& app) {
     if (!app.input.dropped.empty()) {
-        openDropped(app, app.input.dropped);
+        openDropped(app, pathFromUtf8(app.input.dropped));
         return;
     }
     if (runHotspotChain(app, kChooserHotspots) == nullptr) clearHighlight(app);

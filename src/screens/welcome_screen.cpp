@@ -1,6 +1,7 @@
 #include "screens/welcome_screen.h"
 
 #include "gamedata/cp1252.h"
+#include "save/file_io.h"
 #include "screens/about_viewer.h"
 #include "screens/new_game.h"
 #include "screens/open_folder.h"
@@ -75,7 +76,7 @@ constexpr int kNoteFolderWidth = 400; // room for the folder names in the first 
 // A folder's name in code page 1252, shortened from the left behind an
 // ellipsis to fit the width.
 std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& folder, int width) {
-    const std::string name = utf8ToCp1252(folder.string());
+    const std::string name = utf8ToCp1252(utf8Of(folder));
     for (std::size_t start = 0; start < name.size(); ++start) {
         const std::string shown = start == 0 ? name : std::string("\x85").append(name, start);
         if (canvas.textWidth(Font::Normal, shown) <= width) return shown;
@@ -169,7 +170,7 @@ void returnToWelcomeScreen(App& app) {
 
 void runWelcomePass(App& app) {
     if (!app.input.dropped.empty()) {
-        openDropped(app, app.input.dropped);
+        openDropped(app, pathFromUtf8(app.input.dropped));
         return;
     }
     if (runHotspotChain(app, kMenuHotspots) != nullptr) return;

@@ -2,6 +2,7 @@
 #include "gamedata/item_catalogue.h"
 #include "gamedata/program_info.h"
 #include "run_program.h"
+#include "save/file_io.h"
 #include "save/hex_text.h"
 #include "save/save_layout.h"
 #include "save/text_dump.h"
@@ -24,7 +25,7 @@ TEST(CommandLine, DumpWritesTheSavesTextWithTheProbedCheatsToStandardOutput) {
     folder.write("MAIN.EXE", hexToBytes("00 5E FC 90 90 90 90 EB 12 00"));
     const auto before = folder.names();
 
-    const ProgramRun run = runTevrin({"--dump", (folder.path() / "_SAVE003.DAT").string()});
+    const ProgramRun run = runTevrin({"--dump", utf8Of(folder.path() / "_SAVE003.DAT")});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, textDump(decodeSave(file, SaveEdition::CD), loadCatalogue(), {true, 0, 1}));
@@ -42,9 +43,10 @@ TEST(CommandLine, DumpFailuresSayWhichFileAndWhyAndWriteNothing) {
         std::string file;
         std::string reason;
     };
-    for (const Case& c : {Case{"_SAVE001.DAT", "unknown"}, Case{"_SAVE002.DAT", "file not found"}}) {
+    for (const Case& c : {Case{"_SAVE001.DAT", "unknown"}, Case{"_SAVE002.DAT", "file not found"},
+                          Case{"\xCE\xA9.DAT", "file not found"}}) { // "Ω.DAT": the name comes back in UTF-8
         SCOPED_TRACE(c.file);
-        const std::string path = (folder.path() / c.file).string();
+        const std::string path = utf8Of(folder.path() / pathFromUtf8(c.file));
         const ProgramRun run = runTevrin({"--dump", path});
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.out, "");
@@ -63,7 +65,8 @@ TEST(CommandLine, AFolderOrSaveIsNamedAloneOrWithGameDir) {
     const std::vector<Case> cases = {
         {{"/games/lol"}, "/games/lol"},
         {{"--scale", "2", "saves/_SAVE001.DAT"}, "saves/_SAVE001.DAT"},
-        {{"--game-dir", "/tmp"}, "/tmp"}, // an existing folder
+        {{"--game-dir", "/tmp"}, "/tmp"},                               // an existing folder
+        {{"L\xC3\xA4nder \xCE\xA9mega"}, "L\xC3\xA4nder \xCE\xA9mega"}, // "Länder Ωmega" in UTF-8
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -71,7 +74,7 @@ TEST(CommandLine, AFolderOrSaveIsNamedAloneOrWithGameDir) {
         for (const std::string& argument : c.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         const CommandLine commandLine = parseCommandLine(argv);
         EXPECT_EQ(commandLine.action, CommandAction::Window);
-        EXPECT_EQ(commandLine.folder, std::filesystem::path(c.folder));
+        EXPECT_EQ(commandLine.folder, pathFromUtf8(c.folder));
     }
 }
 

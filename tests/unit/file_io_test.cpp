@@ -49,6 +49,18 @@ TEST(FileIo, FilesAreNeverReadBeyondTheirBound) {
     EXPECT_EQ(readWholeFile(folder.path() / "big", nullptr, 101)->size(), 101u);
 }
 
+TEST(FileIo, PathsAreMadeFromUtf8AndListedInIt) {
+    const std::string name = "L\xC3\xA4nder \xCE\xA9mega"; // "Länder Ωmega": outside every ANSI code page
+    const std::filesystem::path path = pathFromUtf8(name);
+    EXPECT_EQ(path.u16string(), u"L\u00E4nder \u03A9mega");
+    EXPECT_EQ(utf8Of(path), name);
+
+    TempFolder folder;
+    ASSERT_TRUE(writeFileAtomically(folder.path() / path, bytesOf("x")).ok);
+    EXPECT_EQ(regularFileNames(folder.path()), std::vector<std::string>{name});
+    EXPECT_EQ(fileInFolder(folder.path(), "L\xC3\xA4NDER \xCE\xA9MEGA"), folder.path() / path);
+}
+
 TEST(FileIo, FilesAreFoundWhateverTheirLetterCase) {
     TempFolder folder;
     folder.write("main.exe", bytesOf("x"));

@@ -1,5 +1,7 @@
 #include "save_fixture.h"
 
+#include "save/file_io.h"
+
 #include <algorithm>
 #include <fstream>
 #include <random>
@@ -83,25 +85,25 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::write(std::string_view name, std::span<const std::uint8_t> bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(path_ / tevrin::pathFromUtf8(name), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write a test file");
 }
 
 std::vector<std::uint8_t> TempFolder::read(std::string_view name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(path_ / tevrin::pathFromUtf8(name), std::ios::binary);
     if (!in) throw std::runtime_error("missing test file " + std::string(name));
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool TempFolder::exists(std::string_view name) const {
-    return std::filesystem::exists(path_ / name);
+    return std::filesystem::exists(path_ / tevrin::pathFromUtf8(name));
 }
 
 std::vector<std::string> TempFolder::names() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(path_))
-        names.push_back(entry.path().filename().string());
+        names.push_back(tevrin::utf8Of(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Tevrin.exe under Wine in a real window under Xvfb: the window opens with its
+# Tevrin.exe under Wine in a real window under Xvfb, on a game folder whose name
+# no ANSI code page holds, named on the command line: the window opens with its
 # caption, a Disk save is loaded, the compass is added and the save written with
 # "Yes"; the bytes on disk are then read back with the Linux build, and
 # Tevrin.exe --dump must print exactly what the Linux build prints.
@@ -9,25 +10,31 @@ name=wine_session
 linux_tevrin=$3
 source "$(dirname "$0")/../e2e/lib/session.bash"
 
-# The shared steps read the saves back with the Linux build.
-cp "$1" "$work/Tevrin.exe"
-cp "$linux_tevrin" "$work/tevrin"
+# Wine hands the program its command line read as UTF-8.
+export LC_ALL=C.UTF-8
+top=$work
+game="Länder – Ωmega"
+work=$top/$game # where the shared steps put and read the saves
+trap 'work=$top; cleanup' EXIT
+mkdir "$work"
+cp "$1" "$top/Tevrin.exe"
+cp "$linux_tevrin" "$work/tevrin" # the shared steps read the saves back with the Linux build
 put_save 001 NEWSAVDI "Wine test party"
 cp "$work/_SAVE001.DAT" "$work/original.dat"
 
-version=$(cd "$work" && wine Tevrin.exe --version | cut -d' ' -f2)
+version=$(cd "$top" && wine Tevrin.exe --version | cut -d' ' -f2)
 [ "$version" = "$("$work/tevrin" --version | cut -d' ' -f2)" ] || fail "Tevrin.exe --version says '$version'"
 
 # The same save, dumped by both builds.
-(cd "$work" && wine Tevrin.exe --dump _SAVE001.DAT) >"$work/dump-windows.txt" 2>"$work/stderr.txt" ||
+(cd "$top" && wine Tevrin.exe --dump "$game/_SAVE001.DAT") >"$top/dump-windows.txt" 2>"$work/stderr.txt" ||
     fail "Tevrin.exe --dump failed: $(cat "$work/stderr.txt")"
-"$work/tevrin" --dump "$work/_SAVE001.DAT" >"$work/dump-linux.txt"
-cmp "$work/dump-windows.txt" "$work/dump-linux.txt" || fail "the two builds' dumps differ"
+"$work/tevrin" --dump "$work/_SAVE001.DAT" >"$top/dump-linux.txt"
+cmp "$top/dump-windows.txt" "$top/dump-linux.txt" || fail "the two builds' dumps differ"
 
 # Wine's own processes from an earlier session hold that session's display.
 wineserver -k 2>/dev/null || true
 start_display
-(cd "$work" && exec wine Tevrin.exe) 2>>"$work/stderr.txt" &
+(cd "$top" && exec wine Tevrin.exe "$game") 2>>"$work/stderr.txt" &
 app_pid=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tevrin - ' | head -n 1) ||
     fail "no window appeared: $(cat "$work/stderr.txt")"
@@ -36,7 +43,7 @@ caption=$(xdotool getwindowname "$window")
 wait_pixel 186 380 174,117,60 "the welcome menu"
 
 open_save_row 1
-click_and_wait 600 20 "the compass"        # "ADD COMPASS"
+click_and_wait 600 20 "the compass"       # "ADD COMPASS"
 click_and_wait 40 380 "the save question" # "SAVE"
 save_with_yes 001 "$work/original.dat"
 expect_running
