@@ -20,7 +20,7 @@ triplet=x86_64-w64-mingw32
 jobs=$(nproc)
 cache=${TEVRIN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tevrin-windows}
 build=$root/build/windows
-recipe=1 # raise when the way the libraries are built changes
+recipe=2 # raise when the way the libraries are built changes
 
 scripts/install-deps.sh
 
@@ -114,10 +114,10 @@ build_libraries() {
         -DSDL_DIRECTX=OFF -DSDL_WASAPI=OFF -DSDL_RENDER_D3D=OFF -DSDL_LOCALE=OFF
 
     src=$(unpack_source libsdl2-image "${versions[libsdl2-image]}")
-    # Its own PNG and JPEG decoders; no other format.
+    # Its own PNG, JPEG and GIF decoders (the pictures Tevrin holds); no other format.
     cross_cmake "$src" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_VENDORED=OFF \
         -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_BACKEND_WIC=OFF \
-        -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+        -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=ON \
         -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
         -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
         -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
