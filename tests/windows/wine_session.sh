@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Tevrin.exe under Wine in a real window under Xvfb, on a game folder whose name
 # no ANSI code page holds, named on the command line: the window opens with its
-# caption, a Disk save is loaded, the compass is added and the save written with
-# "Yes"; the bytes on disk are then read back with the Linux build, and
-# Tevrin.exe --dump must print exactly what the Linux build prints.
+# caption and the folder's chooser, a Disk save is loaded, the compass is added
+# and the save written with "Yes"; the bytes on disk are then read back with the
+# Linux build, and Tevrin.exe --dump must print exactly what the Linux build prints.
 # Usage: wine_session.sh TEVRIN_EXE SOURCE_DIR LINUX_TEVRIN   (WINEPREFIX set up)
 set -euo pipefail
 name=wine_session
@@ -40,9 +40,11 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tevrin - ' | h
     fail "no window appeared: $(cat "$work/stderr.txt")"
 caption=$(xdotool getwindowname "$window")
 [ "$caption" = "Tevrin - The Ultimate Lands Of Lore 1 Trainer ($version)" ] || fail "wrong caption: $caption"
-wait_pixel 186 380 174,117,60 "the welcome menu"
-
-open_save_row 1
+# A folder named alone opens its chooser at once; row 1 opens the save on the board.
+wait_pixel 55 300 166,89,77 "the chooser"
+click 320 158
+wait_not_pixel 55 300 166,89,77 "the board"
+wait_settled
 click_and_wait 600 20 "the compass"       # "ADD COMPASS"
 click_and_wait 40 380 "the save question" # "SAVE"
 save_with_yes 001 "$work/original.dat"
