@@ -21,14 +21,15 @@ namespace tevrin {
 
 namespace {
 
-struct MenuEntry {
+struct MenuRow {
     std::string_view text;
     int top; // the text's top; it is centred on x = 304
 };
 
 constexpr int kMenuCentreX = 304;
 constexpr int kMenuRowStep = 18;
-constexpr std::array<MenuEntry, 4> kMenu = {{
+constexpr std::array<MenuRow, 4> kMenu = {{
+    // in the order of WelcomeEntry
     {"Create new game", 304},
     {"Load existing game", 322},
     {"About this program", 340},
@@ -39,11 +40,11 @@ constexpr int kBlinkSteps = 4;
 constexpr int kBlinkStepMs = 50;
 constexpr int kPointerCycle = 141; // icons 0..140
 
-// Entry n (1..4) in its normal or highlighted colour with its black shadow;
-// presents. The entry's cell is refilled first so anti-aliased edges of the
-// other colour do not build up over repeated redraws.
-void drawMenuEntry(App& app, int n, bool highlighted) {
-    const MenuEntry& entry = kMenu[static_cast<std::size_t>(n - 1)];
+// An entry in its normal or highlighted colour with its black shadow. The
+// entry's cell is refilled first so anti-aliased edges of the other colour do
+// not build up over repeated redraws.
+void drawMenuEntry(App& app, WelcomeEntry n, bool highlighted) {
+    const MenuRow& entry = kMenu[static_cast<std::size_t>(n)];
     Canvas& canvas = app.canvas;
     const TextSize size = canvas.measure(Font::Normal, entry.text);
     const int x = kMenuCentreX - size.width / 2;
@@ -52,13 +53,14 @@ void drawMenuEntry(App& app, int n, bool highlighted) {
     canvas.drawText(Font::Normal, entry.text, x - 2, entry.top, kBlack);
     canvas.drawText(Font::Normal, entry.text, x, entry.top, highlighted ? kMenuHighlight : kMenuNormal);
     markChanged(app);
-    app.welcome.highlighted = highlighted ? n : 0;
+    app.welcome.highlighted = highlighted ? std::optional(n) : std::nullopt;
 }
 
 void drawMenu(App& app) {
     drawBevelPanel(app.canvas, 178, 300, 256, 86, PanelPalette::Ochre);
-    for (int n = 4; n >= 2; --n) drawMenuEntry(app, n, false);
-    drawMenuEntry(app, 1, true);
+    for (const WelcomeEntry n : {WelcomeEntry::Leave, WelcomeEntry::About, WelcomeEntry::LoadGame})
+        drawMenuEntry(app, n, false);
+    drawMenuEntry(app, WelcomeEntry::NewGame, true);
 }
 
 void drawEditionLabel(App& app) {
@@ -103,14 +105,16 @@ void drawNoSavesNote(App& app) {
     }
 }
 
-void hoverEntry(App& app, int n) {
+void hoverEntry(App& app, int arg) {
+    const auto n = static_cast<WelcomeEntry>(arg);
     if (app.welcome.highlighted == n) return;
-    if (app.welcome.highlighted != 0) drawMenuEntry(app, app.welcome.highlighted, false);
+    if (app.welcome.highlighted) drawMenuEntry(app, *app.welcome.highlighted, false);
     drawMenuEntry(app, n, true);
 }
 
-void chooseEntry(App& app, int n) {
-    if (app.welcome.highlighted != 0) drawMenuEntry(app, app.welcome.highlighted, false);
+void chooseEntry(App& app, int arg) {
+    const auto n = static_cast<WelcomeEntry>(arg);
+    if (app.welcome.highlighted) drawMenuEntry(app, *app.welcome.highlighted, false);
     for (int step = 0; step < kBlinkSteps; ++step) {
         drawMenuEntry(app, n, true);
         pause(app, kBlinkStepMs);
@@ -121,26 +125,36 @@ void chooseEntry(App& app, int n) {
     app.edit.hand.item = 0;
     setPointer(app, 0);
     switch (n) {
-    case 1:
+    case WelcomeEntry::NewGame:
         startNewGame(app);
         break;
-    case 2:
+    case WelcomeEntry::LoadGame:
         enterChooser(app);
         break;
-    case 3:
+    case WelcomeEntry::About:
         enterAboutViewer(app); // screen 7
         break;
-    default:
+    case WelcomeEntry::Leave:
         requestClose(app); // asks first when items in hand would be lost
         break;
     }
 }
 
+constexpr int argOf(WelcomeEntry entry) {
+    return static_cast<int>(entry);
+}
+
 constexpr std::array<Hotspot, 4> kMenuHotspots = {{
-    {"CREATE NEW GAME", {212, 314, 378, 331}, 1, nullptr, chooseEntry, nullptr, hoverEntry},
-    {"LOAD EXISTING GAME", {212, 332, 378, 349}, 2, nullptr, chooseEntry, nullptr, hoverEntry},
-    {"ABOUT THIS PROGRAM", {212, 350, 378, 367}, 3, nullptr, chooseEntry, nullptr, hoverEntry},
-    {"LEAVE TEVRIN", {212, 368, 378, 385}, 4, nullptr, chooseEntry, nullptr, hoverEntry},
+    {"CREATE NEW GAME", {212, 314, 378, 331}, argOf(WelcomeEntry::NewGame), nullptr, chooseEntry, nullptr, hoverEntry},
+    {"LOAD EXISTING GAME",
+     {212, 332, 378, 349},
+     argOf(WelcomeEntry::LoadGame),
+     nullptr,
+     chooseEntry,
+     nullptr,
+     hoverEntry},
+    {"ABOUT THIS PROGRAM", {212, 350, 378, 367}, argOf(WelcomeEntry::About), nullptr, chooseEntry, nullptr, hoverEntry},
+    {"LEAVE TEVRIN", {212, 368, 378, 385}, argOf(WelcomeEntry::Leave), nullptr, chooseEntry, nullptr, hoverEntry},
 }};
 
 } // namespace

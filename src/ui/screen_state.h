@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,11 @@ struct HelpLineState {
     int messageY = -1;
 };
 
+// The welcome menu's entries, top to bottom.
+enum class WelcomeEntry { NewGame, LoadGame, About, Leave };
+
 struct WelcomeState {
-    int highlighted = 0; // main menu entry 0..4
+    std::optional<WelcomeEntry> highlighted; // none while an entry blinks and after it was chosen
 };
 
 struct ChooserState {
