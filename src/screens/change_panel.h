@@ -21,8 +21,7 @@ inline constexpr Rect kChangePanel{70, 20, 570, 270};
 inline constexpr Rect kChangeListBox{86, 48, 514, 188};
 inline constexpr int kChangeListRows = 8;
 
-// Buttons: two at the places of every question panel, or three.
-inline constexpr Rect kTwoButtons[] = {{190, 225, 290, 255}, {350, 225, 450, 255}};
+// Buttons: two at the places of every question panel (kQuestionButtons), or three.
 inline constexpr Rect kThreeButtons[] = {{110, 225, 210, 255}, {270, 225, 370, 255}, {430, 225, 530, 255}};
 
 struct ChangePanelText {

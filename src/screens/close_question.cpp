@@ -88,7 +88,7 @@ void showUnsavedQuestion(App& app, AfterSave then) {
     const bool closing = then == AfterSave::CloseWindow;
     if (app.question.lines.empty()) {
         app.question.lines = handItemLines(app);
-        drawChangePanel(app, {"Items that no save holds", "Close anyway?", {"Close", "Go back"}, kTwoButtons});
+        drawChangePanel(app, {"Items that no save holds", "Close anyway?", {"Close", "Go back"}, kQuestionButtons});
     } else {
         drawChangePanel(app, {"Unsaved changes to \"" + app.edit.session.fileName + "\"",
                               closing ? "Save them before closing?" : "Save them before opening another save?",

@@ -17,6 +17,9 @@ namespace {
 constexpr Rgb kBarFrame{142, 113, 93};
 constexpr int kCurrentBarX = 500;
 constexpr int kMaximumBarX = 534;
+// Where a drag sets each bar, in both panels.
+constexpr Rect kCurrentBarHotspot{498, 38, 516, 244};
+constexpr Rect kMaximumBarHotspot{532, 38, 550, 244};
 
 using PointsMember = PerSlot<std::uint16_t> Sav::*;
 
@@ -183,17 +186,17 @@ constexpr auto kHealthExe = withExecutable<PanelState::HealthPanel>;
 constexpr auto kMagicExe = withExecutable<PanelState::MagicPanel>;
 
 constexpr Hotspot kPointsHotspots[] = {
-    {.name = "HP CUR", .rect = {498, 38, 516, 244}, .arg = 2 * kHealth, .condition = kHealthOpen, .onDrag = dragPoints},
+    {.name = "HP CUR", .rect = kCurrentBarHotspot, .arg = 2 * kHealth, .condition = kHealthOpen, .onDrag = dragPoints},
     {.name = "HP MAX",
-     .rect = {532, 38, 550, 244},
+     .rect = kMaximumBarHotspot,
      .arg = 2 * kHealth + 1,
      .condition = kHealthOpen,
      .onDrag = dragPoints},
     {"INVINCIBLE", {223, 199, 242, 219}, kHealth, kHealthExe, toggleOption},
     {"INVINCIBLE", {243, 199, 487, 221}, kHealth, kHealthExe},
-    {.name = "MP CUR", .rect = {498, 38, 516, 244}, .arg = 2 * kMagic, .condition = kMagicOpen, .onDrag = dragPoints},
+    {.name = "MP CUR", .rect = kCurrentBarHotspot, .arg = 2 * kMagic, .condition = kMagicOpen, .onDrag = dragPoints},
     {.name = "MP MAX",
-     .rect = {532, 38, 550, 244},
+     .rect = kMaximumBarHotspot,
      .arg = 2 * kMagic + 1,
      .condition = kMagicOpen,
      .onDrag = dragPoints},

@@ -73,7 +73,7 @@ void dragSkill(App& app, int index) {
 void removeCharacter(App& app, int) {
     const int slot = app.board.slot;
     app.edit.session.sav.chrStatus[slot] = 0;
-    app.canvas.drawImage("NOCHR" + std::to_string(slot), partySlotLeft(slot), 286, 132, 68);
+    app.canvas.drawImage("NOCHR" + std::to_string(slot), partySlotRect(slot));
     selectPartySlot(app, 0);
     closePanel(app);
     markChanged(app);

@@ -13,7 +13,7 @@ inline constexpr Rect kPanelArea{224, 0, 575, 239};
 
 // The panel picture stretched over the panel area.
 inline void drawPanelPicture(Canvas& canvas, std::string_view name) {
-    canvas.drawImage(name, kPanelArea.x1, kPanelArea.y1, kPanelArea.width(), kPanelArea.height());
+    canvas.drawImage(name, kPanelArea);
 }
 
 } // namespace tevrin

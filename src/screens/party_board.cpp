@@ -14,8 +14,10 @@ namespace tevrin {
 
 namespace {
 
+// The selection frame reaches one pixel past the slot's picture on the right and below.
 void outlineSlot(App& app, int slot, Rgb colour) {
-    app.canvas.drawRectOutline(partySlotLeft(slot), 286, partySlotLeft(slot) + 132, 354, colour);
+    const Rect place = partySlotRect(slot);
+    app.canvas.drawRectOutline(place.x1, place.y1, place.x2 + 1, place.y2 + 1, colour);
 }
 
 void drawOtherSaveButton(App& app) {
@@ -51,11 +53,11 @@ void drawPartySlot(App& app, int slot) {
     const Sav& sav = app.edit.session.sav;
     const std::uint16_t status = sav.chrStatus[slot];
     if (status == 0) return;
-    const int x = partySlotLeft(slot);
-    app.canvas.drawImage("CHR_BOARD", x, 286, 132, 68);
-    app.canvas.drawImage("CHR" + std::to_string(sav.chrCharacter[slot]), x + 34, 288, 62, 64);
-    if (status & 128) app.canvas.drawImage("POIS", x + 34, 288, 62, 64);
-    if (status & 64) app.canvas.drawImage("STON", x + 34, 288, 62, 64);
+    const Rect portrait = partyPortraitRect(slot);
+    app.canvas.drawImage("CHR_BOARD", partySlotRect(slot));
+    app.canvas.drawImage("CHR" + std::to_string(sav.chrCharacter[slot]), portrait);
+    if (status & 128) app.canvas.drawImage("POIS", portrait);
+    if (status & 64) app.canvas.drawImage("STON", portrait);
 }
 
 void selectPartySlot(App& app, int slot) {

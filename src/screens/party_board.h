@@ -18,9 +18,15 @@ void drawSpecialItems(App& app);
 // "OTHER SAVE" in the edition strip: back to the save chooser.
 inline constexpr Rect kOtherSaveButton{104, 189, 178, 209};
 
-// Left edge of party slot 0..2 on the board (its pictures are 132 x 68 at y 286).
-constexpr int partySlotLeft(int slot) {
-    return 184 + 150 * slot;
+// Party slot 0..2 on the board: the slot's picture, 132 x 68.
+constexpr Rect partySlotRect(int slot) {
+    const int left = 184 + 150 * slot;
+    return {left, 286, left + 131, 353};
+}
+// The character's portrait inside the slot, 62 x 64.
+constexpr Rect partyPortraitRect(int slot) {
+    const Rect outer = partySlotRect(slot);
+    return {outer.x1 + 34, outer.y1 + 2, outer.x1 + 95, outer.y1 + 65};
 }
 
 // Hotspot tables, each in its test order.
@@ -49,8 +55,7 @@ void runBoardPass(App& app);
 void runSaveConfirmPass(App& app);
 void openSaveConfirmation(App& app);
 
-// The panel under the save question that names the items the save leaves out.
-inline constexpr Rect kSaveNotePanel{90, 282, 550, 320};
+// The note under the save question that names the items the save leaves out:
 // "The item in hand and 2 spare items are not part of the save"; "" when nothing is left out.
 std::string itemsOutsideSaveNote(bool itemInHand, int spareItems);
 

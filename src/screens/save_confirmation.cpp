@@ -26,8 +26,7 @@ namespace tevrin {
 namespace {
 
 constexpr int kSavingPauseMs = 300;
-constexpr Rect kNothingPanel{170, 125, 470, 275};
-constexpr Rect kOkButton{270, 225, 370, 255};
+constexpr const Rect& kOkButton = kThreeButtons[1]; // under the middle of the panel
 
 // After a write the record is read back from the file: after an overwrite it
 // holds the newer game with this session's changes in it.
@@ -60,8 +59,7 @@ constexpr Hotspot kNothingHotspots[] = {
 
 void drawNothingToSave(App& app) {
     Canvas& canvas = app.canvas;
-    const Rect& panel = kNothingPanel;
-    drawBevelPanel(canvas, panel, PanelPalette::Red);
+    drawBevelPanel(canvas, kQuestionPanel, PanelPalette::Red);
     drawBevelPanel(canvas, kOkButton, PanelPalette::Red);
     drawCentredShadowText(canvas, Font::Normal, "Nothing to save", 320, 160, TextColour::Gold);
     drawCentredShadowText(canvas, Font::Normal, "OK", 318, 226, TextColour::White);
@@ -92,7 +90,7 @@ void openSaveConfirmation(App& app) {
     drawChangePanel(app, {"Changes to \"" + app.edit.session.fileName + "\"",
                           "Do you confirm you want to save them?",
                           {"Yes", "No"},
-                          kTwoButtons});
+                          kQuestionButtons});
     drawChangePanelNote(app, itemsOutsideSaveNote(app.edit.hand.item != 0, spareItemCount(app)));
 }
 

@@ -97,6 +97,10 @@ void Canvas::drawImage(std::string_view name, int x, int y, int width, int heigh
     if (const Image* image = images_.find(name)) drawImage(*image, x, y, width, height);
 }
 
+void Canvas::drawImage(std::string_view name, const Rect& place) {
+    drawImage(name, place.x1, place.y1, place.width(), place.height());
+}
+
 void Canvas::drawImage(const Image& image, int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (image.width == width && image.height == height)

@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/image.h"
 #include "ui/image_store.h"
+#include "ui/rect.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +37,8 @@ public:
     // The store's picture stretched to the rectangle; an unknown name draws nothing.
     void drawImage(std::string_view name, int x, int y, int width, int height);
     void drawImage(const Image& image, int x, int y, int width, int height);
+    // The same over a rectangle (inclusive).
+    void drawImage(std::string_view name, const Rect& place);
     // Item icon 0..151 at 40 x 40; an unknown number draws nothing.
     void drawIcon(int icon, int x, int y);
 

@@ -82,9 +82,8 @@ void drawCentredShadowText(Canvas& canvas, Font font, std::string_view text, int
 
 void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view line2, std::string_view line3,
                        std::string_view caption1, std::string_view caption2) {
-    drawBevelPanel(canvas, 170, 125, 300, 150, PanelPalette::Red);
-    drawBevelPanel(canvas, 190, 225, 100, 30, PanelPalette::Red);
-    drawBevelPanel(canvas, 350, 225, 100, 30, PanelPalette::Red);
+    drawBevelPanel(canvas, kQuestionPanel, PanelPalette::Red);
+    for (const Rect& button : kQuestionButtons) drawBevelPanel(canvas, button, PanelPalette::Red);
     drawCentredShadowText(canvas, Font::Normal, line1, 320, 135, TextColour::Gold);
     drawCentredShadowText(canvas, Font::Normal, line2, 320, 160, TextColour::Gold);
     drawCentredShadowText(canvas, Font::Normal, line3, 320, 185, TextColour::Gold);

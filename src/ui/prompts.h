@@ -29,7 +29,10 @@ void drawBevelPanel(Canvas& canvas, const Rect& outer, PanelPalette palette);
 void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int y, TextColour colour);
 // The same centred on cx; only gold and white are known, other colours draw in the shadow colour.
 void drawCentredShadowText(Canvas& canvas, Font font, std::string_view text, int cx, int y, TextColour colour);
-// The 300 x 150 question panel with two buttons; the caller presents and hit-tests.
+// The question panel and its two buttons as drawn.
+inline constexpr Rect kQuestionPanel{170, 125, 470, 275};
+inline constexpr Rect kQuestionButtons[] = {{190, 225, 290, 255}, {350, 225, 450, 255}};
+// Draws the question panel; the caller presents and hit-tests.
 void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view line2, std::string_view line3,
                        std::string_view caption1, std::string_view caption2);
 

@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 #include "save/save_layout.h"
+#include "screens/change_panel.h"
 #include "screens/party_board.h"
 
 namespace tevrin {
@@ -150,7 +151,7 @@ TEST(SaveNote, NamesTheItemsTheSaveLeavesOut) {
 
 TEST_F(BoardSaveTest, TheQuestionNotesItemsOutsideTheSaveAndYesKeepsTheHandOnThePointer) {
     const Rgb noteFace{166, 89, 77};
-    const int noteX = kSaveNotePanel.x1 + 10, noteY = kSaveNotePanel.y2 - 8;
+    const int noteX = kChangePanelNote.x1 + 10, noteY = kChangePanelNote.y2 - 8;
     step([&](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
     EXPECT_NE(platform.presentedPixel(noteX, noteY), noteFace) << "nothing left out: no note";
     step([&](ScriptedPlatform& p) { p.click(kNoX, kNoY); });

@@ -7,6 +7,7 @@
 #include "save/save_writer.h"
 #include "screens/change_panel.h"
 #include "ui/edit_history.h"
+#include "ui/prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +115,10 @@ TEST_F(SaveQuestionsTest, ClosingWithUnsavedWorkAsks) {
         {"Enter saves", true, 0, [](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); }, true, true},
         {"Escape goes back", true, 0, [](ScriptedPlatform& p) { p.key(Key::Escape); }, false, false},
         {"an item in hand, closed anyway", false, 44,
-         [](ScriptedPlatform& p) { p.click(buttonX(kTwoButtons[0]), buttonY(kTwoButtons[0])); }, true, false},
+         [](ScriptedPlatform& p) { p.click(buttonX(kQuestionButtons[0]), buttonY(kQuestionButtons[0])); }, true, false},
         {"an item in hand, go back", false, 44,
-         [](ScriptedPlatform& p) { p.click(buttonX(kTwoButtons[1]), buttonY(kTwoButtons[1])); }, false, false},
+         [](ScriptedPlatform& p) { p.click(buttonX(kQuestionButtons[1]), buttonY(kQuestionButtons[1])); }, false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
