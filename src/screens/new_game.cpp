@@ -7,6 +7,7 @@
 #include "screens/open_save_flow.h"
 #include "screens/welcome_screen.h"
 #include "ui/app.h"
+#include "ui/input.h"
 #include "ui/prompts.h"
 
 namespace tevrin {
@@ -65,9 +66,14 @@ void createNewGame(App& app, SaveEdition templateEdition) {
     }
     markChanged(app);
     const std::string name = readLine(app, {kLineFieldX, kLineFieldY, kLineFieldRight, kGameNameChars, kWhite, kBlack});
-    if (!app.platform.windowOpen() || name.empty()) {
+    // An empty name, or the window closed or asked to close, cancels the new
+    // game and ends the program -- asking first, over the menu, when items
+    // outside any save would be lost.
+    if (!app.platform.windowOpen() || app.input.closeRequested || name.empty()) {
         cancelNewGame(app.gameFolder, *slot);
-        app.platform.closeWindow();
+        app.input.closeRequested = false;
+        requestClose(app);
+        if (app.input.closeRequested) returnToWelcomeScreen(app);
         return;
     }
     if (const FileResult finished = finishNewGame(app.gameFolder, *slot, name); !finished.ok) {

@@ -102,6 +102,45 @@ TEST_F(NewGame, ClosingTheWindowDuringTheNameRemovesTheTemporaryFile) {
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.DAT"));
 }
 
+// A close request, or an empty name, while the name is typed: the new game is
+// cancelled before anything else, and the program ends -- asking first, over
+// the menu, when the spare slots hold items.
+struct NameCancelCase {
+    const char* what;
+    bool closeRequest; // else an empty name
+    bool spareItem;
+};
+
+class NameCancel : public FrontTest, public testing::WithParamInterface<NameCancelCase> {};
+
+TEST_P(NameCancel, CreatesNothingAndClosesOrAsks) {
+    const NameCancelCase& c = GetParam();
+    addMainExe();
+    platform.wait(1000).click(kMenuX, kMenuCreateY).wait(500);
+    if (c.closeRequest)
+        platform.type("Half").close().wait(1000);
+    else
+        platform.key(Key::Enter).wait(1000);
+    run([&] {
+        if (c.spareItem) app->edit.hand.spares[0][0] = 18;
+    });
+    EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.TMP"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE000.DAT"));
+    EXPECT_TRUE(app->saveList.empty());
+    // Closed by the program (the script left unfinished), or the question waits to the script's end.
+    EXPECT_EQ(platform.scriptDone(), c.spareItem);
+    if (!c.spareItem) return;
+    EXPECT_EQ(app->screen, Screen::UnsavedQuestion);
+    EXPECT_EQ(app->question.origin, QuestionOrigin::Welcome);
+    EXPECT_EQ(app->edit.hand.spares[0][0], 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Front, NameCancel,
+                         testing::Values(NameCancelCase{"CloseRequest", true, false},
+                                         NameCancelCase{"CloseRequestWithSpareItems", true, true},
+                                         NameCancelCase{"EmptyNameWithSpareItems", false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(NewGame, OnlyAllThousandSlotsTakenRefuseAndGoBackToTheMenu) {
     addMainExe();
     for (int slot = 0; slot <= 999; ++slot) writeFile(folder / slotFileName(slot, ".DAT"), {1, 2, 3});
