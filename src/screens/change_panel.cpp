@@ -37,13 +37,6 @@ std::string fitted(const Canvas& canvas, std::string line) {
     return line + "\u2026";
 }
 
-void drawCentred(Canvas& canvas, std::string_view text, int cx, int y, Rgb colour) {
-    const int x = cx - canvas.measureUtf8(Font::Normal, text).width / 2;
-    canvas.drawUtf8Text(Font::Normal, text, x - 2, y, kShadow);
-    canvas.drawUtf8Text(Font::Normal, text, x, y + 2, kShadow);
-    canvas.drawUtf8Text(Font::Normal, text, x, y, colour);
-}
-
 // A raised button with a triangle pointing up or down.
 void drawArrowButton(Canvas& canvas, const Rect& place, bool up) {
     drawBevelPanel(canvas, place, PanelPalette::Red);
@@ -114,14 +107,15 @@ void drawChangePanel(App& app, const ChangePanelText& text) {
     Canvas& canvas = app.canvas;
     const Rect& panel = kChangePanel;
     drawBevelPanel(canvas, panel, PanelPalette::Red);
-    drawCentred(canvas, text.title, 320, panel.y1 + 6, kGold);
+    drawCentredShadowUtf8(canvas, Font::Normal, text.title, 320, panel.y1 + 6, TextColour::Gold);
     app.question.top = std::clamp(app.question.top, 0, lastTop(app));
     drawList(app);
-    drawCentred(canvas, text.question, 320, kChangeListBox.y2 + 8, kGold);
+    drawCentredShadowUtf8(canvas, Font::Normal, text.question, 320, kChangeListBox.y2 + 8, TextColour::Gold);
     for (std::size_t i = 0; i < text.captions.size() && i < text.buttons.size(); ++i) {
         const Rect& button = text.buttons[i];
         drawBevelPanel(canvas, button, PanelPalette::Red);
-        drawCentred(canvas, text.captions[i], (button.x1 + button.x2) / 2 - 2, button.y1 + 1, kWhite);
+        drawCentredShadowUtf8(canvas, Font::Normal, text.captions[i], (button.x1 + button.x2) / 2 - 2, button.y1 + 1,
+                              TextColour::White);
     }
     markChanged(app);
 }
@@ -130,7 +124,7 @@ void drawChangePanelNote(App& app, std::string_view note) {
     if (note.empty()) return;
     const Rect& panel = kChangePanelNote;
     drawBevelPanel(app.canvas, panel, PanelPalette::Red);
-    drawCentred(app.canvas, note, 320, panel.y1 + 8, kGold);
+    drawCentredShadowUtf8(app.canvas, Font::Normal, note, 320, panel.y1 + 8, TextColour::Gold);
     markChanged(app, panel);
 }
 

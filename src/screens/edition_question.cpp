@@ -4,6 +4,7 @@
 #include "screens/error_panel.h"
 #include "screens/new_game.h"
 #include "screens/open_save_flow.h"
+#include "screens/welcome_screen.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"
@@ -48,12 +49,35 @@ void drawEditionQuestion(App& app) {
     markChanged(app);
 }
 
+// Enter answers with the left button ("Disk"); Escape cancels: a new game
+// goes back to the menu with nothing made, a repair back to the error panel
+// with the file untouched.
 void runNewGameEditionPass(App& app) {
-    runHotspotChain(app, kNewGameHotspots);
+    switch (takeKeyAnswer(app)) {
+    case KeyAnswer::Yes:
+        answerNewGame(app, kNewGameHotspots[0].arg);
+        return;
+    case KeyAnswer::No:
+        returnToWelcomeScreen(app);
+        return;
+    case KeyAnswer::None:
+        runHotspotChain(app, kNewGameHotspots);
+        return;
+    }
 }
 
 void runRepairEditionPass(App& app) {
-    runHotspotChain(app, kRepairHotspots);
+    switch (takeKeyAnswer(app)) {
+    case KeyAnswer::Yes:
+        answerRepair(app, kRepairHotspots[0].arg);
+        return;
+    case KeyAnswer::No:
+        showErrorPanel(app, "");
+        return;
+    case KeyAnswer::None:
+        runHotspotChain(app, kRepairHotspots);
+        return;
+    }
 }
 
 } // namespace tevrin

@@ -34,6 +34,7 @@ void moveInHistory(App& app, HistoryMove move) {
     if (app.input.leftHeld || app.input.rightHeld) return;
     const EditStep* step = move == HistoryMove::Undo ? undoStep(app.history) : redoStep(app.history);
     const bool onMap = app.screen == Screen::Map;
+    std::string message = move == HistoryMove::Undo ? "Nothing to undo" : "Nothing to redo";
     if (step != nullptr) {
         const EditSnapshot& from = move == HistoryMove::Undo ? step->after : step->before;
         const EditSnapshot& to = move == HistoryMove::Undo ? step->before : step->after;
@@ -41,17 +42,19 @@ void moveInHistory(App& app, HistoryMove move) {
         setPointerToHand(app);
         if (onMap) {
             drawMapScreen(app);
-            return; // the map has no help line
+        } else {
+            const PanelState panel = app.board.panel;
+            const int slot = app.board.slot;
+            redrawBoard(app);
+            reopenPanel(app, panel, slot);
         }
-        const PanelState panel = app.board.panel;
-        const int slot = app.board.slot;
-        redrawBoard(app);
-        reopenPanel(app, panel, slot);
         const std::string name = stepName(from, to, app.edit.session.edition, app.catalogue);
-        showMessage(app, (move == HistoryMove::Undo ? "Undone: " : "Redone: ") + name);
-        return;
+        message = (move == HistoryMove::Undo ? "Undone: " : "Redone: ") + name;
     }
-    if (!onMap) showMessage(app, move == HistoryMove::Undo ? "Nothing to undo" : "Nothing to redo");
+    if (onMap)
+        showMapNote(app, message);
+    else
+        showMessage(app, message);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void showErrorPanel(App& app, std::string_view repairFailure) {
 }
 
 void runErrorPanelPass(App& app) {
-    runHotspotChain(app, kErrorHotspots);
+    if (!answerQuestionByKey(app, kErrorHotspots[0], kErrorHotspots[1])) runHotspotChain(app, kErrorHotspots);
 }
 
 } // namespace tevrin

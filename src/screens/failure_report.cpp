@@ -21,12 +21,15 @@ void reportFailure(App& app, std::string_view caption, std::string_view reason, 
     drawCentredShadowText(app.canvas, Font::Normal, footer, 320, 248, TextColour::Gold);
     markChanged(app);
     presentChanges(app);
-    while (app.platform.windowOpen()) {
+    // A click, Enter or Escape goes on; so does a close request, which the next pass answers.
+    while (app.platform.windowOpen() && !app.input.closeRequested) {
         const auto event = nextInputEvent(app, -1);
         if (!event) continue;
         applyWaitEvent(app, *event);
         const bool leftPress = event->type == EventType::ButtonDown && event->button == MouseButton::Left;
-        if (leftPress || (event->type == EventType::KeyDown && event->key == Key::Enter)) break;
+        const bool answerKey =
+            event->type == EventType::KeyDown && (event->key == Key::Enter || event->key == Key::Escape);
+        if (leftPress || answerKey) break;
     }
     app.input.keyHeld = Key::None;
 }

@@ -18,8 +18,8 @@ inline constexpr int kLineFieldRight = 574;
 void drawLinePanel(App& app, std::string_view caption);
 
 // The panel with the caption, the reason in the field and the footer below
-// it, then a wait for a left press or Enter (or the window being closed); the
-// press is the wait's own and reaches no hotspot.
+// it, then a wait for a left press, Enter or Escape (or the window being
+// closed or asked to close); the press is the wait's own and reaches no hotspot.
 void reportFailure(App& app, std::string_view caption, std::string_view reason, std::string_view footer);
 
 } // namespace tevrin

@@ -5,6 +5,7 @@
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
+#include "ui/help_line.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"
 
@@ -54,6 +55,20 @@ void drawHelpPanel(App& app) {
         drawCentredShadowText(canvas, Font::Normal, text, 320, y, TextColour::Gold);
     drawCentredShadowText(canvas, Font::Normal, "OK", 320, 301, TextColour::White);
     markChanged(app);
+}
+
+void drawNote(App& app) {
+    if (app.map.note.empty()) return;
+    Canvas& canvas = app.canvas;
+    const Rect& panel = kMapNotePanel;
+    drawBevelPanel(canvas, panel, PanelPalette::Red);
+    const HelpLines lines =
+        wrapHelpText(app.map.note, [&](std::string_view text) { return canvas.measureUtf8(Font::Normal, text).width; });
+    const int centreX = (panel.x1 + panel.x2) / 2;
+    const int top = lines.second.empty() ? panel.y1 + 14 : panel.y1 + 5;
+    drawCentredShadowUtf8(canvas, Font::Normal, lines.first, centreX, top, TextColour::Gold);
+    drawCentredShadowUtf8(canvas, Font::Normal, lines.second, centreX, top + 19, TextColour::Gold);
+    markChanged(app, panel);
 }
 
 void closeMap(App& app, int) {
@@ -109,6 +124,7 @@ constexpr std::array<Hotspot, 1> kHelpHotspots = {{
 
 void enterMapScreen(App& app) {
     app.input.leftHeld = false; // the click that opened the map must not move the party
+    app.map.note.clear();
     resumeArrow(app);
     drawMapScreen(app);
 }
@@ -128,6 +144,7 @@ void drawMapScreen(App& app) {
     drawCaption(canvas, "MOVE CAMP", 342);
     drawCaption(canvas, "CLOSE MAP", 372);
     stepArrow(app);
+    drawNote(app);
     app.wakeAfterMs = kArrowFrameMs; // the pulse goes on without input
     if (!app.map.helpShown) {
         app.screen = Screen::MapHelp;
@@ -152,15 +169,27 @@ void stepArrow(App& app) {
     app.map.arrowClockMs = now;
 }
 
+void showMapNote(App& app, std::string_view utf8) {
+    app.map.note = utf8;
+    app.map.noteUntilMs = app.platform.nowMs() + kMapNoteMs;
+    drawNote(app);
+}
+
 void runMapPass(App& app) {
-    stepArrow(app);
+    if (!app.map.note.empty() && app.platform.nowMs() >= app.map.noteUntilMs) {
+        app.map.note.clear();
+        drawMapScreen(app); // the map under the note again
+    } else {
+        stepArrow(app);
+        drawNote(app); // over the arrow
+    }
     app.wakeAfterMs = kArrowFrameMs;
     if (runEditorKeys(app)) return;
     runHotspotChain(app, kMapHotspots);
 }
 
 void runMapHelpPass(App& app) {
-    runHotspotChain(app, kHelpHotspots);
+    if (!answerQuestionByKey(app, kHelpHotspots[0], kHelpHotspots[0])) runHotspotChain(app, kHelpHotspots);
 }
 
 } // namespace tevrin

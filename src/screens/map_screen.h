@@ -3,9 +3,19 @@
 // help panel. Entered from the board's "MAP" (enterMapScreen) or from the
 // board's map list; left for the board by "CLOSE MAP" or "MOVE CAMP".
 
+#include "ui/rect.h"
+
+#include <string_view>
+
 namespace tevrin {
 
 struct App;
+
+// The map has no help line: its messages ("Undone: Conrad: health 120 → 34")
+// show in a panel over the foot of the map surface for a moment.
+inline constexpr Rect kMapNotePanel{14, 344, 453, 393};
+inline constexpr int kMapNoteMs = 2500;
+void showMapNote(App& app, std::string_view utf8);
 
 // The map picture, the two captions and the arrow; on the first drawing of a
 // run the help panel over it.

@@ -50,12 +50,18 @@ void drawShadowed(Canvas& canvas, Font font, std::string_view text, int x, int y
 
 } // namespace
 
-bool answerQuestionByKey(App& app, const Hotspot& yes, const Hotspot& no) {
+KeyAnswer takeKeyAnswer(App& app) {
     const Key key = app.input.keyHeld;
-    if (key != Key::Enter && key != Key::Escape) return false;
+    if (key != Key::Enter && key != Key::Escape) return KeyAnswer::None;
     app.input.keyHeld = Key::None;
-    const Hotspot& answer = key == Key::Enter ? yes : no;
-    answer.onClick(app, answer.arg);
+    return key == Key::Enter ? KeyAnswer::Yes : KeyAnswer::No;
+}
+
+bool answerQuestionByKey(App& app, const Hotspot& yes, const Hotspot& no) {
+    const KeyAnswer answer = takeKeyAnswer(app);
+    if (answer == KeyAnswer::None) return false;
+    const Hotspot& button = answer == KeyAnswer::Yes ? yes : no;
+    button.onClick(app, button.arg);
     return true;
 }
 
@@ -78,6 +84,13 @@ void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int
 
 void drawCentredShadowText(Canvas& canvas, Font font, std::string_view text, int cx, int y, TextColour colour) {
     drawShadowed(canvas, font, text, cx - canvas.textWidth(font, text) / 2, y, textRgb(colour, true));
+}
+
+void drawCentredShadowUtf8(Canvas& canvas, Font font, std::string_view utf8, int cx, int y, TextColour colour) {
+    const int x = cx - canvas.measureUtf8(font, utf8).width / 2;
+    canvas.drawUtf8Text(font, utf8, x - 2, y, kShadow);
+    canvas.drawUtf8Text(font, utf8, x, y + 2, kShadow);
+    canvas.drawUtf8Text(font, utf8, x, y, textRgb(colour, true));
 }
 
 void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view line2, std::string_view line3,

@@ -29,6 +29,8 @@ void drawBevelPanel(Canvas& canvas, const Rect& outer, PanelPalette palette);
 void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int y, TextColour colour);
 // The same centred on cx; only gold and white are known, other colours draw in the shadow colour.
 void drawCentredShadowText(Canvas& canvas, Font font, std::string_view text, int cx, int y, TextColour colour);
+// The same for UTF-8 text (the program's own messages, "Conrad: health 34 → 120").
+void drawCentredShadowUtf8(Canvas& canvas, Font font, std::string_view utf8, int cx, int y, TextColour colour);
 // The question panel and its two buttons as drawn.
 inline constexpr Rect kQuestionPanel{170, 125, 470, 275};
 inline constexpr Rect kQuestionButtons[] = {{190, 225, 290, 255}, {350, 225, 450, 255}};
@@ -40,9 +42,12 @@ void drawQuestionPanel(Canvas& canvas, std::string_view line1, std::string_view 
 inline constexpr Rect kQuestionLeftButton{187, 233, 284, 259};
 inline constexpr Rect kQuestionRightButton{345, 232, 445, 258};
 
-// Keys of a question panel: Enter answers with the left button (Yes), Escape
-// with the right one (No). Runs that button's click action and consumes the
-// key; true when a key answered.
+// The answer a key gives to a question panel: Enter answers Yes (or OK, or the
+// left button), Escape No (or Cancel). The key is consumed when it answers.
+enum class KeyAnswer { None, Yes, No };
+KeyAnswer takeKeyAnswer(App& app);
+// The same for a panel whose two answers are its buttons: runs the click
+// action of the button the key stands for; true when a key answered.
 bool answerQuestionByKey(App& app, const Hotspot& yes, const Hotspot& no);
 
 // Where a line is typed: the echo starts at (x, y) and stays left of `right`

@@ -104,6 +104,8 @@ struct MapState {
     bool helpShown = false;
     ArrowColour arrow;
     std::uint64_t arrowClockMs = 0; // when the arrow's colour last advanced
+    std::string note;               // a message of the program's own over the map, UTF-8; "" for none
+    std::uint64_t noteUntilMs = 0;  // when the note goes
 };
 
 struct AboutState {

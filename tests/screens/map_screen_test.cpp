@@ -167,6 +167,22 @@ TEST_F(MapScreen, PulseRunsOnTheClockAtAboutThirtyFrames) {
     EXPECT_LT(app.map.arrow.green, 200);
 }
 
+TEST_F(MapScreen, EnterOrEscapeAnswersTheHelpPanelsOk) {
+    for (const Key key : {Key::Enter, Key::Escape}) {
+        app.map.helpShown = false;
+        platform.click(109, 380); // the board's "MAP"
+        runScript();
+        ASSERT_EQ(app.screen, Screen::MapHelp);
+        platform.key(key);
+        runScript();
+        EXPECT_EQ(app.screen, Screen::Map) << static_cast<int>(key);
+        EXPECT_TRUE(app.map.helpShown);
+        EXPECT_NE(platform.presentedPixel(100, 280), (Rgb{166, 89, 77})) << "the panel's face is gone";
+        platform.click(560, 380); // CLOSE MAP
+        runScript();
+    }
+}
+
 TEST_F(MapScreen, HelpPanelComesOnceARun) {
     app.map.helpShown = false;
     platform.click(109, 380); // the board's "MAP"

@@ -6,6 +6,7 @@
 #include "board_fixture.h"
 #include "save/save_writer.h"
 #include "screens/change_panel.h"
+#include "screens/map_screen.h"
 #include "ui/edit_history.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,46 @@ TEST_F(UndoTest, TheHelpLineNamesTheStepUndoneAndRedone) {
     EXPECT_EQ(app.help.text, "Redone: Purse: 40 \u2192 32767");
     step([](ScriptedPlatform& p) { p.key(letterKey('Y'), kCtrl); });
     EXPECT_EQ(app.help.text, "Nothing to redo");
+}
+
+TEST_F(UndoTest, OnTheMapANoteNamesTheStepForAMoment) {
+    freshBoard();
+    step([](ScriptedPlatform& p) { p.click(109, 380).wait(10).click(144, 128).wait(300); }); // the party placed
+    ASSERT_EQ(app.screen, Screen::Map);
+    const Rgb panelFace{166, 89, 77};
+    const int faceX = kMapNotePanel.x1 + 6, faceY = kMapNotePanel.y1 + 6; // inside the panel, clear of its text
+    ASSERT_NE(platform.presentedPixel(faceX, faceY), panelFace);
+
+    struct Case {
+        const char* what;
+        KeyModifiers modifiers;
+        Key key;
+        const char* prefix; // and a step's name after it, or the whole note
+        bool named;
+    };
+    const Case cases[] = {
+        {"undo", kCtrl, letterKey('Z'), "Undone: ", true},
+        {"redo", kCtrl, letterKey('Y'), "Redone: ", true},
+        {"nothing to redo", kCtrl, letterKey('Y'), "Nothing to redo", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.open = true;
+        app.input = InputState{};
+        platform.key(c.key, c.modifiers).wait(kMapNoteMs - 100);
+        run();
+        EXPECT_EQ(app.screen, Screen::Map);
+        EXPECT_EQ(app.map.note.rfind(c.prefix, 0), 0u) << app.map.note;
+        EXPECT_EQ(app.map.note.size() > std::string_view(c.prefix).size(), c.named) << app.map.note;
+        EXPECT_EQ(platform.presentedPixel(faceX, faceY), panelFace) << "the note is shown";
+
+        platform.open = true;
+        // The moment is over at the next pass (the loop, started again, first waits for input).
+        platform.wait(200).move(300, 200).wait(50);
+        run();
+        EXPECT_TRUE(app.map.note.empty());
+        EXPECT_NE(platform.presentedPixel(faceX, faceY), panelFace) << "the map under the note again";
+    }
 }
 
 TEST_F(UndoTest, UndoReachesBackOnlyToTheLastSave) {
