@@ -14,8 +14,6 @@ namespace {
 constexpr int kLineHeight = 17;
 constexpr int kTextLeft = kChangeListBox.x1 + 6;
 constexpr int kTextRight = kChangeListBox.x2 - 6;
-constexpr Rect kUpArrow{520, kChangeListBox.y1, 552, kChangeListBox.y1 + 34};
-constexpr Rect kDownArrow{520, kChangeListBox.y2 - 34, 552, kChangeListBox.y2};
 constexpr Rgb kPanelFace{166, 89, 77};
 
 int lineCount(const App& app) {
@@ -56,24 +54,21 @@ void drawList(App& app) {
     for (int row = 0; row < kChangeListRows && top + row < lineCount(app); ++row)
         canvas.drawUtf8Text(Font::Normal, fitted(canvas, app.question.lines[static_cast<std::size_t>(top + row)]),
                             kTextLeft, box.y1 + 2 + row * kLineHeight, kWhite);
-    canvas.fillRect(kUpArrow.x1, kUpArrow.y1, kDownArrow.x2, kDownArrow.y2, kPanelFace);
+    canvas.fillRect(kChangeListUpArrow.x1, kChangeListUpArrow.y1, kChangeListDownArrow.x2, kChangeListDownArrow.y2,
+                    kPanelFace);
     if (lastTop(app) > 0) {
-        drawArrowButton(canvas, kUpArrow, true);
-        drawArrowButton(canvas, kDownArrow, false);
+        drawArrowButton(canvas, kChangeListUpArrow, true);
+        drawArrowButton(canvas, kChangeListDownArrow, false);
     }
-    markChanged(app, {box.x1, box.y1, kDownArrow.x2, box.y2});
-}
-
-bool inside(const Rect& rect, int x, int y) {
-    return x >= rect.x1 && x <= rect.x2 && y >= rect.y1 && y <= rect.y2;
+    markChanged(app, {box.x1, box.y1, kChangeListDownArrow.x2, box.y2});
 }
 
 // How far the pass's input moves the list; 0 when it is not for the list.
 int scrollStep(App& app) {
     InputState& in = app.input;
     if (in.wheel != 0) return -std::exchange(in.wheel, 0);
-    if (in.click != Click::None && inside(kUpArrow, in.x, in.y)) return -1;
-    if (in.click != Click::None && inside(kDownArrow, in.x, in.y)) return 1;
+    if (in.click != Click::None && kChangeListUpArrow.contains(in.x, in.y)) return -1;
+    if (in.click != Click::None && kChangeListDownArrow.contains(in.x, in.y)) return 1;
     int step = 0;
     switch (in.keyHeld) {
     case Key::Up:

@@ -20,6 +20,9 @@ struct App;
 inline constexpr Rect kChangePanel{70, 20, 570, 270};
 inline constexpr Rect kChangeListBox{86, 48, 514, 188};
 inline constexpr int kChangeListRows = 8;
+// Beside the box when it holds more lines than it shows; a click moves the list by one.
+inline constexpr Rect kChangeListUpArrow{520, kChangeListBox.y1, 552, kChangeListBox.y1 + 34};
+inline constexpr Rect kChangeListDownArrow{520, kChangeListBox.y2 - 34, 552, kChangeListBox.y2};
 
 // Buttons: two at the places of every question panel (kQuestionButtons), or three.
 inline constexpr Rect kThreeButtons[] = {{110, 225, 210, 255}, {270, 225, 370, 255}, {430, 225, 530, 255}};

@@ -83,6 +83,61 @@ TEST_F(SaveQuestionsTest, TheConfirmationListsEachChangeAndScrolls) {
     EXPECT_EQ(fileBytes(), original);
 }
 
+TEST_F(SaveQuestionsTest, ClicksOnTheListsArrowsScrollItWithinItsEnds) {
+    // More changes than the box shows: the panel is drawn with its arrows.
+    sav().money = 1234;
+    sav().chrHPcur[0] = static_cast<std::uint16_t>(sav().chrHPcur[0] + 10);
+    sav().chrHPmax[0] = static_cast<std::uint16_t>(sav().chrHPmax[0] + 10);
+    sav().chrMPcur[0] = static_cast<std::uint16_t>(sav().chrMPcur[0] + 1);
+    sav().chrMPmax[0] = static_cast<std::uint16_t>(sav().chrMPmax[0] + 1);
+    sav().specialItems = static_cast<std::uint8_t>(~sav().specialItems);
+    for (auto& item : sav().backpackItems) item = 0;
+    step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    const int last = static_cast<int>(app.question.lines.size()) - kChangeListRows;
+    ASSERT_GE(last, 2);
+    const Rgb lightEdge{207, 125, 101};
+    for (const Rect& arrow : {kChangeListUpArrow, kChangeListDownArrow})
+        EXPECT_EQ(platform.presentedPixel(arrow.x1 + 1, arrow.y1 + 1), lightEdge) << "the arrow is drawn";
+
+    struct Click {
+        const char* what;
+        const Rect& arrow;
+        int times;
+        int top;
+    };
+    const Click clicks[] = {
+        {"down", kChangeListDownArrow, 1, 1},
+        {"down again", kChangeListDownArrow, 1, 2},
+        {"up", kChangeListUpArrow, 1, 1},
+        {"up to the first line", kChangeListUpArrow, 1, 0},
+        {"up at the first line", kChangeListUpArrow, 1, 0},
+        {"down past the end", kChangeListDownArrow, last + 2, last},
+    };
+    // The presented first row of the box: drawn anew from the first line shown.
+    const auto firstRow = [&] {
+        std::vector<Rgb> pixels;
+        for (int y = kChangeListBox.y1; y < kChangeListBox.y1 + 20; ++y)
+            for (int x = kChangeListBox.x1; x <= kChangeListBox.x2; ++x)
+                pixels.push_back(platform.presentedPixel(x, y));
+        return pixels;
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.what);
+        const int topBefore = app.question.top;
+        const std::vector<Rgb> rowBefore = firstRow();
+        step([&](ScriptedPlatform& p) {
+            for (int i = 0; i < c.times; ++i) p.click(buttonX(c.arrow), buttonY(c.arrow)).wait(400);
+        });
+        EXPECT_EQ(app.question.top, c.top);
+        EXPECT_EQ(firstRow() != rowBefore, c.top != topBefore);
+        EXPECT_EQ(app.screen, Screen::SaveConfirm) << "a click on an arrow answers nothing";
+    }
+    step([](ScriptedPlatform& p) { p.key(Key::Escape); });
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(fileBytes(), original);
+}
+
 TEST_F(SaveQuestionsTest, NothingToSaveWritesNothing) {
     step([](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
