@@ -1,11 +1,13 @@
-// The item picker's list and a full party-board redraw, on a fresh App over
-// the scripted platform: the steps a user waits on while editing.
+// The item picker's list, a full party-board redraw, a pass that changes one
+// element and an idle pass, on a fresh App over the scripted platform: the
+// steps a user waits on while editing.
 
 #include "gamedata/embedded_resources.h"
 #include "save/save_layout.h"
 #include "screens/item_list.h"
 #include "screens/screen_hooks.h"
 #include "ui/app.h"
+#include "ui/edit_history.h"
 #include "ui/event_loop.h"
 #include "ui/scripted_platform.h"
 
@@ -115,6 +117,43 @@ void BM_DragPurseBarOnePixel(benchmark::State& state) {
     if (platform.presents == presentsBefore) state.SkipWithError("the drag presented nothing");
 }
 BENCHMARK(BM_DragPurseBarOnePixel)->Unit(benchmark::kMicrosecond);
+
+// A loop pass with no button held and nothing to draw: the pointer moves a
+// pixel over the board. The pass ends by comparing the editable state with
+// the last recorded one.
+void BM_IdlePointerPass(benchmark::State& state) {
+    ScriptedPlatform platform;
+    App app{platform, sharedImages(), sharedFonts()};
+    if (!openDiskTemplate(app, state)) return;
+    registerScreenPasses(app);
+    enterBoard(app);
+    platform.move(300, 100).wait(1);
+    runPass(app);
+    int x = 300;
+    for (auto _ : state) {
+        x = x == 300 ? 302 : 300;
+        platform.move(x, 100).wait(1);
+        runPass(app);
+        benchmark::DoNotOptimize(app.input.x);
+    }
+    if (!app.history.steps.empty()) state.SkipWithError("a pointer move recorded an edit");
+}
+BENCHMARK(BM_IdlePointerPass)->Unit(benchmark::kMicrosecond);
+
+// The end of such a pass alone: the editable state compared with the last
+// recorded one, unchanged.
+void BM_RecordEditsUnchanged(benchmark::State& state) {
+    ScriptedPlatform platform;
+    App app{platform, sharedImages(), sharedFonts()};
+    if (!openDiskTemplate(app, state)) return;
+    enterBoard(app);
+    for (auto _ : state) {
+        recordEdits(app);
+        benchmark::DoNotOptimize(app.history.steps.data());
+    }
+    if (!app.history.steps.empty()) state.SkipWithError("an unchanged state recorded an edit");
+}
+BENCHMARK(BM_RecordEditsUnchanged)->Unit(benchmark::kNanosecond);
 
 } // namespace
 } // namespace tevrin

@@ -30,6 +30,11 @@ ExeOptions optionsOf(CheatState cheats) {
     return options;
 }
 
+// The cheat boxes as ticked now.
+CheatState cheatsOf(const App& app) {
+    return {app.options.invincible, app.options.infinimagi};
+}
+
 } // namespace
 
 void restartHistory(EditHistory& history, const EditSnapshot& now) {
@@ -89,7 +94,7 @@ std::string stepName(const EditSnapshot& from, const EditSnapshot& to, SaveEditi
 }
 
 EditSnapshot snapshotOf(const App& app) {
-    return {app.edit.session.sav, {app.options.invincible, app.options.infinimagi}, app.edit.hand};
+    return {app.edit.session.sav, cheatsOf(app), app.edit.hand};
 }
 
 void restoreSnapshot(App& app, const EditSnapshot& snapshot) {
@@ -100,7 +105,12 @@ void restoreSnapshot(App& app, const EditSnapshot& snapshot) {
 }
 
 void recordEdits(App& app) {
-    if (!app.history.started) return;
+    const EditHistory& history = app.history;
+    if (!history.started) return;
+    // Compared in place: the state is copied only when it changed.
+    const EditSnapshot& recorded = history.recorded;
+    if (recorded.sav == app.edit.session.sav && recorded.cheats == cheatsOf(app) && recorded.hand == app.edit.hand)
+        return;
     recordStep(app.history, snapshotOf(app));
 }
 
