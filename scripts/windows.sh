@@ -20,7 +20,7 @@ triplet=x86_64-w64-mingw32
 jobs=$(nproc)
 cache=${TEVRIN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tevrin-windows}
 build=$root/build/windows
-recipe=2 # raise when the way the libraries are built changes
+recipe=3 # raise when the way the libraries are built changes
 
 scripts/install-deps.sh
 
@@ -71,15 +71,29 @@ unpack_source() {
     echo "$dir"
 }
 
+# ccache speeds up a build again when it is installed; nothing needs it.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+# Configures, builds and installs the library in $1 into $prefix: static, at -O2
+# without debug information. Its output is shown only when a step fails.
 cross_cmake() {
-    local src=$1
+    local src=$1 log=$1/build-windows.log
     shift
-    cmake -S "$src" -B "$src/build-windows" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DTEVRIN_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
-    cmake --build "$src/build-windows" -j"$jobs" >/dev/null
-    cmake --install "$src/build-windows" >/dev/null
+    echo "  ${src#./}"
+    {
+        cmake -S "$src" -B "$src/build-windows" -G Ninja -Wno-dev --no-warn-unused-cli "${launcher[@]}" \
+            -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+            -DTEVRIN_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+            -DBUILD_SHARED_LIBS=OFF "$@" &&
+            cmake --build "$src/build-windows" -j"$jobs" &&
+            cmake --install "$src/build-windows"
+    } >"$log" 2>&1 || {
+        tail -n 40 "$log" >&2
+        echo "building ${src#./} for Windows failed" >&2
+        return 1
+    }
 }
 
 write_pc() { # name version requires
@@ -111,7 +125,8 @@ build_libraries() {
     cross_cmake "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON \
         -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
         -DSDL_POWER=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
-        -DSDL_DIRECTX=OFF -DSDL_WASAPI=OFF -DSDL_RENDER_D3D=OFF -DSDL_LOCALE=OFF
+        -DSDL_DIRECTX=OFF -DSDL_WASAPI=OFF -DSDL_RENDER_D3D=OFF -DSDL_LOCALE=OFF -DSDL_XINPUT=OFF \
+        -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF
 
     src=$(unpack_source libsdl2-image "${versions[libsdl2-image]}")
     # Its own PNG, JPEG and GIF decoders (the pictures Tevrin holds); no other format.
@@ -170,8 +185,7 @@ $run_tests && targets+=(unit_tests)
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DTEVRIN_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTEVRIN_WERROR=ON \
     -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s -DPKG_CONFIG_ARGN=--static \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 exe=$build/Tevrin.exe
 file "$exe" | grep -q 'PE32+ executable (GUI) x86-64' || { file "$exe"; echo "Tevrin.exe is not a 64-bit Windows GUI program" >&2; exit 1; }
@@ -200,8 +214,14 @@ linux_build=$root/build/release
 cmake --build "$linux_build" -j"$jobs" --target tevrin >/dev/null
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX=$cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n-' _)
-[ -d "$WINEPREFIX" ] || wine wineboot --init >/dev/null 2>&1
+# A prefix whose set-up was cut short is made again.
+if [ ! -e "$WINEPREFIX/.complete" ]; then
+    rm -rf "$WINEPREFIX"
+    wine wineboot --init >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.complete"
+fi
 
-wine "$build/tests/unit_tests.exe" --gtest_brief=1
+timeout 900 wine "$build/tests/unit_tests.exe" --gtest_brief=1 || { echo "the unit tests failed under Wine" >&2; exit 1; }
 tests/windows/wine_session.sh "$exe" "$root" "$linux_build/tevrin"
 echo "Windows tests passed."

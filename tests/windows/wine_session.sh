@@ -8,6 +8,8 @@
 set -euo pipefail
 name=wine_session
 linux_tevrin=$3
+# Wine starts and draws slowly on a busy machine: each wait may take two minutes.
+export TEVRIN_E2E_LIMIT=${TEVRIN_E2E_LIMIT:-120}
 source "$(dirname "$0")/../e2e/lib/session.bash"
 
 # Wine hands the program its command line read as UTF-8.
@@ -36,7 +38,7 @@ wineserver -k 2>/dev/null || true
 start_display
 (cd "$top" && exec wine Tevrin.exe "$game") 2>>"$work/stderr.txt" &
 app_pid=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Tevrin - ' | head -n 1) ||
+window=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --name '^Tevrin - ' | head -n 1) ||
     fail "no window appeared: $(cat "$work/stderr.txt")"
 caption=$(xdotool getwindowname "$window")
 [ "$caption" = "Tevrin - The Ultimate Lands Of Lore 1 Trainer ($version)" ] || fail "wrong caption: $caption"
