@@ -2,7 +2,8 @@
 # Checks the code's format and that the generated resources match their generators, builds
 # Tevrin twice (Release, and with AddressSanitizer + UndefinedBehaviorSanitizer) with warnings
 # as errors, runs every test in both, checks the installed files of the Release build, then
-# runs each fuzz target for a short, bounded time.
+# runs each fuzz target for a short, bounded time, and last cross-builds Tevrin.exe and runs its
+# unit tests and one window session under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -30,4 +31,5 @@ run_config build/release -DCMAKE_BUILD_TYPE=Release -DTEVRIN_WERROR=ON
 packaging/check_install.sh build/release
 run_config build/asan -DCMAKE_BUILD_TYPE=Debug -DTEVRIN_SANITIZE=ON -DTEVRIN_WERROR=ON
 CC=clang CXX=clang++ run_config build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRIN_FUZZ=ON -DTEVRIN_WERROR=ON
+scripts/windows.sh --test
 echo "All tests passed."
