@@ -1,8 +1,8 @@
 # Embeds every file of resources/ and the three DejaVu faces (from
 # TEVRIN_FONT_DIR, checked by the top-level CMakeLists.txt) into the program.
-# Each file becomes a generated C++ byte array in a source file of its own, which
-# every C++ compiler accepts, and a changed picture rebuilds only its own file.
-# The resource name is the file name up to its first dot, in upper case.
+# Each file becomes a generated C++ byte array, all in one source file written by
+# one run of cmake/EmbedFiles.cmake. The resource name is the file name up to its
+# first dot, in upper case.
 
 file(GLOB TEVRIN_RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
 set(TEVRIN_EMBEDDED
@@ -12,7 +12,7 @@ set(TEVRIN_EMBEDDED
     ${TEVRIN_FONT_DIR}/DejaVuSansMono-Bold.ttf)
 
 set(embed_dir ${CMAKE_BINARY_DIR}/embedded)
-set(embed_sources "")
+set(inputs "")
 set(decl "")
 set(table "")
 set(index 0)
@@ -25,14 +25,7 @@ foreach(path IN LISTS TEVRIN_EMBEDDED)
         set(name "FONT_${name}")
     endif()
     set(symbol res_${index})
-    set(source ${embed_dir}/${symbol}.cpp)
-    add_custom_command(
-        OUTPUT ${source}
-        COMMAND ${CMAKE_COMMAND} -DINPUT=${path} -DOUTPUT=${source} -DSYMBOL=${symbol}
-                -P ${CMAKE_CURRENT_LIST_DIR}/EmbedFile.cmake
-        DEPENDS ${path} ${CMAKE_CURRENT_LIST_DIR}/EmbedFile.cmake
-        VERBATIM)
-    list(APPEND embed_sources ${source})
+    string(APPEND inputs "    [==[${path}]==]\n")
     string(APPEND decl "extern const unsigned char ${symbol}[];\nextern const std::size_t ${symbol}_size;\n")
     string(APPEND table "    {\"${name}\", embedded::${symbol}, &embedded::${symbol}_size},\n")
     math(EXPR index "${index} + 1")
@@ -74,5 +67,18 @@ std::vector<std::string_view> resourceNames() {
 ")
 configure_file(${TEVRIN_EMBED_CPP}.in ${TEVRIN_EMBED_CPP} COPYONLY)
 
-add_library(tevrin_resources STATIC ${TEVRIN_EMBED_CPP} ${embed_sources})
+# The files' bytes: rewritten when any of them changes.
+set(embed_list ${embed_dir}/embedded_files.cmake)
+file(WRITE ${embed_list}.in "set(INPUTS\n${inputs})\n")
+configure_file(${embed_list}.in ${embed_list} COPYONLY)
+set(embed_data ${embed_dir}/embedded_data.cpp)
+add_custom_command(
+    OUTPUT ${embed_data}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${embed_list} -DOUTPUT=${embed_data} -P ${CMAKE_CURRENT_LIST_DIR}/EmbedFiles.cmake
+    DEPENDS ${TEVRIN_EMBEDDED} ${embed_list} ${CMAKE_CURRENT_LIST_DIR}/EmbedFiles.cmake
+    VERBATIM)
+# Literals longer than the 64 KiB every compiler must take: g++, clang and MinGW take them.
+set_source_files_properties(${embed_data} PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)
+
+add_library(tevrin_resources STATIC ${TEVRIN_EMBED_CPP} ${embed_data})
 target_include_directories(tevrin_resources PUBLIC ${CMAKE_SOURCE_DIR}/src)

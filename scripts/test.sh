@@ -18,18 +18,25 @@ for generator in tools/icons/make_icons.py tools/maps/make_maps.py tools/catalog
 done
 /usr/bin/python3 tools/templates/check_templates.py >/dev/null
 
+# Each configuration is built with Ninja as a unity build (the sources of a target
+# compiled together in a few batches), which takes a fraction of the processor
+# time; a folder already configured with another generator keeps it. Its tests
+# then run TESTS at a time: the end-to-end tests mostly wait for the program and
+# Xvfb, so twice as many as processors; each fuzz target has a processor of its own.
 jobs=$(nproc)
-run_config() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" "$@" >/dev/null
+run_config() { # dir tests cmake-options...
+    local dir=$1 tests=$2
+    shift 2
+    local generator=(-G Ninja)
+    [ -f "$dir/CMakeCache.txt" ] && generator=()
+    cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j"$tests"
 }
 
-run_config build/release -DCMAKE_BUILD_TYPE=Release -DTEVRIN_WERROR=ON
+run_config build/release $((2 * jobs)) -DCMAKE_BUILD_TYPE=Release -DTEVRIN_WERROR=ON
 packaging/check_install.sh build/release
-run_config build/asan -DCMAKE_BUILD_TYPE=Debug -DTEVRIN_SANITIZE=ON -DTEVRIN_WERROR=ON
-CC=clang CXX=clang++ run_config build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRIN_FUZZ=ON -DTEVRIN_WERROR=ON
+run_config build/asan $((2 * jobs)) -DCMAKE_BUILD_TYPE=Debug -DTEVRIN_SANITIZE=ON -DTEVRIN_WERROR=ON
+CC=clang CXX=clang++ run_config build/fuzz "$jobs" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRIN_FUZZ=ON -DTEVRIN_WERROR=ON
 scripts/windows.sh --test
 echo "All tests passed."

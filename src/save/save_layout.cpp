@@ -91,7 +91,7 @@ constexpr std::array<PartyField<std::uint8_t>, 8> kPartyBytes{{
 constexpr PartyField<std::uint16_t> kMoney{&Sav::money, "money", 1113};
 constexpr ArrayField<decltype(Sav::backpackItems)> kBackpack{&Sav::backpackItems, "backpackItems", 607, 2,
                                                              Shift::Party};
-constexpr ArrayField<decltype(Sav::magSpells)> kSpells{&Sav::magSpells, "magSpells", 1131, 1, Shift::Party};
+constexpr ArrayField<decltype(Sav::magSpells)> kMagSpells{&Sav::magSpells, "magSpells", 1131, 1, Shift::Party};
 constexpr ArrayField<decltype(Sav::ODL)> kOdl{&Sav::ODL, "ODL", 1169, kOdlStride, Shift::Odl};
 
 static_assert(kSlotWords.back().diskOffset == 165, "the left ring is the last equipment word");
@@ -143,7 +143,7 @@ void walkFields(SaveEdition edition, Visitor&& visit) {
                 [&field, i ](auto& sav) -> auto& { return (sav.*field.member)[i]; });
     };
     walkArray(kBackpack, 2, [&](const FieldPlace& place, auto get) { visit.word(place, get); });
-    walkArray(kSpells, 1, [&](const FieldPlace& place, auto get) { visit.byte(place, get); });
+    walkArray(kMagSpells, 1, [&](const FieldPlace& place, auto get) { visit.byte(place, get); });
     walkArray(kOdl, kOdlEntryBytes, [&](const FieldPlace& place, auto get) { visit.entry(place, get); });
 }
 

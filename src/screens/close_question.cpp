@@ -56,7 +56,7 @@ bool withoutEdits(const App& app, int) {
     return !hasUnsavedChanges(app);
 }
 
-void clickSave(App& app, int) {
+void clickSaveFirst(App& app, int) {
     saveUnlessChangedOnDisk(app, app.question.then);
 }
 
@@ -69,13 +69,9 @@ void clickDiscard(App& app, int) {
     showSaveChooser(app);
 }
 
-void clickGoBack(App& app, int) {
-    returnFromQuestion(app);
-}
-
 // With edits: "Save", "Discard", "Go back"; with only items in hand: "Close", "Go back".
 constexpr Hotspot kUnsavedHotspots[] = {
-    {"SAVE", kThreeButtons[0], 0, withEdits, clickSave},
+    {"SAVE", kThreeButtons[0], 0, withEdits, clickSaveFirst},
     {"DISCARD", kThreeButtons[1], 0, withEdits, clickDiscard},
     {"GO BACK", kThreeButtons[2], 0, withEdits, clickGoBack},
     {"CLOSE", kQuestionLeftButton, 0, withoutEdits, clickDiscard},

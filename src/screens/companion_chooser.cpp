@@ -26,18 +26,18 @@ void chooseCompanion(App& app, int id) {
     app.help.hovered = showHelp(app, "");
 }
 
-constexpr auto kChooser = whilePanel<PanelState::CompanionChooser>;
+constexpr auto kCompanionChooserOpen = whilePanel<PanelState::CompanionChooser>;
 
 constexpr Hotspot kCompanionHotspots[] = {
-    {"ADD CHR#1", {255, 9, 319, 80}, 1, kChooser, chooseCompanion},
-    {"ADD CHR#2", {364, 9, 427, 79}, 2, kChooser, chooseCompanion},
-    {"ADD CHR#3", {474, 10, 537, 79}, 3, kChooser, chooseCompanion},
-    {"ADD CHR#4", {255, 89, 319, 161}, 4, kChooser, chooseCompanion},
-    {"ADD CHR#5", {363, 90, 427, 160}, 5, kChooser, chooseCompanion},
-    {"ADD CHR#6", {474, 89, 537, 160}, 6, kChooser, chooseCompanion},
-    {"ADD CHR#7", {255, 174, 319, 245}, 7, kChooser, chooseCompanion},
-    {"ADD CHR#8", {363, 174, 427, 244}, 8, kChooser, chooseCompanion},
-    {"ADD CHR#9", {474, 174, 537, 244}, 9, kChooser, chooseCompanion},
+    {"ADD CHR#1", {255, 9, 319, 80}, 1, kCompanionChooserOpen, chooseCompanion},
+    {"ADD CHR#2", {364, 9, 427, 79}, 2, kCompanionChooserOpen, chooseCompanion},
+    {"ADD CHR#3", {474, 10, 537, 79}, 3, kCompanionChooserOpen, chooseCompanion},
+    {"ADD CHR#4", {255, 89, 319, 161}, 4, kCompanionChooserOpen, chooseCompanion},
+    {"ADD CHR#5", {363, 90, 427, 160}, 5, kCompanionChooserOpen, chooseCompanion},
+    {"ADD CHR#6", {474, 89, 537, 160}, 6, kCompanionChooserOpen, chooseCompanion},
+    {"ADD CHR#7", {255, 174, 319, 245}, 7, kCompanionChooserOpen, chooseCompanion},
+    {"ADD CHR#8", {363, 174, 427, 244}, 8, kCompanionChooserOpen, chooseCompanion},
+    {"ADD CHR#9", {474, 174, 537, 244}, 9, kCompanionChooserOpen, chooseCompanion},
 };
 
 } // namespace

@@ -31,10 +31,6 @@ void clickOverwrite(App& app, int) {
     writeChanges(app, app.question.then);
 }
 
-void clickGoBack(App& app, int) {
-    returnFromQuestion(app);
-}
-
 constexpr Hotspot kDiskHotspots[] = {
     {"RELOAD", kThreeButtons[0], 0, nullptr, clickReload},
     {"OVERWRITE", kThreeButtons[1], 0, nullptr, clickOverwrite},

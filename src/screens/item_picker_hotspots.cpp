@@ -129,7 +129,7 @@ constexpr Hotspot sortBox(int n) {
 }
 
 // The wheel hotspots carry the grid's name, so that they leave the help line alone.
-constexpr std::array<Hotspot, 19> kHotspots = {{
+constexpr std::array<Hotspot, 19> kPickerHotspots = {{
     {.name = "FILTER", .rect = kFilterBox, .onClick = clickFilter},
     {.name = "LIST DOWN", .rect = kListDown, .onHeld = holdListDown},
     {.rect = kGrid, .condition = wheelTowardsUser, .onHover = wheelDown, .nameOf = gridName},
@@ -155,7 +155,7 @@ constexpr std::array<Hotspot, 19> kHotspots = {{
 
 bool runItemPickerHotspots(App& app) {
     if (app.board.panel != PanelState::ItemPicker) return false;
-    return runHotspotChain(app, kHotspots, HoverHelp::Show) != nullptr;
+    return runHotspotChain(app, kPickerHotspots, HoverHelp::Show) != nullptr;
 }
 
 } // namespace tevrin

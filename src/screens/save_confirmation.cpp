@@ -150,4 +150,8 @@ void returnFromQuestion(App& app) {
     setPointerToHand(app);
 }
 
+void clickGoBack(App& app, int) {
+    returnFromQuestion(app);
+}
+
 } // namespace tevrin

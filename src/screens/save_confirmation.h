@@ -21,5 +21,7 @@ void writeChanges(App& app, AfterSave then);
 
 // Back from a question to the screen it was asked over: the board or the map.
 void returnFromQuestion(App& app);
+// The "GO BACK" answer of a question, as a hotspot action.
+void clickGoBack(App& app, int);
 
 } // namespace tevrin

@@ -94,23 +94,23 @@ void chooseSpell(App& app, int entry) {
     markChanged(app);
 }
 
-constexpr auto kChooser = whilePanel<PanelState::SpellChooser>;
+constexpr auto kSpellChooserOpen = whilePanel<PanelState::SpellChooser>;
 
 constexpr Hotspot kScrollHotspots[] = {
     {"ADD SCROLL", {25, 11, 191, 187}, 0, scrollMissing, addScroll},
     {"REMOVE SCROLL", {0, 11, 25, 181}, 0, scrollShown, removeScroll},
     {"ADD/REMOVE SPELL #", {174, 34, 188, 168}, 0, scrollShown, addOrRemoveSpell, nullptr, nullptr, addOrRemoveName},
     {"SELECT SPELL #", {34, 32, 172, 170}, 0, scrollShown, selectSpell, nullptr, nullptr, selectName},
-    {"SPELL #0", {258, 53, 317, 109}, 0, kChooser, chooseSpell},
-    {"SPELL #1", {228, 122, 271, 165}, 1, kChooser, chooseSpell},
-    {"SPELL #2", {486, 187, 572, 246}, 2, kChooser, chooseSpell},
-    {"SPELL #3", {445, 50, 505, 103}, 3, kChooser, chooseSpell},
-    {"SPELL #4", {340, 185, 437, 247}, 4, kChooser, chooseSpell},
-    {"SPELL #5", {490, 110, 572, 174}, 5, kChooser, chooseSpell},
-    {"SPELL #6", {350, 46, 422, 105}, 6, kChooser, chooseSpell},
-    {"SPELL #7", {532, 0, 572, 40}, 7, kChooser, chooseSpell},
-    {"SPELL #8", {219, 180, 318, 247}, 8, kChooser, chooseSpell},
-    {"SPELL #9", {291, 122, 470, 165}, 9, kChooser, chooseSpell},
+    {"SPELL #0", {258, 53, 317, 109}, 0, kSpellChooserOpen, chooseSpell},
+    {"SPELL #1", {228, 122, 271, 165}, 1, kSpellChooserOpen, chooseSpell},
+    {"SPELL #2", {486, 187, 572, 246}, 2, kSpellChooserOpen, chooseSpell},
+    {"SPELL #3", {445, 50, 505, 103}, 3, kSpellChooserOpen, chooseSpell},
+    {"SPELL #4", {340, 185, 437, 247}, 4, kSpellChooserOpen, chooseSpell},
+    {"SPELL #5", {490, 110, 572, 174}, 5, kSpellChooserOpen, chooseSpell},
+    {"SPELL #6", {350, 46, 422, 105}, 6, kSpellChooserOpen, chooseSpell},
+    {"SPELL #7", {532, 0, 572, 40}, 7, kSpellChooserOpen, chooseSpell},
+    {"SPELL #8", {219, 180, 318, 247}, 8, kSpellChooserOpen, chooseSpell},
+    {"SPELL #9", {291, 122, 470, 165}, 9, kSpellChooserOpen, chooseSpell},
 };
 
 } // namespace

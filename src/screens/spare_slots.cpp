@@ -44,7 +44,7 @@ void clickWell(App& app, int) {
     setPointerToHand(app);
 }
 
-constexpr std::array<Hotspot, 2> kHotspots = {{
+constexpr std::array<Hotspot, 2> kSpareHotspots = {{
     {.name = "PUITS", .rect = kWellRect, .onClick = clickWell},
     {.rect = kSpareGridRect, .condition = onSpareCell, .onClick = clickSpare, .nameOf = spareName},
 }};
@@ -52,7 +52,7 @@ constexpr std::array<Hotspot, 2> kHotspots = {{
 } // namespace
 
 bool runSpareSlotAndWellHotspots(App& app) {
-    return runHotspotChain(app, kHotspots, HoverHelp::Show) != nullptr;
+    return runHotspotChain(app, kSpareHotspots, HoverHelp::Show) != nullptr;
 }
 
 void drawSpareSlots(App& app) {

@@ -63,7 +63,7 @@ void drawMenu(App& app) {
     drawMenuEntry(app, WelcomeEntry::NewGame, true);
 }
 
-void drawEditionLabel(App& app) {
+void drawMenuEditionLabel(App& app) {
     const std::string_view label = app.editionInUse == SaveEdition::CD ? "V CD1.02 D" : "DISK V.";
     app.canvas.drawText(Font::Small, label, 550, 384, kBlack);
     app.canvas.drawText(Font::Small, label, 552, 384, kEditionGrey);
@@ -169,7 +169,7 @@ void enterWelcomeScreen(App& app) {
     markChanged(app);
     pause(app, 300);
     drawMenu(app);
-    if (app.options.mainExeFound) drawEditionLabel(app);
+    if (app.options.mainExeFound) drawMenuEditionLabel(app);
     if (!app.foldersWithoutSaves.empty()) drawNoSavesNote(app);
     markChanged(app);
 }

@@ -37,7 +37,7 @@ static_assert([] {
     return true;
 }());
 
-[[noreturn]] void fail(const char* what) {
+[[noreturn]] void failWithTtfError(const char* what) {
     std::fprintf(stderr, "tevrin: %s: %s\n", what, TTF_GetError());
     std::abort();
 }
@@ -50,13 +50,13 @@ struct Fonts::Faces {
 };
 
 Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) fail("cannot start the font renderer");
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) failWithTtfError("cannot start the font renderer");
     for (const FaceSetup& setup : kFaces) {
         const auto bytes = findResource(setup.resource);
-        if (!bytes) fail("an embedded font is missing");
+        if (!bytes) failWithTtfError("an embedded font is missing");
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         TTF_Font* face = TTF_OpenFontRW(rw, 1, setup.pixelSize);
-        if (face == nullptr) fail("cannot open an embedded font");
+        if (face == nullptr) failWithTtfError("cannot open an embedded font");
         TTF_SetFontStyle(face, setup.style);
         TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         faces_->faces[static_cast<std::size_t>(setup.font)] = face;

@@ -59,7 +59,7 @@ int floorDiv(int value, int divisor) {
     return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
 }
 
-[[noreturn]] void fail(const char* what) {
+[[noreturn]] void failWithSdlError(const char* what) {
     std::fprintf(stderr, "tevrin: %s: %s\n", what, SDL_GetError());
     std::exit(1);
 }
@@ -68,13 +68,13 @@ int floorDiv(int value, int divisor) {
 // termination signal arrives as a quit event only when SDL next reads its input.
 constexpr int kLongestWaitMs = 500;
 
-struct CursorDeleter {
-    void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
-};
-
 } // namespace
 
 struct SdlPlatform::Window {
+    struct CursorDeleter {
+        void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+    };
+
     const ImageStore& images;
     int scale = 1;
     SDL_Window* window = nullptr;
@@ -114,12 +114,12 @@ SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::mak
     // Closing the window is a request the program answers (it may ask about
     // unsaved edits); only a termination signal quits.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start the video system");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) failWithSdlError("cannot start the video system");
     const std::string caption(kWindowCaption);
     window_->window =
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          Canvas::kWidth * window_->scale, Canvas::kHeight * window_->scale, SDL_WINDOW_HIDDEN);
-    if (window_->window == nullptr) fail("cannot open the window");
+    if (window_->window == nullptr) failWithSdlError("cannot open the window");
     window_->x11Connection = x11ConnectionOf(window_->window);
     if (const Image* icon = images.find("AICO")) {
         SurfacePtr surface = surfaceOf(*icon);

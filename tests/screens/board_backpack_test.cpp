@@ -3,7 +3,7 @@
 namespace tevrin {
 namespace {
 
-constexpr int kPrevX = 190, kNextX = 610, kStripY = 380;
+constexpr int kPrevX = 190, kNextX = 610;
 
 TEST_F(BoardTest, PagingWrapsAroundTheBackpack) {
     struct Page {

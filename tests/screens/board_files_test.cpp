@@ -9,10 +9,6 @@
 namespace tevrin {
 namespace {
 
-constexpr int kSaveX = 40, kSaveY = 380;
-constexpr int kYesX = 235, kYesY = 245;
-constexpr int kCompassX = 600, kCompassY = 20;
-constexpr int kHealthX = 195, kHealthY = 330;
 constexpr int kInvincibleBoxX = 230, kInvincibleBoxY = 205;
 
 // Invincibility, then both magic sites, apart from each other.
@@ -51,7 +47,7 @@ protected:
         run();
     }
     void tickInvincibility() {
-        script([](ScriptedPlatform& p) { p.click(kHealthX, kHealthY).click(kInvincibleBoxX, kInvincibleBoxY); });
+        script([](ScriptedPlatform& p) { p.click(healthX(0), kSlotY).click(kInvincibleBoxX, kInvincibleBoxY); });
     }
     void addCompassAndSave() {
         script([](ScriptedPlatform& p) { p.click(kCompassX, kCompassY).click(kSaveX, kSaveY).click(kYesX, kYesY); });

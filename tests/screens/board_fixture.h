@@ -20,6 +20,27 @@
 
 namespace tevrin {
 
+// Points inside the board's hotspots that the tests click.
+inline constexpr int kSaveX = 40, kSaveY = 380;       // "SAVE"
+inline constexpr int kYesX = 235, kYesY = 245;        // "Yes" of the save question
+inline constexpr int kCompassX = 600, kCompassY = 20; // the compass
+inline constexpr int kMinusX = 181;                   // the scroll's add/remove column
+inline constexpr int kStripY = 383;                   // the backpack strip
+constexpr int stripX(int column) {
+    return 231 + 42 * column;
+}
+// The party slots' health, inventory and magic hotspots.
+inline constexpr int kSlotY = 330;
+constexpr int healthX(int slot) {
+    return 195 + 150 * slot;
+}
+constexpr int inventoryX(int slot) {
+    return 245 + 150 * slot;
+}
+constexpr int magicX(int slot) {
+    return 295 + 150 * slot;
+}
+
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override {

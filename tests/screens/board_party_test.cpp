@@ -4,18 +4,6 @@
 namespace tevrin {
 namespace {
 
-// Points inside the party-slot hotspots.
-constexpr int healthX(int slot) {
-    return 195 + 150 * slot;
-}
-constexpr int inventoryX(int slot) {
-    return 245 + 150 * slot;
-}
-constexpr int magicX(int slot) {
-    return 295 + 150 * slot;
-}
-constexpr int kSlotY = 330;
-
 class BoardPartyTest : public BoardTest {
 protected:
     void SetUp() override {

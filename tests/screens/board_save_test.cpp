@@ -6,10 +6,7 @@
 namespace tevrin {
 namespace {
 
-constexpr int kSaveX = 40, kSaveY = 380;
-constexpr int kYesX = 235, kYesY = 245;
 constexpr int kNoX = 395, kNoY = 245;
-constexpr int kCompassX = 600, kCompassY = 20;
 constexpr int kOverwriteX = 320, kOverwriteY = 240; // the changed-on-disk question's middle button
 
 std::size_t differingBytes(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {

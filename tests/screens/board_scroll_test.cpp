@@ -3,7 +3,6 @@
 namespace tevrin {
 namespace {
 
-constexpr int kMinusX = 181; // the add/remove column of the scroll
 constexpr int lineY(int line) {
     return 34 + 20 * line + 5;
 } // inside scroll position `line`

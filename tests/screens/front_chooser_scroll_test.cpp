@@ -17,7 +17,7 @@ TEST(ChooserScroll, ArrowsFollowWhatCanBeScrolled) {
         for (const char* c = clicks; *c != '\0'; ++c) {
             const int before = offset;
             const bool moved = *c == 'U' ? scrollChooserUp(offset, listSize) : scrollChooserDown(offset, listSize);
-            SCOPED_TRACE(testing::Message() << "list " << listSize << " click " << (c - clicks) << *c);
+            SCOPED_TRACE(::testing::Message() << "list " << listSize << " click " << (c - clicks) << *c);
             EXPECT_EQ(moved, offset != before);
             EXPECT_GE(offset, 0);
             EXPECT_LE(offset, std::max(0, listSize - kChooserRows));

@@ -37,7 +37,7 @@ struct ScrollCase {
     bool downShown;
 };
 
-class ChooserScrolling : public Chooser, public testing::WithParamInterface<ScrollCase> {};
+class ChooserScrolling : public Chooser, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(ChooserScrolling, ArrowsAppearAndAreCovered) {
     const ScrollCase& c = GetParam();
@@ -55,14 +55,15 @@ TEST_P(ChooserScrolling, ArrowsAppearAndAreCovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Front, ChooserScrolling,
-                         testing::Values(ScrollCase{"no_saves", 0, "DU", 0, false, false}, // four empty rows, no arrows
-                                         ScrollCase{"four_saves", 4, "D", 0, false, false},   // exactly fills the rows
-                                         ScrollCase{"six_at_entry", 6, "", 0, false, true},   // more below row 4
-                                         ScrollCase{"six_one_down", 6, "D", 1, true, true},   // up arrow appears
-                                         ScrollCase{"six_two_down", 6, "DD", 2, true, false}, // down arrow covered
-                                         ScrollCase{"six_three_down", 6, "DDD", 2, true, false}, // nothing more below
-                                         ScrollCase{"six_back_one", 6, "DDU", 1, true, true},    // down arrow again
-                                         ScrollCase{"six_back_home", 6, "DDUU", 0, false, true}),
+                         ::testing::Values(ScrollCase{"no_saves", 0, "DU", 0, false,
+                                                      false}, // four empty rows, no arrows
+                                           ScrollCase{"four_saves", 4, "D", 0, false, false}, // exactly fills the rows
+                                           ScrollCase{"six_at_entry", 6, "", 0, false, true}, // more below row 4
+                                           ScrollCase{"six_one_down", 6, "D", 1, true, true}, // up arrow appears
+                                           ScrollCase{"six_two_down", 6, "DD", 2, true, false},    // down arrow covered
+                                           ScrollCase{"six_three_down", 6, "DDD", 2, true, false}, // nothing more below
+                                           ScrollCase{"six_back_one", 6, "DDU", 1, true, true},    // down arrow again
+                                           ScrollCase{"six_back_home", 6, "DDUU", 0, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Chooser, WithoutSavesOnlyCancelReacts) {

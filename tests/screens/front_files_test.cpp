@@ -38,7 +38,7 @@ void PrintTo(const UnreadableCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class UnreadableSave : public FrontTest, public testing::WithParamInterface<UnreadableCase> {
+class UnreadableSave : public FrontTest, public ::testing::WithParamInterface<UnreadableCase> {
 protected:
     // _SAVE001.DAT stays readable; _SAVE004.DAT (row 2) is listed, then spoiled.
     void runWithSpoiledSave(const std::function<void(ScriptedPlatform&)>& afterClick) {
@@ -87,31 +87,31 @@ TEST_P(UnreadableSave, TheRowSaysWhyAndOffersNoRepair) {
 
 INSTANTIATE_TEST_SUITE_P(
     Front, UnreadableSave,
-    testing::Values(UnreadableCase{"Gone", [](const std::filesystem::path& p) { std::filesystem::remove(p); },
-                                   "file not found"},
-                    UnreadableCase{"Folder",
-                                   [](const std::filesystem::path& p) {
-                                       std::filesystem::remove(p);
-                                       std::filesystem::create_directory(p);
-                                   },
-                                   "it is a folder"},
-                    UnreadableCase{"Pipe",
-                                   [](const std::filesystem::path& p) {
-                                       std::filesystem::remove(p);
-                                       ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-                                   },
-                                   "it is not a regular file"},
-                    UnreadableCase{"LinkLoop",
-                                   [](const std::filesystem::path& p) {
-                                       std::filesystem::remove(p);
-                                       std::filesystem::create_symlink(p.filename(), p);
-                                   },
-                                   "a loop of links"},
-                    UnreadableCase{"NoPermission",
-                                   [](const std::filesystem::path& p) {
-                                       std::filesystem::permissions(p, std::filesystem::perms::none);
-                                   },
-                                   "permission denied", true}),
+    ::testing::Values(UnreadableCase{"Gone", [](const std::filesystem::path& p) { std::filesystem::remove(p); },
+                                     "file not found"},
+                      UnreadableCase{"Folder",
+                                     [](const std::filesystem::path& p) {
+                                         std::filesystem::remove(p);
+                                         std::filesystem::create_directory(p);
+                                     },
+                                     "it is a folder"},
+                      UnreadableCase{"Pipe",
+                                     [](const std::filesystem::path& p) {
+                                         std::filesystem::remove(p);
+                                         ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                     },
+                                     "it is not a regular file"},
+                      UnreadableCase{"LinkLoop",
+                                     [](const std::filesystem::path& p) {
+                                         std::filesystem::remove(p);
+                                         std::filesystem::create_symlink(p.filename(), p);
+                                     },
+                                     "a loop of links"},
+                      UnreadableCase{"NoPermission",
+                                     [](const std::filesystem::path& p) {
+                                         std::filesystem::permissions(p, std::filesystem::perms::none);
+                                     },
+                                     "permission denied", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

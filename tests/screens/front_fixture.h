@@ -59,12 +59,12 @@ inline bool anyPixel(const ScriptedPlatform& platform, int x1, int y1, int x2, i
     return false;
 }
 
-class FrontTest : public testing::Test {
+class FrontTest : public ::testing::Test {
 protected:
     FrontTest() {
         folder =
             std::filesystem::temp_directory_path() / ("tevrin_front_" + std::to_string(::getpid()) + "_" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -27,7 +27,7 @@ struct NewGameCase {
     std::string stored;
 };
 
-class NewGame : public FrontTest, public testing::WithParamInterface<NewGameCase> {};
+class NewGame : public FrontTest, public ::testing::WithParamInterface<NewGameCase> {};
 
 TEST_P(NewGame, CreatesTheSaveFromTheRightTemplateAndOpensIt) {
     const NewGameCase& c = GetParam();
@@ -48,7 +48,7 @@ TEST_P(NewGame, CreatesTheSaveFromTheRightTemplateAndOpensIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Front, NewGame,
-                         testing::Values(
+                         ::testing::Values(
                              // No MAIN.EXE: the edition question decides the template.
                              NewGameCase{"ask_cd", nullptr, kRightButtonX, "Ab", "NEWSAVCD", SaveEdition::CD, "Ab"},
                              NewGameCase{"ask_disk", nullptr, kLeftButtonX, "Ab", "NEWSAVDI", SaveEdition::Disk, "Ab"},

@@ -63,7 +63,7 @@ struct RepairCase {
     const char* marker;
 };
 
-class Repair : public FrontTest, public testing::WithParamInterface<RepairCase> {};
+class Repair : public FrontTest, public ::testing::WithParamInterface<RepairCase> {};
 
 TEST_P(Repair, WritesTheMarkerAndOpensTheBoard) {
     const RepairCase& c = GetParam();
@@ -81,8 +81,8 @@ TEST_P(Repair, WritesTheMarkerAndOpensTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Front, Repair,
-                         testing::Values(RepairCase{"Disk", kLeftButtonX, SaveEdition::Disk, 60, ".13"},
-                                         RepairCase{"CD", kRightButtonX, SaveEdition::CD, 65, "V CD1.02 D"}),
+                         ::testing::Values(RepairCase{"Disk", kLeftButtonX, SaveEdition::Disk, 60, ".13"},
+                                           RepairCase{"CD", kRightButtonX, SaveEdition::CD, 65, "V CD1.02 D"}),
                          [](const auto& info) { return std::string(info.param.answer); });
 
 TEST_F(OpenSave, ADoubleClickOnRepairDoesNotAnswerTheQuestionUnderIt) {

@@ -21,7 +21,7 @@ struct LabelCase {
     const char* label;   // nullptr: no label
 };
 
-class WelcomeLabel : public FrontTest, public testing::WithParamInterface<LabelCase> {};
+class WelcomeLabel : public FrontTest, public ::testing::WithParamInterface<LabelCase> {};
 
 TEST_P(WelcomeLabel, EditionLabelOnlyWithTheGameExecutable) {
     const LabelCase& c = GetParam();
@@ -47,9 +47,9 @@ TEST_P(WelcomeLabel, EditionLabelOnlyWithTheGameExecutable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Front, WelcomeLabel,
-                         testing::Values(LabelCase{"none", nullptr, nullptr},
-                                         LabelCase{"disk", "MZ game of the disk edition", "DISK V."},
-                                         LabelCase{"cd", "MZ game V CD1.02 D of the CD edition", "V CD1.02 D"}),
+                         ::testing::Values(LabelCase{"none", nullptr, nullptr},
+                                           LabelCase{"disk", "MZ game of the disk edition", "DISK V."},
+                                           LabelCase{"cd", "MZ game V CD1.02 D of the CD edition", "V CD1.02 D"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 using WelcomeMenu = FrontTest;
@@ -96,7 +96,7 @@ struct CycleCase {
     int icon;
 };
 
-class PointerCycle : public FrontTest, public testing::WithParamInterface<CycleCase> {};
+class PointerCycle : public FrontTest, public ::testing::WithParamInterface<CycleCase> {};
 
 TEST_P(PointerCycle, DoubleClicksOutsideTheMenuStepThePointer) {
     platform.wait(1000);
@@ -108,9 +108,9 @@ TEST_P(PointerCycle, DoubleClicksOutsideTheMenuStepThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Front, PointerCycle,
-                         testing::Values(CycleCase{1, 1},     // first icon after the arrow
-                                         CycleCase{140, 140}, // the last icon of the cycle
-                                         CycleCase{141, 0}),  // back to the arrow
+                         ::testing::Values(CycleCase{1, 1},     // first icon after the arrow
+                                           CycleCase{140, 140}, // the last icon of the cycle
+                                           CycleCase{141, 0}),  // back to the arrow
                          [](const auto& info) { return std::to_string(info.param.doubleClicks) + "_double_clicks"; });
 
 } // namespace

@@ -9,11 +9,6 @@
 namespace tevrin {
 namespace {
 
-constexpr int kStripY = 383;
-constexpr int stripX(int column) {
-    return 231 + 42 * column;
-}
-
 OdlEntry fileEntry(const std::vector<std::uint8_t>& file, int n) {
     OdlEntry entry{};
     for (int i = 0; i < 5; ++i) entry[i] = file.at(1169 + 16 * (n - 1) + i);

@@ -14,8 +14,6 @@
 namespace tevrin {
 namespace {
 
-constexpr int kSaveX = 40, kSaveY = 380;
-constexpr int kCompassX = 600, kCompassY = 20;
 constexpr int buttonX(const Rect& button) {
     return (button.x1 + button.x2) / 2;
 }

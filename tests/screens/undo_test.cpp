@@ -14,13 +14,6 @@
 namespace tevrin {
 namespace {
 
-constexpr int kStripY = 383;
-constexpr int stripX(int column) {
-    return 231 + 42 * column;
-}
-constexpr int kSlotY = 330;
-constexpr int kHealthX = 195, kInventoryX = 245;
-constexpr int kMinusX = 181; // the scroll's add/remove column
 constexpr int scrollLineY(int line) {
     return 39 + 20 * line;
 }
@@ -69,7 +62,7 @@ TEST_F(UndoTest, EveryKindOfEditUndoesToTheExactStateAndRedoesToTheSame) {
     const Case cases[] = {
         {"health bar drag",
          [](ScriptedPlatform& p) {
-             p.click(kHealthX, kSlotY)
+             p.click(healthX(0), kSlotY)
                  .move(507, 140)
                  .press()
                  .move(507, 120)
@@ -80,16 +73,16 @@ TEST_F(UndoTest, EveryKindOfEditUndoesToTheExactStateAndRedoesToTheSame) {
          },
          1, kCtrl, letterKey('Y')},
         {"name typed",
-         [](ScriptedPlatform& p) { p.click(kInventoryX, kSlotY).click(500, 25).type("Ab").key(Key::Enter); }, 1,
+         [](ScriptedPlatform& p) { p.click(inventoryX(0), kSlotY).click(500, 25).type("Ab").key(Key::Enter); }, 1,
          kCtrlShift, letterKey('Z')},
-        {"state toggled", [](ScriptedPlatform& p) { p.click(kInventoryX, kSlotY).click(390, 215); }, 1, kCtrl,
+        {"state toggled", [](ScriptedPlatform& p) { p.click(inventoryX(0), kSlotY).click(390, 215); }, 1, kCtrl,
          letterKey('Y')},
         {"backpack move", [](ScriptedPlatform& p) { p.click(stripX(0), kStripY).wait(1).click(stripX(4), kStripY); }, 2,
          kCtrl, letterKey('Y')},
         {"equipment from the picker",
          [](ScriptedPlatform& p) {
              p.click(stripX(4), kStripY).click(350, 20).click(240, 70).wait(1); // a helm from the picker into the hand
-             p.click(kInventoryX, kSlotY).click(250, 30);                       // onto Conrad's head
+             p.click(inventoryX(0), kSlotY).click(250, 30);                     // onto Conrad's head
          },
          2, kCtrlShift, letterKey('Z')},
         {"into the well", [](ScriptedPlatform& p) { p.click(stripX(0), kStripY).wait(1).click(150, 330); }, 2, kCtrl,
@@ -104,7 +97,7 @@ TEST_F(UndoTest, EveryKindOfEditUndoesToTheExactStateAndRedoesToTheSame) {
          },
          1, kCtrlShift, letterKey('Z')},
         {"special item", [](ScriptedPlatform& p) { p.click(600, 20); }, 1, kCtrl, letterKey('Y')},
-        {"cheat", [](ScriptedPlatform& p) { p.click(kHealthX, kSlotY).click(230, 205); }, 1, kCtrl, letterKey('Y')},
+        {"cheat", [](ScriptedPlatform& p) { p.click(healthX(0), kSlotY).click(230, 205); }, 1, kCtrl, letterKey('Y')},
         {"map position", [](ScriptedPlatform& p) { p.click(109, 380).wait(10).click(144, 128).wait(300); }, 1, kCtrl,
          letterKey('Y')},
         {"map position dragged",
