@@ -39,15 +39,27 @@ shot map-help
 [ "$(pixel map-help 100 280)" = "166,89,77" ] || fail "no help panel on the first map"
 click 316 320 # OK
 wait_not_pixel 100 280 166,89,77 "the help panel to close"
-# The map's arrow keeps pulsing, so no picture tells when a step is done; the
-# save shows the steps were taken. Each move or turn is followed by the map's
-# own 250 ms pace, during which presses are consumed: the one wait for a time.
-map_pace() { sleep 0.3; }
-# Cell (5, 12): locX 133, locY 1. A short right press turns once.
+# The map's arrow keeps pulsing, so the picture never settles. A move or a turn
+# draws the arrow anew and holds it still through the map's own 250 ms pace,
+# during which presses are consumed; its pulse going on again ends the pace.
+# A pixel that the new arrow covers and the old one did not shows both.
+after_step() { # x y colour-before what
+    wait_not_pixel "$1" "$2" "$3" "the arrow after $4"
+    local held
+    held=$(window_pixel "$1" "$2")
+    wait_not_pixel "$1" "$2" "$held" "the arrow to pulse again after $4"
+}
+# Cell (5, 12): locX 133, locY 1; its arrow's box starts at (84, 152) and the
+# arrow is drawn with a 2 x 2 pen. Facing north, as the template's party does,
+# the shaft covers x = 88..89 and the head's bar y = 155..156.
+[ "$direction_before" -eq 0 ] || fail "the template's party faces $direction_before, not north"
+before=$(window_pixel 88 158)
 click 87 164
-map_pace
+after_step 88 158 "$before" "the move"
+# A short right press turns once: facing east, the shaft covers y = 156..157.
+before=$(window_pixel 85 157)
 xdotool mousemove --window "$window" 200 200 mousedown 3 mouseup 3
-map_pace
+after_step 85 157 "$before" "the turn"
 shot map-screen
 # "MOVE CAMP", the thumbnail of the new map, "CLOSE MAP", "SAVE", "Yes".
 click 560 350

@@ -75,6 +75,11 @@ wait_not_pixel() { # x y r,g,b what
         fail "waited ${wait_limit}s for ${4:-pixel ($1,$2) to change from $3}"
 }
 
+# The colour of the window's pixel x y now, as "r,g,b".
+window_pixel() { # x y
+    /usr/bin/python3 "$lib_dir/window_wait.py" "$window" "$wait_limit" colour "$1" "$2" || fail "cannot read the window"
+}
+
 # Remembers the window's picture; wait_changed then waits until it differs and
 # has stayed the same for a moment (a screen drawn in several presents is done).
 mark() {

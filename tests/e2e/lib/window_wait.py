@@ -2,6 +2,7 @@
 """Waits until an X window shows what an end-to-end script expects, polling its
 pixels every 20 ms (one process for the whole wait, no screenshot files).
 
+  window_wait.py WINDOW LIMIT colour X Y           prints the pixel's colour as R,G,B, at once
   window_wait.py WINDOW LIMIT pixel X Y R,G,B      the pixel has this colour
   window_wait.py WINDOW LIMIT not-pixel X Y R,G,B  the pixel has another colour
   window_wait.py WINDOW LIMIT save FILE            keeps the window's picture in FILE, at once
@@ -96,6 +97,12 @@ def main(argv):
             return 1
         with open(args[0], "wb") as out:
             out.write(picture)
+        return 0
+    if mode == "colour" and len(args) == 2:
+        pixel = grab(display, window, int(args[0]), int(args[1]), 1, 1)
+        if pixel is None:
+            return 1
+        print(colour(pixel))
         return 0
     if mode in ("pixel", "not-pixel") and len(args) == 3:
         x, y, wanted = int(args[0]), int(args[1]), args[2]
