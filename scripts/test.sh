@@ -21,8 +21,9 @@ done
 # Each configuration is built with Ninja as a unity build (the sources of a target
 # compiled together in a few batches), which takes a fraction of the processor
 # time; a folder already configured with another generator keeps it. Its tests
-# then run TESTS at a time: the end-to-end tests mostly wait for the program and
-# Xvfb, so twice as many as processors; each fuzz target has a processor of its own.
+# then run TESTS at a time: in the Release build the end-to-end tests mostly wait
+# for the program and Xvfb, so twice as many as processors; under the sanitizers
+# they keep the processors busy, and each fuzz target has a processor of its own.
 jobs=$(nproc)
 run_config() { # dir tests cmake-options...
     local dir=$1 tests=$2
@@ -36,7 +37,7 @@ run_config() { # dir tests cmake-options...
 
 run_config build/release $((2 * jobs)) -DCMAKE_BUILD_TYPE=Release -DTEVRIN_WERROR=ON
 packaging/check_install.sh build/release
-run_config build/asan $((2 * jobs)) -DCMAKE_BUILD_TYPE=Debug -DTEVRIN_SANITIZE=ON -DTEVRIN_WERROR=ON
+run_config build/asan "$jobs" -DCMAKE_BUILD_TYPE=Debug -DTEVRIN_SANITIZE=ON -DTEVRIN_WERROR=ON
 CC=clang CXX=clang++ run_config build/fuzz "$jobs" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRIN_FUZZ=ON -DTEVRIN_WERROR=ON
 scripts/windows.sh --test
 echo "All tests passed."

@@ -110,8 +110,10 @@ start_program() {
     --scale) scale=$2 named= ;;
     --game-dir) named=$2 ;;
     esac
-    # A save named alone opens on its board at once: no menu to wait for.
+    # A save named alone opens on its board at once, after the black open
+    # pause: no menu to wait for, but the board's SAVE button.
     case "$named" in *.DAT | *.dat)
+        wait_not_pixel $((30 * scale)) $((383 * scale)) 0,0,0 "the board"
         wait_settled
         return
         ;;
