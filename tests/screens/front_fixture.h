@@ -51,6 +51,13 @@ inline std::vector<std::uint8_t> diskSave(std::string_view description) {
     return bytes;
 }
 
+// A save whose edition cannot be decided: the Disk template without its marker.
+inline std::vector<std::uint8_t> markerlessSave() {
+    std::vector<std::uint8_t> bytes = diskSave("Lost marker");
+    std::fill_n(bytes.begin() + 60, 3, std::uint8_t{0});
+    return bytes;
+}
+
 // Whether any presented pixel in the rectangle (corners inside) has exactly this colour.
 inline bool anyPixel(const ScriptedPlatform& platform, int x1, int y1, int x2, int y2, Rgb colour) {
     for (int y = y1; y <= y2; ++y)

@@ -9,13 +9,6 @@
 namespace tevrin::front_test {
 namespace {
 
-// A save whose edition cannot be decided: the Disk template without its marker.
-std::vector<std::uint8_t> markerlessSave() {
-    std::vector<std::uint8_t> bytes = diskSave("Lost marker");
-    std::fill_n(bytes.begin() + 60, 3, std::uint8_t{0});
-    return bytes;
-}
-
 enum class Panel { NewGameEdition, RepairEdition, ErrorPanel, OpenFailure };
 
 struct KeyCase {
