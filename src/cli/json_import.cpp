@@ -245,7 +245,7 @@ ImportResult importEdits(std::string_view jsonText, std::span<const std::uint8_t
     Json doc;
     try {
         doc = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a syntax error, or a number too large to hold
         ImportResult result;
         result.sav = decodeSave(file, edition);
         result.options = cheats.options;

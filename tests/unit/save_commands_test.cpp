@@ -84,6 +84,7 @@ TEST(SaveCommands, ImportRefusesWrongValuesNamingTheFieldAndWritesNothing) {
         {R"({"money": -1})", "money/value: -1 is not allowed"},
         {R"({"money": 5, "map": 0})", "map/value: 0 is out of range (allowed: 1..29)"},
         {R"({"money": 5,)", "not a JSON document"},
+        {R"({"money": 1e400})", "not a JSON document"},
     };
     const SaveBuffer save = shippedTemplate(SaveEdition::Disk);
     for (const Case& c : cases) {
