@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
     nlohmann-json3-dev libcli11-dev
     xvfb xauth xdotool x11-utils imagemagick python3 clang-format time
-    g++-mingw-w64-x86-64-posix ninja-build dpkg-dev wine64 zip file
+    g++-mingw-w64-x86-64-posix ninja-build dpkg-dev wine wine64 zip file
     python3-pil desktop-file-utils appstream man-db
 )
 
