@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "gamedata/program_info.h"
 #include "save/file_io.h"
-#include "screens/startup.h"
+#include "screens/front/startup.h"
 
 #include <filesystem>
 #include <iostream>

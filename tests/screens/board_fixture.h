@@ -5,7 +5,7 @@
 #include "gamedata/embedded_resources.h"
 #include "save/file_io.h"
 #include "save/save_set.h"
-#include "screens/screen_hooks.h"
+#include "screens/common/screen_hooks.h"
 #include "shared_pictures.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"

@@ -1,0 +1,50 @@
+#include "screens/front/open_folder.h"
+
+#include "save/exe_patcher.h"
+#include "save/file_io.h"
+#include "save/save_set.h"
+#include "screens/front/open_save_flow.h"
+#include "screens/front/save_chooser.h"
+#include "screens/front/welcome_screen.h"
+#include "ui/app.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace tevrin {
+
+void switchGameFolder(App& app, const std::filesystem::path& folder) {
+    app.gameFolder = folder;
+    app.options = {};
+    app.editionInUse = SaveEdition::Disk;
+    probeGameExecutable(folder, app.options, app.editionInUse);
+    app.saveList = buildSaveList(folder);
+    app.foldersWithoutSaves.clear();
+    if (app.saveList.empty() && !app.options.mainExeFound) app.foldersWithoutSaves.push_back(folder);
+}
+
+bool openSaveNamed(App& app, std::string_view fileName) {
+    // The exact name, else (a name typed by hand) one that differs only in letter case.
+    auto entry = std::find_if(app.saveList.begin(), app.saveList.end(),
+                              [&](const SaveListEntry& e) { return e.fileName == fileName; });
+    if (entry == app.saveList.end())
+        entry = std::find_if(app.saveList.begin(), app.saveList.end(),
+                             [&](const SaveListEntry& e) { return equalIgnoringCase(e.fileName, fileName); });
+    if (entry == app.saveList.end()) return false;
+    openSaveEntry(app, static_cast<int>(entry - app.saveList.begin()));
+    return true;
+}
+
+void openDropped(App& app, const std::filesystem::path& dropped) {
+    std::error_code error;
+    const bool isFolder = std::filesystem::is_directory(dropped, error);
+    switchGameFolder(app, isFolder ? dropped : dropped.parent_path());
+    if (!isFolder && openSaveNamed(app, utf8Of(dropped.filename()))) return;
+    if (app.saveList.empty()) {
+        returnToWelcomeScreen(app);
+    } else {
+        enterChooser(app);
+    }
+}
+
+} // namespace tevrin

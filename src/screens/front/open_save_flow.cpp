@@ -1,0 +1,55 @@
+#include "screens/front/open_save_flow.h"
+
+#include "save/save_set.h"
+#include "screens/front/error_panel.h"
+#include "screens/questions/failure_report.h"
+#include "screens/front/save_chooser.h"
+#include "screens/common/screen_hooks.h"
+#include "screens/front/welcome_screen.h"
+#include "ui/app.h"
+#include "ui/event_loop.h"
+#include "ui/image_store.h"
+
+#include <string>
+
+namespace tevrin {
+
+namespace {
+
+void reportUnreadable(App& app, const std::string& fileName, const FileError& error) {
+    reportFailure(app, "Could not open " + fileName + ":", reasonAbout(error, fileName),
+                  "Click to go back to the list.");
+    if (!app.platform.windowOpen()) return;
+    app.currentEntry = -1;
+    app.saveList = buildSaveList(app.gameFolder);
+    if (app.saveList.empty()) {
+        returnToWelcomeScreen(app);
+    } else {
+        enterChooser(app);
+    }
+}
+
+} // namespace
+
+void openSaveEntry(App& app, int index) {
+    setPointer(app, kBusyIcon);
+    app.canvas.clear();
+    markChanged(app);
+
+    app.currentEntry = index;
+    const std::string fileName = app.saveList[static_cast<std::size_t>(index)].fileName;
+    const FileResult opened = openSave(app.gameFolder, fileName, app.edit.session, app.editionInUse);
+    pause(app, kOpenPauseMs);
+    if (!app.platform.windowOpen()) return;
+
+    if (opened.ok) {
+        enterBoard(app); // screen 3 with the arrow pointer
+    } else if (opened.error.kind == FileErrorKind::UnknownFormat) {
+        showErrorPanel(app);
+    } else {
+        setPointer(app, 0);
+        reportUnreadable(app, fileName, opened.error);
+    }
+}
+
+} // namespace tevrin

@@ -1,0 +1,129 @@
+// What saving, the cheats and the dump do to the player's files, and what the
+// help line says about it.
+#include "board_fixture.h"
+#include "save/exe_patcher.h"
+#include "save/hex_text.h"
+#include "save/save_layout.h"
+#include "screens/board/party_board.h"
+
+namespace tevrin {
+namespace {
+
+constexpr int kInvincibleBoxX = 230, kInvincibleBoxY = 205;
+
+// Invincibility, then both magic sites, apart from each other.
+std::vector<std::uint8_t> executable(std::string_view invincible, std::string_view magicFirst,
+                                     std::string_view magicSecond) {
+    std::vector<std::uint8_t> exe(64, 0);
+    std::size_t at = 0;
+    for (std::string_view site : {invincible, magicFirst, magicSecond}) {
+        const auto bytes = hexToBytes(site);
+        std::copy(bytes.begin(), bytes.end(), exe.begin() + static_cast<std::ptrdiff_t>(at));
+        at += 16;
+    }
+    return exe;
+}
+
+const auto kCleanExe = executable("5E FC 26 89 7F 39 26 83", "5E FC 26 89 7F 3D EB 12", "5E FC 26 01 47 3D 26 83");
+// Both cheats on without MAIN.BAK: the look-alike bytes cannot be told apart.
+const auto kAmbiguousExe = executable("5E FC 90 90 90 90 26 83", "5E FC 90 90 90 90 EB 12", "5E FC 90 90 90 90 26 83");
+
+class BoardFilesTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        sav().specialItems = 0;
+        sav().chrStatus[0] = 1;
+    }
+    // MAIN.EXE as start-up finds it.
+    void startWith(const std::vector<std::uint8_t>& exe) {
+        ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok);
+        probeGameExecutable(folder, app.options, app.editionInUse);
+        redrawBoard(app);
+    }
+    void script(auto&& steps) {
+        platform.open = true;
+        steps(platform);
+        run();
+    }
+    void tickInvincibility() {
+        script([](ScriptedPlatform& p) { p.click(healthX(0), kSlotY).click(kInvincibleBoxX, kInvincibleBoxY); });
+    }
+    void addCompassAndSave() {
+        script([](ScriptedPlatform& p) { p.click(kCompassX, kCompassY).click(kSaveX, kSaveY).click(kYesX, kYesY); });
+    }
+    bool saved() const { return decodeSave(fileBytes(), SaveEdition::Disk).specialItems != 0; }
+};
+
+TEST_F(BoardFilesTest, AReadOnlySaveIsRefusedAndLeftAsItIs) {
+    const auto before = fileBytes();
+    std::filesystem::permissions(savePath(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    addCompassAndSave();
+    EXPECT_EQ(app.help.text, "Could not save _SAVE001.DAT: the file is read-only");
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(std::filesystem::exists(savePath(".BAK")));
+}
+
+TEST_F(BoardFilesTest, AWrittenSaveIsNeverReportedAsFailed) {
+    struct Case {
+        const char* what;
+        bool tick;          // switch invincibility on before saving
+        std::string report; // the help line after saving
+    };
+    const Case cases[] = {
+        // MAIN.EXE became a folder after start-up.
+        {"cheat changed", true, "Saved _SAVE001.DAT; the cheats were not changed: MAIN.EXE: it is a folder"},
+        {"no cheat changed", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openTemplate("NEWSAVDI");
+        sav().specialItems = 0;
+        sav().chrStatus[0] = 1;
+        std::filesystem::remove_all(folder / "MAIN.EXE");
+        std::filesystem::remove(savePath(".BAK"));
+        startWith(kCleanExe);
+        std::filesystem::remove(folder / "MAIN.EXE");
+        std::filesystem::create_directory(folder / "MAIN.EXE");
+        app.help.text.clear();
+        if (c.tick) tickInvincibility();
+        addCompassAndSave();
+        EXPECT_TRUE(saved());
+        EXPECT_EQ(app.help.text.starts_with("Saved") || app.help.text.starts_with("Could"), !c.report.empty());
+        if (!c.report.empty()) {
+            EXPECT_EQ(app.help.text, c.report);
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(folder / "MAIN.EXE"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "MAIN.BAK"));
+    }
+}
+
+TEST_F(BoardFilesTest, APatchThatBelongsToNoKnownCheatIsSaidNotShownAsABox) {
+    startWith(kAmbiguousExe);
+    ASSERT_FALSE(cheatsSwitchable(app.options));
+    const ExeOptions before = app.options;
+    tickInvincibility();
+    EXPECT_EQ(app.options.invincible, before.invincible); // the box cannot be ticked
+    // The panel's option line is drawn in red instead of a box.
+    bool red = false;
+    for (int y = 200; y < 222 && !red; ++y)
+        for (int x = 226; x < 420 && !red; ++x) red = platform.presentedPixel(x, y) == kAccentRed;
+    EXPECT_TRUE(red);
+
+    addCompassAndSave();
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(app.help.text, "Saved _SAVE001.DAT; MAIN.EXE was patched elsewhere: restore it from the game's "
+                             "install to switch the cheats off");
+    EXPECT_EQ(readWholeFile(folder / "MAIN.EXE", nullptr, kMaxExecutableBytes), kAmbiguousExe);
+}
+
+TEST_F(BoardFilesTest, ADumpThatCannotBeWrittenOpensNothingAndSaysWhy) {
+    std::filesystem::create_directory(savePath(".TXT"));
+    platform.move(300, 300).keyDown(Key::Escape).press(MouseButton::Right).release(MouseButton::Right);
+    run();
+    EXPECT_TRUE(platform.opened.empty());
+    EXPECT_EQ(app.help.text, "Could not write _SAVE001.TXT: it is a folder");
+}
+
+} // namespace
+} // namespace tevrin

@@ -1,0 +1,264 @@
+// The questions that keep the player's work: the change list before saving,
+// the question before closing with unsaved work, the file changed on disk,
+// and another save from the board.
+#include "board_fixture.h"
+#include "save/record_changes.h"
+#include "save/save_layout.h"
+#include "save/save_writer.h"
+#include "screens/questions/change_panel.h"
+#include "ui/edit_history.h"
+#include "ui/prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace tevrin {
+namespace {
+
+constexpr int buttonX(const Rect& button) {
+    return (button.x1 + button.x2) / 2;
+}
+constexpr int buttonY(const Rect& button) {
+    return (button.y1 + button.y2) / 2;
+}
+
+class SaveQuestionsTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        original = fileBytes();
+    }
+    void step(auto&& script) {
+        platform.open = true;
+        app.input = InputState{};
+        script(platform);
+        platform.wait(1);
+        run();
+    }
+    void clickButton(const Rect& button) {
+        step([&](ScriptedPlatform& p) { p.click(buttonX(button), buttonY(button)).wait(1000); });
+    }
+    void addCompass() {
+        step([](ScriptedPlatform& p) { p.click(kCompassX, kCompassY); });
+    }
+    std::vector<std::uint8_t> original;
+};
+
+TEST_F(SaveQuestionsTest, TheConfirmationListsEachChangeAndScrolls) {
+    sav().money = 40;
+    sav().specialItems = 0;
+    for (int i = 0; i < 10; ++i) sav().chrHPcur[0] = static_cast<std::uint16_t>(sav().chrHPcur[0] + 1);
+    sav().backpackItems[2] = 0;
+    const std::vector<RecordChange> expected =
+        recordChanges(*app.edit.session.written, sav(), app.edit.session.edition, app.catalogue);
+    step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    ASSERT_EQ(app.question.lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(app.question.lines[i], expected[i].text);
+
+    // More lines than the box holds: the wheel and the keys scroll, within the ends.
+    for (int i = 0; i < 20; ++i) app.question.lines.push_back("Line " + std::to_string(i));
+    const int last = static_cast<int>(app.question.lines.size()) - kChangeListRows;
+    struct Scroll {
+        void (*input)(ScriptedPlatform&);
+        int top;
+    };
+    const Scroll scrolls[] = {
+        {[](ScriptedPlatform& p) { p.wheel(-1); }, 1},
+        {[](ScriptedPlatform& p) { p.key(Key::Down); }, 2},
+        {[](ScriptedPlatform& p) { p.key(Key::End); }, last},
+        {[](ScriptedPlatform& p) { p.wheel(-1); }, last},
+        {[](ScriptedPlatform& p) { p.key(Key::PageUp); }, last - kChangeListRows},
+        {[](ScriptedPlatform& p) { p.key(Key::Home); }, 0},
+        {[](ScriptedPlatform& p) { p.wheel(1); }, 0},
+    };
+    for (const Scroll& scroll : scrolls) {
+        step(scroll.input);
+        EXPECT_EQ(app.question.top, scroll.top);
+        EXPECT_EQ(app.screen, Screen::SaveConfirm);
+    }
+    step([](ScriptedPlatform& p) { p.key(Key::Escape); });
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(fileBytes(), original);
+}
+
+TEST_F(SaveQuestionsTest, ClicksOnTheListsArrowsScrollItWithinItsEnds) {
+    // More changes than the box shows: the panel is drawn with its arrows.
+    sav().money = 1234;
+    sav().chrHPcur[0] = static_cast<std::uint16_t>(sav().chrHPcur[0] + 10);
+    sav().chrHPmax[0] = static_cast<std::uint16_t>(sav().chrHPmax[0] + 10);
+    sav().chrMPcur[0] = static_cast<std::uint16_t>(sav().chrMPcur[0] + 1);
+    sav().chrMPmax[0] = static_cast<std::uint16_t>(sav().chrMPmax[0] + 1);
+    sav().specialItems = static_cast<std::uint8_t>(~sav().specialItems);
+    for (auto& item : sav().backpackItems) item = 0;
+    step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    const int last = static_cast<int>(app.question.lines.size()) - kChangeListRows;
+    ASSERT_GE(last, 2);
+    const Rgb lightEdge{207, 125, 101};
+    for (const Rect& arrow : {kChangeListUpArrow, kChangeListDownArrow})
+        EXPECT_EQ(platform.presentedPixel(arrow.x1 + 1, arrow.y1 + 1), lightEdge) << "the arrow is drawn";
+
+    struct Click {
+        const char* what;
+        const Rect& arrow;
+        int times;
+        int top;
+    };
+    const Click clicks[] = {
+        {"down", kChangeListDownArrow, 1, 1},
+        {"down again", kChangeListDownArrow, 1, 2},
+        {"up", kChangeListUpArrow, 1, 1},
+        {"up to the first line", kChangeListUpArrow, 1, 0},
+        {"up at the first line", kChangeListUpArrow, 1, 0},
+        {"down past the end", kChangeListDownArrow, last + 2, last},
+    };
+    // The presented first row of the box: drawn anew from the first line shown.
+    const auto firstRow = [&] {
+        std::vector<Rgb> pixels;
+        for (int y = kChangeListBox.y1; y < kChangeListBox.y1 + 20; ++y)
+            for (int x = kChangeListBox.x1; x <= kChangeListBox.x2; ++x)
+                pixels.push_back(platform.presentedPixel(x, y));
+        return pixels;
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.what);
+        const int topBefore = app.question.top;
+        const std::vector<Rgb> rowBefore = firstRow();
+        step([&](ScriptedPlatform& p) {
+            for (int i = 0; i < c.times; ++i) p.click(buttonX(c.arrow), buttonY(c.arrow)).wait(400);
+        });
+        EXPECT_EQ(app.question.top, c.top);
+        EXPECT_EQ(firstRow() != rowBefore, c.top != topBefore);
+        EXPECT_EQ(app.screen, Screen::SaveConfirm) << "a click on an arrow answers nothing";
+    }
+    step([](ScriptedPlatform& p) { p.key(Key::Escape); });
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(fileBytes(), original);
+}
+
+TEST_F(SaveQuestionsTest, NothingToSaveWritesNothing) {
+    step([](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    EXPECT_TRUE(app.question.lines.empty());
+    EXPECT_EQ(platform.presentedPixel(272, 227), (Rgb{207, 125, 101})) << "the OK button's light edge";
+    step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); });
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(fileBytes(), original);
+    EXPECT_FALSE(std::filesystem::exists(savePath(".BAK")));
+}
+
+TEST_F(SaveQuestionsTest, ClosingWithUnsavedWorkAsks) {
+    struct Case {
+        const char* what;
+        bool edit;
+        ItemCode hand;
+        void (*answer)(ScriptedPlatform&);
+        bool closed;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no edit: closes at once", false, 0, nullptr, true, false},
+        {"discard", true, 0, [](ScriptedPlatform& p) { p.click(buttonX(kThreeButtons[1]), buttonY(kThreeButtons[1])); },
+         true, false},
+        {"go back", true, 0, [](ScriptedPlatform& p) { p.click(buttonX(kThreeButtons[2]), buttonY(kThreeButtons[2])); },
+         false, false},
+        {"save", true, 0,
+         [](ScriptedPlatform& p) { p.click(buttonX(kThreeButtons[0]), buttonY(kThreeButtons[0])).wait(1000); }, true,
+         true},
+        {"Enter saves", true, 0, [](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); }, true, true},
+        {"Escape goes back", true, 0, [](ScriptedPlatform& p) { p.key(Key::Escape); }, false, false},
+        {"an item in hand, closed anyway", false, 44,
+         [](ScriptedPlatform& p) { p.click(buttonX(kQuestionButtons[0]), buttonY(kQuestionButtons[0])); }, true, false},
+        {"an item in hand, go back", false, 44,
+         [](ScriptedPlatform& p) { p.click(buttonX(kQuestionButtons[1]), buttonY(kQuestionButtons[1])); }, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openTemplate("NEWSAVDI");
+        original = fileBytes();
+        std::filesystem::remove(savePath(".BAK"));
+        app.edit.hand.item = c.hand;
+        if (c.edit) addCompass();
+        step([](ScriptedPlatform& p) { p.close(); });
+        if (c.answer != nullptr) {
+            ASSERT_TRUE(platform.scriptDone()) << "the program did not close the window itself";
+            ASSERT_EQ(app.screen, Screen::UnsavedQuestion);
+            step(c.answer);
+        }
+        // The scripted window closes at the end of each script: a close by the
+        // program leaves the rest of the script (the step's last wait) unread.
+        EXPECT_EQ(!platform.scriptDone(), c.closed);
+        EXPECT_EQ(fileBytes() != original, c.written);
+        if (c.written) {
+            EXPECT_EQ(decodeSave(fileBytes(), SaveEdition::Disk).specialItems, sav().specialItems);
+        }
+    }
+}
+
+TEST_F(SaveQuestionsTest, AFileChangedOnDiskIsReloadedOrOverwrittenOnlyOnRequest) {
+    // The game saved meanwhile: another purse and another name in the file.
+    Sav newer = decodeSave(original, SaveEdition::Disk);
+    newer.money = 777;
+    newer.specialItems = 0;
+    std::vector<std::uint8_t> newerFile = original;
+    encodeChanges(newerFile, decodeSave(original, SaveEdition::Disk), newer, SaveEdition::Disk);
+
+    struct Case {
+        const char* what;
+        void (*answer)(ScriptedPlatform&);
+        std::uint16_t money; // in the record afterwards
+        bool compass;        // the session's edit in the record afterwards
+        bool fileHasTheCompass;
+    };
+    const Case cases[] = {
+        {"go back", [](ScriptedPlatform& p) { p.key(Key::Escape); }, 0, true, false},
+        {"reload", [](ScriptedPlatform& p) { p.click(buttonX(kThreeButtons[0]), buttonY(kThreeButtons[0])); }, 777,
+         false, false},
+        {"overwrite", [](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); }, 777, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openTemplate("NEWSAVDI");
+        sav().money = 0;
+        sav().specialItems = 0;
+        app.edit.session.written = sav();
+        std::vector<std::uint8_t> onDisk = newerFile;
+        ASSERT_TRUE(writeFileAtomically(savePath(), onDisk).ok);
+        addCompass();
+        step([](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
+        ASSERT_EQ(app.screen, Screen::DiskChanged);
+        step(c.answer);
+        EXPECT_EQ(app.screen, Screen::Board);
+        EXPECT_EQ(sav().money, c.money);
+        EXPECT_EQ(sav().specialItems != 0, c.compass);
+        const std::vector<std::uint8_t> file = fileBytes();
+        EXPECT_EQ(decodeSave(file, SaveEdition::Disk).specialItems != 0, c.fileHasTheCompass);
+        EXPECT_EQ(decodeSave(file, SaveEdition::Disk).money, 777) << "the newer file's own fields stay";
+    }
+}
+
+TEST_F(SaveQuestionsTest, AnotherSaveAsksAboutEditsAndKeepsTheHand) {
+    app.edit.hand.item = 44;
+    app.edit.hand.spares[0][1] = 18;
+    addCompass();
+    step([](ScriptedPlatform& p) { p.key(letterKey('O'), kCtrl); });
+    ASSERT_EQ(app.screen, Screen::UnsavedQuestion);
+    clickButton(kThreeButtons[1]); // discard
+    EXPECT_EQ(app.screen, Screen::Chooser);
+    EXPECT_EQ(sav(), *app.edit.session.written);
+    EXPECT_EQ(fileBytes(), original);
+
+    step([](ScriptedPlatform& p) { p.click(320, 158).wait(1000); }); // the first row: the same save again
+    ASSERT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(app.edit.hand.item, 44);
+    EXPECT_EQ(app.edit.hand.spares[0][1], 18);
+    EXPECT_EQ(platform.pointers.back(), app.catalogue[44].icon);
+
+    // Without edits the chooser comes at once.
+    step([](ScriptedPlatform& p) { p.key(letterKey('O'), kCtrl); });
+    EXPECT_EQ(app.screen, Screen::Chooser);
+}
+
+} // namespace
+} // namespace tevrin
