@@ -274,4 +274,3 @@ def board():
     _arrow(img, (297, 183, 315, 199), left=False)
     darken(img, (0, 199, 319, 199), 0.7)
     return img
-

@@ -195,4 +195,3 @@ def app_icon(size=96):
     d.text((48 * k, 46 * k), "T", font=font, fill=GOLD + (255,), anchor="mm", stroke_width=max(1, round(k)),
            stroke_fill=(120, 60, 20, 255))
     return img
-

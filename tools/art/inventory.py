@@ -216,4 +216,3 @@ def inventory(picture):
     d.line((164, 102, 156, 110), fill=(255, 220, 200), width=2)
     pixfont.draw_centred(img, 160, 112, "REMOVE", (255, 230, 200), shadow=(40, 10, 8), font=pixfont.TINY)
     return img
-

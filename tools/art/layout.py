@@ -124,6 +124,7 @@ PICKER_PLACES = [
     ("thumb track", (566, 74, 572, 192)),
 ]
 
+
 # Equipment drop targets of the inventory panel; picture 6 (k = 1) shifts them and has other slots.
 def equipment_hotspots(picture):
     k = 1 if picture == 6 else 0

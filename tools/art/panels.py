@@ -263,4 +263,3 @@ def characters():
         name = portraits.NAMES[k - 1]
         pixfont.draw_centred(img, cx, top + 27, name, GOLD, shadow=(10, 6, 4), font=pixfont.TINY)
     return img
-

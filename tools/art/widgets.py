@@ -269,4 +269,3 @@ def tab(n, lit):
     top = 1 if any(ch in "gpqy" for ch in TAB_NAMES[n]) else 2
     pixfont.draw_centred(img, w // 2, top, TAB_NAMES[n], ink, shadow=(30, 14, 10))
     return img
-

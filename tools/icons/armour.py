@@ -58,9 +58,12 @@ def kite_shield(face=STEEL, emblem=RED, rim=None):
 
 
 def _torso(ic, ramp, sleeves=True):
-    ic.poly(ramp, [(5, 2), (8, 3), (11, 3), (14, 2), (18, 5), (19, 10), (15, 10), (15, 18), (4, 18), (4, 10),
-                   (0, 10), (1, 5)] if sleeves else [(5, 2), (8, 3), (11, 3), (14, 2), (16, 5), (15, 18), (4, 18),
-                                                      (3, 5)])
+    if sleeves:
+        outline = [(5, 2), (8, 3), (11, 3), (14, 2), (18, 5), (19, 10), (15, 10), (15, 18), (4, 18), (4, 10),
+                   (0, 10), (1, 5)]
+    else:
+        outline = [(5, 2), (8, 3), (11, 3), (14, 2), (16, 5), (15, 18), (4, 18), (3, 5)]
+    ic.poly(ramp, outline)
 
 
 def armour(kind, metal=STEEL):

@@ -76,4 +76,3 @@ def sickle(blade=STEEL, grip=WOOD):
     ic.bar(grip, (6, 12), (2, 18.5), 2.4)
     ic.dots((240, 244, 250), [(9, 2), (13, 2), (16, 4)])
     return ic
-

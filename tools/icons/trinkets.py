@@ -214,4 +214,3 @@ def cube(ramp):
 
 def statuette(ramp=STEEL):
     return figurine("idol", ramp)
-
