@@ -1,7 +1,8 @@
 """Writes every interface picture of the program into resources/.
 
-Run with Debian's Python and PIL from the repository root:  /usr/bin/python3 tools/art/generate.py
-The output is the same, byte for byte, on every run.
+Run with Debian's Python and PIL:  /usr/bin/python3 tools/art/generate.py [--check]
+The output is the same, byte for byte, on every run; --check writes nothing and exits 1 when a
+committed picture is not what the generator draws.
 """
 
 import os
@@ -10,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import board  # noqa: E402
+import compare  # noqa: E402
 import front  # noqa: E402
 import inventory  # noqa: E402
 import panels  # noqa: E402
@@ -67,24 +69,25 @@ def pictures():
     return out
 
 
-def save(name, img, folder):
+def encoded(name, img):
+    """File name, bytes and format of one picture as the program loads it."""
     if name == "TEVRIN":
-        path = os.path.join(folder, name + ".jpg")
-        img.convert("RGB").save(path, "JPEG", quality=92, subsampling=0, optimize=False)
-    elif name == "KESTRAL":
-        path = os.path.join(folder, name + ".gif")
-        img.convert("RGB").quantize(colors=32, method=0, dither=0).save(path, "GIF")
-    else:
-        path = os.path.join(folder, name + ".png")
-        img.save(path, "PNG", optimize=False, compress_level=9)
-    return path
+        data = compare.encode(img.convert("RGB"), "JPEG", quality=92, subsampling=0, optimize=False)
+        return name + ".jpg", data, "JPEG"
+    if name == "KESTRAL":
+        data = compare.encode(img.convert("RGB").quantize(colors=32, method=0, dither=0), "GIF")
+        return name + ".gif", data, "GIF"
+    return name + ".png", compare.encode(img, "PNG", optimize=False, compress_level=9), "PNG"
 
 
 def main():
+    """Writes the pictures, or with --check only compares them with the files in resources/."""
     folder = os.path.join(ROOT, "resources")
-    os.makedirs(folder, exist_ok=True)
+    files = []
     for name, img in pictures().items():
-        save(name, img, folder)
+        file_name, data, fmt = encoded(name, img)
+        files.append((os.path.join(folder, file_name), data, fmt))
+    sys.exit(compare.write_or_check(files, "--check" in sys.argv[1:]))
 
 
 if __name__ == "__main__":

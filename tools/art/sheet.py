@@ -4,7 +4,8 @@ An overlay shows one picture drawn where the program draws it, in the 640 x 400 
 hotspot rectangles outlined in cyan and the places where the program draws other pictures or text
 in magenta, so a misplaced element shows at a glance.
 
-Run from anywhere:  /usr/bin/python3 tools/art/sheet.py
+Run from anywhere:  /usr/bin/python3 tools/art/sheet.py [--check]
+With --check it writes nothing and exits 1 when a committed sheet is not what it draws now.
 """
 
 import glob
@@ -15,6 +16,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import compare  # noqa: E402
 import layout  # noqa: E402
 import pixfont  # noqa: E402
 
@@ -59,8 +61,8 @@ def contact_sheet():
         sheet.alpha_composite(img, (x, y))
         pixfont.draw_text(sheet, x, y + img.height + 3, name, (255, 255, 255, 255), pixfont.TINY)
     # 256 colours keep the committed sheet small; it is for looking, not for measuring.
-    sheet.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE).save(
-        os.path.join(OUT, "contact_sheet.png"), optimize=True)
+    small = sheet.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    return "contact_sheet.png", compare.encode(small, "PNG", optimize=True)
 
 
 def _window(name):
@@ -88,37 +90,44 @@ def _outline(win, rects, color):
 def overlay(name, hot, places=()):
     win = _window(name)
     if win is None:
-        return
+        return None
     _outline(win, places, PLACE)
     _outline(win, hot, HOT)
-    win.convert("RGB").save(os.path.join(OUT, "overlay_%s.png" % name))
+    return "overlay_%s.png" % name, compare.encode(win.convert("RGB"), "PNG")
 
 
 def _tab_rects():
     return [("TAB %d" % n, (x, y, x + w - 1, y + h - 1)) for n, (x, y, w, h) in enumerate(layout.PICKER_TAB_PLACES)]
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    contact_sheet()
-    overlay("BOARD", layout.BOARD_HOTSPOTS, layout.BOARD_PLACES)
-    overlay("SPELLS", layout.SPELL_HOTSPOTS)
-    overlay("CHARACTERS", layout.COMPANION_HOTSPOTS)
-    overlay("MONEY", layout.MONEY_HOTSPOTS)
-    overlay("ITEMBOARD", layout.PICKER_HOTSPOTS, layout.PICKER_PLACES + _tab_rects())
+def sheets():
+    """(file name, PNG bytes) of the contact sheet and of each overlay whose picture exists."""
+    out = [contact_sheet()]
+    out.append(overlay("BOARD", layout.BOARD_HOTSPOTS, layout.BOARD_PLACES))
+    out.append(overlay("SPELLS", layout.SPELL_HOTSPOTS))
+    out.append(overlay("CHARACTERS", layout.COMPANION_HOTSPOTS))
+    out.append(overlay("MONEY", layout.MONEY_HOTSPOTS))
+    out.append(overlay("ITEMBOARD", layout.PICKER_HOTSPOTS, layout.PICKER_PLACES + _tab_rects()))
     for n in range(1, 7):
         places = layout.INVENTORY_PLACES + [
             ("icon " + slot, (x, y, x + 39, y + 39)) for slot, (x, y) in layout.equipment_icons(n).items()
         ]
-        overlay("INV%d" % n, layout.INVENTORY_HOTSPOTS + layout.equipment_hotspots(n), places)
+        out.append(overlay("INV%d" % n, layout.INVENTORY_HOTSPOTS + layout.equipment_hotspots(n), places))
     map_cells = [("surface", (10, 14, 457, 397)), ("MOVE CAMP", (498, 340, 624, 362)),
                  ("CLOSE MAP", (498, 369, 625, 394))]
-    overlay("MAP01", map_cells)
+    out.append(overlay("MAP01", map_cells))
     thumbs = [("MAP #%d" % k, (219 + 59 * (k % 6), 7 + 48 * (k // 6), 219 + 59 * (k % 6) + 58, 7 + 48 * (k // 6) + 47))
               for k in range(30)]
     frames = [("frame %d" % (i + 1), (226 + 59 * (i % 6), 2 + 48 * (i // 6), 283 + 59 * (i % 6), 48 + 48 * (i // 6)))
               for i in range(29)]
-    overlay("MAPALL", thumbs, frames)
+    out.append(overlay("MAPALL", thumbs, frames))
+    return [sheet for sheet in out if sheet]
+
+
+def main():
+    """Writes the sheets, or with --check only compares them with the files in docs/art/."""
+    files = [(os.path.join(OUT, name), data, "PNG") for name, data in sheets()]
+    sys.exit(compare.write_or_check(files, "--check" in sys.argv[1:]))
 
 
 if __name__ == "__main__":
