@@ -1,24 +1,65 @@
-# Fails when a source file includes a header of a layer above its own:
-# save and gamedata include neither ui nor screens; ui includes no screens.
-# Run with -DSOURCE_DIR=<the source tree>.
+# Fails when a source file under src/ includes a header its folder may not include.
+# Each folder names the folders it may include besides its own (not its subfolders); a
+# folder with no rule fails too, so a new folder is given its place in the layers when it
+# is made. Includes are written from src/ ("ui/canvas.h"). A folder named as allowed
+# brings its subfolders; "*" allows everything. Run with -DSOURCE_DIR=<the source tree>.
+cmake_minimum_required(VERSION 3.25)
 set(rules
-    "src/save|ui/|screens/"
-    "src/gamedata|ui/|screens/"
-    "src/ui|screens/")
-set(failures "")
+    "gamedata|"
+    "save|gamedata"
+    "cli|save gamedata"
+    "ui|save gamedata"
+    "screens|ui save gamedata"
+    "app|*")
+
+# Single includes allowed against the rules above, each with its reason: "file|included header".
+set(exceptions "")
+
 foreach(rule IN LISTS rules)
     string(REPLACE "|" ";" parts "${rule}")
-    list(POP_FRONT parts dir)
-    file(GLOB files "${SOURCE_DIR}/${dir}/*.h" "${SOURCE_DIR}/${dir}/*.cpp")
-    foreach(file IN LISTS files)
-        foreach(higher IN LISTS parts)
-            file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"${higher}")
-            foreach(line IN LISTS lines)
-                string(APPEND failures "${file}: ${line}\n")
-            endforeach()
+    list(GET parts 0 folder)
+    list(LENGTH parts n)
+    set(allowed "")
+    if(n GREATER 1)
+        list(GET parts 1 allowed)
+        string(REPLACE " " ";" allowed "${allowed}")
+    endif()
+    set("allowed_${folder}" "${allowed}")
+    list(APPEND known "${folder}")
+endforeach()
+
+set(failures "")
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+foreach(file IN LISTS files)
+    get_filename_component(folder "${file}" DIRECTORY)
+    if(NOT folder IN_LIST known)
+        string(APPEND failures "src/${file}: the folder src/${folder} has no rule in cmake/CheckLayers.cmake\n")
+        continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/src/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+        get_filename_component(target "${header}" DIRECTORY)
+        set(ok FALSE)
+        if(target STREQUAL folder)
+            set(ok TRUE)
+        endif()
+        foreach(permitted IN LISTS allowed_${folder})
+            string(LENGTH "${permitted}/" length)
+            string(SUBSTRING "${target}/" 0 ${length} head)
+            if(permitted STREQUAL "*" OR head STREQUAL "${permitted}/")
+                set(ok TRUE)
+            endif()
         endforeach()
+        if(NOT ok AND NOT "${file}|${header}" IN_LIST exceptions)
+            list(JOIN allowed_${folder} ", " may)
+            if(may STREQUAL "")
+                set(may "nothing")
+            endif()
+            string(APPEND failures "src/${file}: ${line}  (src/${folder} may include: ${may})\n")
+        endif()
     endforeach()
 endforeach()
 if(failures)
-    message(FATAL_ERROR "A layer includes a higher one:\n${failures}")
+    message(FATAL_ERROR "An include crosses the layers:\n${failures}")
 endif()
