@@ -1,9 +1,9 @@
 // The party board's pass: its whole hotspot chain in test order, the first
 // match acting; over no hotspot the help line is cleared.
-#include "screens/questions/close_question.h"
 #include "screens/board/editor_keys.h"
 #include "screens/board/party_board.h"
 #include "screens/common/screen_hooks.h"
+#include "screens/questions/close_question.h"
 #include "ui/help_line.h"
 
 namespace tevrin {

@@ -2,10 +2,10 @@
 // character, name, state icons, the three skill bars, rename and remove.
 #include "gamedata/game_tables.h"
 #include "screens/board/board_values.h"
-#include "screens/items/equipment_table.h"
-#include "screens/common/panel_area.h"
 #include "screens/board/party_board.h"
+#include "screens/common/panel_area.h"
 #include "screens/common/screen_hooks.h"
+#include "screens/items/equipment_table.h"
 #include "ui/help_line.h"
 #include "ui/prompts.h"
 

@@ -1,8 +1,8 @@
 // The three party slots of the board: an empty slot offers a companion, an
 // occupied one opens its health, magic or inventory panel (a second click on
 // the same panel closes it).
-#include "screens/common/panel_area.h"
 #include "screens/board/party_board.h"
+#include "screens/common/panel_area.h"
 #include "screens/common/screen_hooks.h"
 
 namespace tevrin {

@@ -1,7 +1,7 @@
 // The item in hand: carrying it between slots and showing it as the pointer.
 #include "save/odl.h"
-#include "screens/items/carry.h"
 #include "screens/common/screen_hooks.h"
+#include "screens/items/carry.h"
 #include "ui/app.h"
 
 namespace tevrin {

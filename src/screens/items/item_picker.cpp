@@ -1,10 +1,10 @@
 // The item picker: building its list and drawing it.
 #include "screens/items/item_picker.h"
 
-#include "screens/items/item_list.h"
 #include "screens/common/panel_area.h"
-#include "screens/items/picker_layout.h"
 #include "screens/common/screen_hooks.h"
+#include "screens/items/item_list.h"
+#include "screens/items/picker_layout.h"
 #include "ui/app.h"
 
 #include <algorithm>

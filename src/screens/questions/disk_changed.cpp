@@ -1,9 +1,9 @@
 #include "screens/questions/disk_changed.h"
 
 #include "save/save_set.h"
+#include "screens/common/screen_hooks.h"
 #include "screens/questions/change_panel.h"
 #include "screens/questions/save_confirmation.h"
-#include "screens/common/screen_hooks.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
 #include "ui/help_line.h"

@@ -1,7 +1,7 @@
 #include "board_fixture.h"
 #include "save/save_layout.h"
-#include "screens/questions/change_panel.h"
 #include "screens/board/party_board.h"
+#include "screens/questions/change_panel.h"
 
 namespace tevrin {
 namespace {
