@@ -59,9 +59,9 @@ std::string indexed(std::string_view field, std::size_t index) {
     return std::string(field) + "[" + std::to_string(index) + "]";
 }
 
-// The slot's name in the newer record, else in the older, else its number.
-std::string memberName(const Sav& before, const Sav& after, std::size_t slot) {
-    if (!after.chrName[slot].empty()) return cp1252ToUtf8(after.chrName[slot]);
+// The slot's name in the older record (the name the player knew it by, also
+// for a rename), else its number.
+std::string memberName(const Sav& before, std::size_t slot) {
     if (!before.chrName[slot].empty()) return cp1252ToUtf8(before.chrName[slot]);
     return "Party member #" + number(static_cast<unsigned>(slot + 1));
 }
@@ -91,6 +91,23 @@ std::string objectWords(const Sav& sav, OdlRef ref, const ItemCatalogue& catalog
     if (isFreeEntry(sav.ODL[ref - 1])) return "free item-list entry " + number(ref);
     if (item.kind == RefKind::IllegalObject) return "illegal object " + number(item.code);
     return cp1252ToUtf8(catalogue[item.code].name);
+}
+
+// A slot that holds an item, compared by its reference and by what the
+// reference holds: an item put into the entry the slot's old item freed keeps
+// the reference but is another item.
+struct SlotItem {
+    OdlRef ref;
+    std::string words;
+    friend bool operator==(const SlotItem&, const SlotItem&) = default;
+};
+
+SlotItem slotItem(const Sav& sav, OdlRef ref, const ItemCatalogue& catalogue) {
+    return {ref, objectWords(sav, ref, catalogue)};
+}
+
+auto asItemWords() {
+    return [](const Sav&, const SlotItem& item) { return item.words; };
 }
 
 std::string entryWords(const OdlEntry& entry, const ItemCatalogue& catalogue) {
@@ -144,9 +161,8 @@ auto asNumber() {
     return [](const Sav&, auto value) { return number(value); };
 }
 
-void addMember(const Comparer& changes, const Sav& before, const Sav& after, std::size_t slot,
-               const ItemCatalogue& catalogue) {
-    const std::string name = memberName(before, after, slot);
+void addMember(const Comparer& changes, std::size_t slot, const ItemCatalogue& catalogue) {
+    const std::string name = memberName(changes.before, slot);
     const auto subject = [&](std::string_view words) { return name + ": " + std::string(words) + " "; };
     changes.compare(
         ChangeGroup::Member, indexed("chrStatus", slot), subject("state"),
@@ -154,7 +170,7 @@ void addMember(const Comparer& changes, const Sav& before, const Sav& after, std
     changes.compare(
         ChangeGroup::Member, indexed("chrName", slot), subject("name"),
         [slot](const Sav& s) { return s.chrName[slot]; },
-        [](const Sav&, const std::string& v) { return cp1252ToUtf8(v); });
+        [](const Sav&, const std::string& v) { return v.empty() ? std::string(kEmpty) : cp1252ToUtf8(v); });
     changes.compare(
         ChangeGroup::Member, indexed("chrCharacter", slot), subject("character"),
         [slot](const Sav& s) { return s.chrCharacter[slot]; },
@@ -170,8 +186,8 @@ void addMember(const Comparer& changes, const Sav& before, const Sav& after, std
     for (std::size_t i = 0; i < kEquipmentMembers.size(); ++i)
         changes.compare(
             ChangeGroup::Member, indexed(kEquipmentMembers[i].name, slot), subject(kEquipmentWords[i]),
-            [&](const Sav& s) { return (s.*kEquipmentMembers[i].member)[slot]; },
-            [&](const Sav& s, OdlRef ref) { return objectWords(s, ref, catalogue); });
+            [&](const Sav& s) { return slotItem(s, (s.*kEquipmentMembers[i].member)[slot], catalogue); },
+            asItemWords());
 }
 
 void addSpecialItems(const Comparer& changes, const Sav& before, const Sav& after, SaveEdition edition) {
@@ -203,13 +219,11 @@ std::vector<RecordChange> recordChanges(const Sav& before, const Sav& after, Sav
                                         const ItemCatalogue& catalogue) {
     std::vector<RecordChange> list;
     const Comparer changes{before, after, list};
-    for (std::size_t slot = 0; slot < kPartySlots; ++slot) addMember(changes, before, after, slot, catalogue);
+    for (std::size_t slot = 0; slot < kPartySlots; ++slot) addMember(changes, slot, catalogue);
 
     changes.compare(
         ChangeGroup::Party, "chrSelected", "Selected character: ", [](const Sav& s) { return s.chrSelected; },
-        [&](const Sav&, std::uint8_t v) {
-            return v < kPartySlots ? memberName(before, after, v) : "#" + number(v + 1u);
-        });
+        [&](const Sav&, std::uint8_t v) { return v < kPartySlots ? memberName(before, v) : "#" + number(v + 1u); });
     if (before.locX != after.locX || before.locY != after.locY)
         add(list, ChangeGroup::Location, "locX, locY", "Position: ", positionWords(before), positionWords(after));
     changes.compare(
@@ -230,8 +244,7 @@ std::vector<RecordChange> recordChanges(const Sav& before, const Sav& after, Sav
     for (std::size_t i = 0; i < kBackpackSlots; ++i)
         changes.compare(
             ChangeGroup::Backpack, indexed("backpackItems", i), "Backpack " + number(i + 1u) + ": ",
-            [i](const Sav& s) { return s.backpackItems[i]; },
-            [&](const Sav& s, OdlRef ref) { return objectWords(s, ref, catalogue); });
+            [&, i](const Sav& s) { return slotItem(s, s.backpackItems[i], catalogue); }, asItemWords());
     changes.compare(
         ChangeGroup::Backpack, "backpackFirst", "Backpack: first slot shown ",
         [](const Sav& s) { return s.backpackFirst; }, [](const Sav&, std::uint8_t v) { return number(v + 1u); });

@@ -24,9 +24,11 @@ struct RecordChange {
 };
 
 // In the order of the record: party members, then the party's fields, the
-// backpack, special items, purse, and last the object-list entries. An
-// object-list entry is named by its number (1..398); slots and scroll
-// positions are counted from 1 in the texts.
+// backpack, special items, purse, and last the object-list entries. A party
+// member's lines are headed by its name in `before` (so a rename reads
+// "Conrad: name Conrad → Zoë"). A slot whose item changed is named also when
+// the new item took the old one's entry. An object-list entry is named by its
+// number (1..398); slots and scroll positions are counted from 1 in the texts.
 std::vector<RecordChange> recordChanges(const Sav& before, const Sav& after, SaveEdition edition,
                                         const ItemCatalogue& catalogue);
 

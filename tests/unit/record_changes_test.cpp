@@ -73,14 +73,35 @@ TEST(RecordChanges, EachEditIsNamedInThePlayersWords) {
          SaveEdition::Disk,
          {"Dawn: left ring (empty) → Aloe", "Item-list entry 3: (free) → Aloe (FF D9 00 00 00)"},
          {"chrLeftRing[1]", "ODL[3]"}},
-        {"renamed and poisoned; the new name leads",
+        {"renamed and poisoned; the old name leads",
          [](Sav& s) {
              s.chrName[0] = "Bob";
              s.chrStatus[0] |= 128;
          },
          SaveEdition::Disk,
-         {"Bob: state in party → in party, poisoned", "Bob: name Conrad → Bob"},
+         {"Conrad: state in party → in party, poisoned", "Conrad: name Conrad → Bob"},
          {"chrStatus[0]", "chrName[0]"}},
+        {"a name for the nameless third slot",
+         [](Sav& s) { s.chrName[2] = "Zo\xEB"; },
+         SaveEdition::Disk,
+         {"Party member #3: name (empty) → Zoë"},
+         {"chrName[2]"}},
+        {"another item in the entry the helmet's item freed",
+         [](Sav& s) {
+             odlRelease(s, 1);
+             s.chrHelmet[0] = *odlAllocate(s, kAloe);
+         },
+         SaveEdition::Disk,
+         {"Conrad: helmet Salve → Aloe", "Item-list entry 1: Salve (FF D8 00 00 00) → Aloe (FF D9 00 00 00)"},
+         {"chrHelmet[0]", "ODL[1]"}},
+        {"another item in the entry the backpack's item freed",
+         [](Sav& s) {
+             odlRelease(s, 2);
+             s.backpackItems[2] = *odlAllocate(s, kAloe);
+         },
+         SaveEdition::Disk,
+         {"Backpack 3: Salve → Aloe", "Item-list entry 2: Salve (03 D8 00 02 00) → Aloe (FF D9 00 00 00)"},
+         {"backpackItems[2]", "ODL[2]"}},
         {"another character in the empty third slot",
          [](Sav& s) { s.chrCharacter[2] = 9; },
          SaveEdition::Disk,
