@@ -15,7 +15,8 @@ rm -f "$build"/tevrin_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/tevrin_*.deb)
 echo "package: $deb"
-dpkg-deb --field "$deb" Package Version Architecture Depends
+dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
+[ "$(dpkg-deb --field "$deb" Recommends)" = "xdg-utils" ] || { echo "check_deb: the package should recommend xdg-utils" >&2; exit 1; }
 
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 want="Tevrin v$(dpkg-deb --field "$deb" Version)"

@@ -114,7 +114,8 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     if (dryRun || changes.empty()) return 0;
 
     if (FileResult written = writeSaveChanges(save, before, result.sav, opened->edition); !written.ok) {
-        err << "tevrin: cannot write " << utf8Of(save) << ": " << reasonText(written.error) << "\n";
+        err << "tevrin: cannot write " << utf8Of(save) << ": " << reasonAbout(written.error, utf8Of(save.filename()))
+            << "\n";
         return 2;
     }
     if (cheats.options.invincible != result.options.invincible ||

@@ -14,6 +14,8 @@ std::string reasonText(const FileError& error) {
         return "the file is read-only";
     case FileErrorKind::ReadOnlyDisk:
         return "the disk is read-only";
+    case FileErrorKind::ReadOnlyFolder:
+        return "the folder is read-only";
     case FileErrorKind::DiskFull:
         return "the disk is full";
     case FileErrorKind::IsFolder:
@@ -59,6 +61,8 @@ std::string reasonAbout(const FileError& error, std::string_view shownName) {
     case FileErrorKind::NoInvincibilitySite:
     case FileErrorKind::NoMagicSite:
         return reasonText(error); // these name MAIN.EXE themselves
+    case FileErrorKind::ReadOnlyFolder:
+        return reasonText(error); // the folder of every file of the game
     default:
         return name + ": " + reasonText(error);
     }

@@ -14,6 +14,7 @@ enum class FileErrorKind {
     PermissionDenied,
     ReadOnlyFile, // the file itself may not be written by this user
     ReadOnlyDisk,
+    ReadOnlyFolder, // no file may be made in the file's folder
     DiskFull,
     IsFolder,
     NotRegularFile, // a pipe, a device, a socket

@@ -208,7 +208,8 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 
     std::string temp = target.string() + std::string(kTemporaryMarker) + "XXXXXX";
     FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.get() < 0) return failure(errno, path);
+    // The file may be writable, but nothing new may be made beside it.
+    if (fd.get() < 0) return errno == EACCES ? failure(FileErrorKind::ReadOnlyFolder, path) : failure(errno, path);
 
     int error = 0;
     auto fails = [&](bool ok) {

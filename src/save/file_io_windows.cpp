@@ -234,7 +234,11 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
 
     HANDLE handle = INVALID_HANDLE_VALUE;
     const auto temp = createTemporary(target, handle);
-    if (!temp) return failure(GetLastError(), path);
+    // The file may be writable, but nothing new may be made beside it.
+    if (!temp) {
+        const DWORD code = GetLastError();
+        return code == ERROR_ACCESS_DENIED ? failure(FileErrorKind::ReadOnlyFolder, path) : failure(code, path);
+    }
     Handle file(handle);
 
     DWORD error = 0;

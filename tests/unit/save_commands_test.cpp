@@ -125,6 +125,27 @@ TEST(SaveCommands, ImportWritesOnlyTheEditsAndDiffListsExactlyThem) {
     EXPECT_EQ(diff.out, expected);
 }
 
+// The backup's name taken by a folder or a link: the message names the backup,
+// and the save is not written without its backup.
+TEST(SaveCommands, ImportNamesTheBackupWhoseNameIsTaken) {
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "link" : "folder");
+        TempFolder folder;
+        const SaveBuffer save = shippedTemplate(SaveEdition::Disk);
+        folder.write("_SAVE001.DAT", save);
+        writeText(folder, "edits.json", R"({"money": 1234})");
+        if (link)
+            std::filesystem::create_symlink("elsewhere", folder.path() / "_SAVE001.BAK");
+        else
+            std::filesystem::create_directory(folder.path() / "_SAVE001.BAK");
+
+        const ProgramRun run = runTevrin({"import", pathOf(folder, "edits.json"), pathOf(folder, "_SAVE001.DAT")});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.err.find(": _SAVE001.BAK: it is not a regular file\n"), std::string::npos) << run.err;
+        EXPECT_EQ(folder.read("_SAVE001.DAT"), save);
+    }
+}
+
 TEST(SaveCommands, DiffOfTheSamePartyInBothEditionsListsNothing) {
     TempFolder folder;
     SaveBuffer disk = shippedTemplate(SaveEdition::Disk);

@@ -7,6 +7,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -170,6 +171,37 @@ TEST(SaveWriter, RunAsRootTheFilesAndTheirBackupsKeepThePlayersOwnerAndMode) {
             EXPECT_EQ(info.st_mode & 07777, 0640u);
         }
     }
+}
+#endif
+
+#ifndef _WIN32
+// A writable save in a folder where no file may be made (no backup, no
+// temporary file): the report says so of the folder, not "permission denied".
+TEST(SaveWriter, AReadOnlyFolderIsNamedAsSuch) {
+    TempFolder folder;
+    const SaveBuffer file = makeSave(SaveEdition::Disk);
+    folder.write("_SAVE001.DAT", file);
+    ASSERT_EQ(::chmod((folder.path() / "_SAVE001.DAT").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+
+    // Root may make files anywhere: the save is tried by an ordinary user in a child process.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        SaveSession session = openedSession(file, 1, SaveEdition::Disk);
+        session.sav.money = 9;
+        ExeOptions noExe;
+        const std::string report = saveReport(saveCurrentGame(folder.path(), session, noExe), session);
+        ::_exit(report == "Could not save _SAVE001.DAT: the folder is read-only" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(folder.path().c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(folder.read("_SAVE001.DAT"), file);
+    EXPECT_FALSE(folder.exists("_SAVE001.BAK"));
 }
 #endif
 
