@@ -16,23 +16,31 @@ constexpr int kTextLeft = kChangeListBox.x1 + 6;
 constexpr int kTextRight = kChangeListBox.x2 - 6;
 constexpr Rgb kPanelFace{166, 89, 77};
 
-int lineCount(const App& app) {
-    return static_cast<int>(app.question.lines.size());
+// A line's rows after its first start this far in.
+constexpr std::string_view kContinuation = "      ";
+
+bool fits(const Canvas& canvas, std::string_view row) {
+    return canvas.measureUtf8(Font::Normal, row).width <= kTextRight - kTextLeft;
+}
+
+// The length of the longest start of `text` that fits, at a character boundary.
+std::size_t fittingLength(const Canvas& canvas, std::string_view lead, std::string_view text) {
+    std::size_t length = 0;
+    for (std::size_t next = 0; next < text.size();) {
+        ++next;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        if (!fits(canvas, std::string(lead) + std::string(text.substr(0, next)))) break;
+        length = next;
+    }
+    return length;
+}
+
+int rowCount(const App& app) {
+    return static_cast<int>(changeListRows(app.canvas, app.question.lines).size());
 }
 
 int lastTop(const App& app) {
-    return std::max(0, lineCount(app) - kChangeListRows);
-}
-
-// The line cut at a character boundary, with "…", so that it fits the box.
-std::string fitted(const Canvas& canvas, std::string line) {
-    if (canvas.measureUtf8(Font::Normal, line).width <= kTextRight - kTextLeft) return line;
-    while (!line.empty() && canvas.measureUtf8(Font::Normal, line + "\u2026").width > kTextRight - kTextLeft) {
-        line.pop_back();
-        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
-        if (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80) != 0) line.pop_back();
-    }
-    return line + "\u2026";
+    return std::max(0, rowCount(app) - kChangeListRows);
 }
 
 // A raised button with a triangle pointing up or down.
@@ -50,10 +58,11 @@ void drawList(App& app) {
     Canvas& canvas = app.canvas;
     const Rect& box = kChangeListBox;
     canvas.fillRect(box.x1, box.y1, box.x2, box.y2, kPanelBackground);
+    const std::vector<std::string> rows = changeListRows(canvas, app.question.lines);
     const int top = app.question.top;
-    for (int row = 0; row < kChangeListRows && top + row < lineCount(app); ++row)
-        canvas.drawUtf8Text(Font::Normal, fitted(canvas, app.question.lines[static_cast<std::size_t>(top + row)]),
-                            kTextLeft, box.y1 + 2 + row * kLineHeight, kWhite);
+    for (int row = 0; row < kChangeListRows && top + row < static_cast<int>(rows.size()); ++row)
+        canvas.drawUtf8Text(Font::Normal, rows[static_cast<std::size_t>(top + row)], kTextLeft,
+                            box.y1 + 2 + row * kLineHeight, kWhite);
     canvas.fillRect(kChangeListUpArrow.x1, kChangeListUpArrow.y1, kChangeListDownArrow.x2, kChangeListDownArrow.y2,
                     kPanelFace);
     if (lastTop(app) > 0) {
@@ -84,10 +93,10 @@ int scrollStep(App& app) {
         step = kChangeListRows;
         break;
     case Key::Home:
-        step = -lineCount(app);
+        step = -rowCount(app);
         break;
     case Key::End:
-        step = lineCount(app);
+        step = rowCount(app);
         break;
     default:
         return 0;
@@ -97,6 +106,27 @@ int scrollStep(App& app) {
 }
 
 } // namespace
+
+std::vector<std::string> changeListRows(const Canvas& canvas, const std::vector<std::string>& lines) {
+    std::vector<std::string> rows;
+    for (const std::string& line : lines) {
+        std::string_view rest = line;
+        std::string_view lead;
+        while (!fits(canvas, std::string(lead) + std::string(rest))) {
+            const std::size_t room = fittingLength(canvas, lead, rest);
+            // At the last blank that fits; a word wider than the box is cut where it must be.
+            const std::size_t blank = rest.substr(0, room + 1).rfind(' ');
+            const std::size_t cut =
+                blank != std::string_view::npos && blank > 0 ? blank : std::max<std::size_t>(room, 1);
+            rows.push_back(std::string(lead) + std::string(rest.substr(0, cut)));
+            rest.remove_prefix(cut);
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            lead = kContinuation;
+        }
+        rows.push_back(std::string(lead) + std::string(rest));
+    }
+    return rows;
+}
 
 void drawChangePanel(App& app, const ChangePanelText& text) {
     Canvas& canvas = app.canvas;

@@ -16,6 +16,7 @@
 namespace tevrin {
 
 struct App;
+class Canvas;
 
 inline constexpr Rect kChangePanel{70, 20, 570, 270};
 inline constexpr Rect kChangeListBox{86, 48, 514, 188};
@@ -33,6 +34,11 @@ struct ChangePanelText {
     std::vector<std::string_view> captions; // one per button, left to right
     std::span<const Rect> buttons;          // as many as captions
 };
+
+// The box's rows for `lines`: a line wider than the box goes on over further
+// rows, indented, broken at blanks (a word wider than the box where it must).
+// The list scrolls by rows.
+std::vector<std::string> changeListRows(const Canvas& canvas, const std::vector<std::string>& lines);
 
 // Draws the whole panel over the current picture and marks it.
 void drawChangePanel(App& app, const ChangePanelText& text);

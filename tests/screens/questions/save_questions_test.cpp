@@ -81,6 +81,37 @@ TEST_F(SaveQuestionsTest, TheConfirmationListsEachChangeAndScrolls) {
     EXPECT_EQ(fileBytes(), original);
 }
 
+TEST_F(SaveQuestionsTest, ALineWiderThanTheBoxGoesOnOverTheNextRows) {
+    // "Conrad: state in party, poisoned → in party, stunned, knocked out, asleep"
+    app.edit.session.written->chrStatus[0] = 1 | 128;
+    sav().chrStatus[0] = 1 | 64 | 256 | 4096;
+    step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    const std::string& status = app.question.lines.front();
+    ASSERT_EQ(status.substr(status.size() - 8), ", asleep");
+
+    const std::vector<std::string> rows = changeListRows(app.canvas, app.question.lines);
+    ASSERT_GT(rows.size(), app.question.lines.size()) << "the state line is wider than the box";
+    std::string joined;
+    for (const std::string& row : rows) {
+        EXPECT_LE(app.canvas.measureUtf8(Font::Normal, row).width, kChangeListBox.x2 - kChangeListBox.x1 - 12) << row;
+        EXPECT_EQ(row.find("\u2026"), std::string::npos) << "nothing is cut";
+        const std::size_t start = row.find_first_not_of(' ');
+        joined += (joined.empty() ? "" : " ") + row.substr(start);
+    }
+    EXPECT_EQ(joined.substr(0, status.size()), status) << "every word of the line is shown, in order";
+    EXPECT_EQ(rows[1].substr(0, 2), "  ") << "the rows after a line's first are indented";
+
+    // A word wider than the box is cut where it must be, and the list scrolls by rows.
+    app.question.lines.push_back(std::string(200, 'W'));
+    const std::size_t rowsWithWord = changeListRows(app.canvas, app.question.lines).size();
+    EXPECT_GE(rowsWithWord, rows.size() + 3);
+    step([](ScriptedPlatform& p) { p.key(Key::End); });
+    EXPECT_EQ(app.question.top, static_cast<int>(rowsWithWord) - kChangeListRows);
+    step([](ScriptedPlatform& p) { p.key(Key::Escape); });
+    EXPECT_EQ(fileBytes(), original);
+}
+
 TEST_F(SaveQuestionsTest, ClicksOnTheListsArrowsScrollItWithinItsEnds) {
     // More changes than the box shows: the panel is drawn with its arrows.
     sav().money = 1234;
