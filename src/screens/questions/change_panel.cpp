@@ -183,6 +183,7 @@ bool scrollChangeList(App& app) {
 }
 
 std::vector<std::string> unsavedChanges(const App& app) {
+    if (!hasUnsavedChanges(app)) return {};
     const SaveSession& session = app.edit.session;
     const EditSnapshot now = snapshotOf(app);
     EditSnapshot saved = now;
@@ -193,8 +194,13 @@ std::vector<std::string> unsavedChanges(const App& app) {
 
 bool hasUnsavedChanges(const App& app) {
     const SaveSession& session = app.edit.session;
-    const bool cheats = snapshotOf(app).cheats != app.options.onDisk;
-    return cheats || (session.written && *session.written != session.sav);
+    if (snapshotOf(app).cheats != app.options.onDisk) return true;
+    if (!session.written) return false;
+    // Opening a character's panel selects the character: a player who only
+    // looked has nothing to save. The selection is written with the next save.
+    Sav edited = session.sav;
+    edited.chrSelected = session.written->chrSelected;
+    return edited != *session.written;
 }
 
 std::string handItemsSubject(bool itemInHand, int spareItems) {

@@ -56,7 +56,8 @@ QuestionOrigin questionOrigin(const App& app);
 bool scrollChangeList(App& app);
 
 // The edits of the open save not yet written, in the player's words: the
-// record against the file, the cheats against MAIN.EXE.
+// record against the file, the cheats against MAIN.EXE. Another selected
+// character alone is no edit; beside other edits it is listed (and written).
 std::vector<std::string> unsavedChanges(const App& app);
 bool hasUnsavedChanges(const App& app);
 

@@ -227,6 +227,33 @@ TEST_F(SaveQuestionsTest, ClosingWithUnsavedWorkAsks) {
     }
 }
 
+// Opening a character's panel selects the character: that alone is nothing
+// to save or to ask about, and it is written with the next real save.
+TEST_F(SaveQuestionsTest, AnotherSelectedCharacterAloneIsNoUnsavedWork) {
+    app.edit.session.written->chrStatus[1] = 1;
+    sav().chrStatus[1] = 1;
+    step([](ScriptedPlatform& p) { p.click(healthX(1), kSlotY); });
+    ASSERT_EQ(sav().chrSelected, 1);
+    ASSERT_EQ(app.edit.session.written->chrSelected, 0);
+
+    step([](ScriptedPlatform& p) { p.close(); });
+    EXPECT_FALSE(platform.scriptDone()) << "closed without a question";
+    EXPECT_NE(app.screen, Screen::UnsavedQuestion);
+
+    step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    EXPECT_TRUE(app.question.lines.empty()) << "Nothing to save";
+    step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); });
+    EXPECT_EQ(fileBytes(), original);
+
+    addCompass();
+    step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    EXPECT_EQ(app.question.lines.size(), 2u) << "the selection is listed beside the real edit";
+    step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); });
+    EXPECT_EQ(decodeSave(fileBytes(), SaveEdition::Disk).chrSelected, 1);
+}
+
 TEST_F(SaveQuestionsTest, AFileChangedOnDiskIsReloadedOrOverwrittenOnlyOnRequest) {
     // The game saved meanwhile: another purse and another name in the file.
     Sav newer = decodeSave(original, SaveEdition::Disk);
