@@ -1,7 +1,8 @@
 // "SAVE" on the board asks before writing: the changes in the player's words,
 // scrolled when long, and "Yes"/"No" under them; only those and the list's
 // arrows react while the question is up. A save without changes says so and
-// writes nothing. A save that cannot be written says so on the help line.
+// writes nothing. The help line says "Saved _SAVE001.DAT", or why the save
+// could not be written.
 #include "screens/questions/save_confirmation.h"
 
 #include "save/save_set.h"
@@ -125,10 +126,15 @@ void writeChanges(App& app, AfterSave then) {
         showSaveChooser(app);
         return;
     }
-    // A message needs the board's help line.
+    // A failure needs the board's help line; the map shows a success in its note.
     if (!report.empty() && app.question.origin == QuestionOrigin::Map) app.question.origin = QuestionOrigin::Board;
     returnFromQuestion(app);
-    if (!report.empty()) showMessage(app, report);
+    if (!report.empty())
+        showMessage(app, report);
+    else if (app.question.origin == QuestionOrigin::Map)
+        showMapNote(app, "Saved " + app.edit.session.fileName);
+    else if (app.question.origin == QuestionOrigin::Board)
+        showMessage(app, "Saved " + app.edit.session.fileName);
 }
 
 void returnFromQuestion(App& app) {

@@ -73,7 +73,7 @@ TEST_F(BoardFilesTest, AWrittenSaveIsNeverReportedAsFailed) {
     const Case cases[] = {
         // MAIN.EXE became a folder after start-up.
         {"cheat changed", true, "Saved _SAVE001.DAT; the cheats were not changed: MAIN.EXE: it is a folder"},
-        {"no cheat changed", false, ""},
+        {"no cheat changed", false, "Saved _SAVE001.DAT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,10 +89,7 @@ TEST_F(BoardFilesTest, AWrittenSaveIsNeverReportedAsFailed) {
         if (c.tick) tickInvincibility();
         addCompassAndSave();
         EXPECT_TRUE(saved());
-        EXPECT_EQ(app.help.text.starts_with("Saved") || app.help.text.starts_with("Could"), !c.report.empty());
-        if (!c.report.empty()) {
-            EXPECT_EQ(app.help.text, c.report);
-        }
+        EXPECT_EQ(app.help.text, c.report);
         EXPECT_TRUE(std::filesystem::is_directory(folder / "MAIN.EXE"));
         EXPECT_FALSE(std::filesystem::exists(folder / "MAIN.BAK"));
     }

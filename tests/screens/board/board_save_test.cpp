@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "save/save_layout.h"
 #include "screens/board/party_board.h"
+#include "screens/map/map_screen.h"
 #include "screens/questions/change_panel.h"
 
 namespace tevrin {
@@ -52,6 +53,8 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
     EXPECT_EQ(platform.pointers.back(), 0);
     EXPECT_NE(std::find(platform.pointers.begin(), platform.pointers.end(), kBusyIcon), platform.pointers.end());
 
+    EXPECT_EQ(app.help.text, "Saved _SAVE001.DAT");
+
     // Once the file is in the editor's own form, a one-field edit changes one byte; the backup stays.
     addCompassAndSave(kYesX, kYesY);
     const std::vector<std::uint8_t> second = fileBytes();
@@ -63,6 +66,18 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
     std::filesystem::remove(savePath(".BAK"));
     addCompassAndSave(kYesX, kYesY);
     EXPECT_EQ(fileBytes(".BAK"), second);
+}
+
+TEST_F(BoardSaveTest, ASaveFromTheMapIsNotedOverTheMap) {
+    step([&](ScriptedPlatform& p) { p.click(kCompassX, kCompassY); });
+    app.map.helpShown = true;
+    enterMapScreen(app);
+    step([&](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    step([&](ScriptedPlatform& p) { p.key(Key::Enter).wait(400); });
+    EXPECT_EQ(app.screen, Screen::Map);
+    EXPECT_EQ(app.map.note, "Saved _SAVE001.DAT");
+    EXPECT_EQ(decodeSave(fileBytes(), SaveEdition::Disk).specialItems, 32);
 }
 
 TEST_F(BoardSaveTest, NoWritesNothing) {
