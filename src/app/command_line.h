@@ -16,11 +16,12 @@ enum class CommandAction { Window, Dump, Export, Import, Diff, Help, Version, In
 struct CommandLine {
     CommandAction action = CommandAction::Window;
     std::filesystem::path dumpPath;              // Dump; Export; Import and Diff: the save (Diff: the first)
-    std::filesystem::path otherPath;             // Import: the edits; Diff: the second save
+    std::filesystem::path otherPath;             // Import: the edits ("-": standard input); Diff: the second save
     bool dryRun = false;                         // Import --dry-run
     std::optional<std::filesystem::path> folder; // DIR, SAVEFILE or --game-dir: where the game is
     int scale = 1;                               // --scale: window magnification 1..4
-    std::string error;                           // for Invalid
+    std::string error;                           // for Invalid: one line
+    std::string hint;                            // for Invalid: a second line that helps, or nothing
     std::string help;                            // for Help: the text to show
 };
 

@@ -5,6 +5,7 @@
 #include "save/file_io.h"
 #include "screens/front/startup.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -13,9 +14,22 @@
 // On Windows SDL's own entry point calls this main with the arguments in UTF-8.
 #include <SDL_main.h>
 
-int main(int argc, char** argv) {
+namespace {
+
+// What a command printed must have reached standard output whole (a full disk,
+// a closed pipe): otherwise a message and status 2, whatever the command said.
+// The failed write left its reason in errno; nothing after it writes.
+int checkedOutput(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    const int reason = errno;
+    std::cerr << "tevrin: cannot write to standard output"
+              << (reason != 0 ? ": " + std::generic_category().message(reason) : std::string()) << "\n";
+    return 2;
+}
+
+int runCommand(const tevrin::CommandLine& commandLine) {
     using namespace tevrin;
-    const CommandLine commandLine = parseCommandLine(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
     switch (commandLine.action) {
     case CommandAction::Help:
         std::cout << commandLine.help;
@@ -24,7 +38,8 @@ int main(int argc, char** argv) {
         std::cout << "Tevrin " << kProgramVersion << "\n";
         return 0;
     case CommandAction::Invalid:
-        std::cerr << "tevrin: " << commandLine.error << "\n\n" << usageText();
+        std::cerr << "tevrin: " << commandLine.error << "\n";
+        if (!commandLine.hint.empty()) std::cerr << "hint: " << commandLine.hint << "\n";
         return 2;
     case CommandAction::Dump:
         return dumpToStream(commandLine.dumpPath, std::cout, std::cerr);
@@ -45,4 +60,12 @@ int main(int argc, char** argv) {
     }
     }
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const tevrin::CommandLine commandLine =
+        tevrin::parseCommandLine(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
+    return checkedOutput(runCommand(commandLine));
 }

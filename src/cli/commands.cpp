@@ -8,12 +8,19 @@
 #include "save/save_session.h"
 #include "save/save_writer.h"
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 namespace tevrin {
 namespace {
+
+// Far larger than an exported document (about 300 KB), small enough to read whole.
+constexpr std::size_t kMaxEditsBytes = std::size_t{16} << 20;
 
 struct OpenedSave {
     std::vector<std::uint8_t> bytes;
@@ -74,6 +81,34 @@ Sav inEdition(Sav sav, SaveEdition from, SaveEdition to) {
     return sav;
 }
 
+// The document of edits: a file, or standard input for "-", at most as large as any file of edits.
+std::optional<std::string> readEdits(const std::filesystem::path& edits, std::ostream& err) {
+    if (edits != "-") {
+        FileError reason;
+        const auto bytes = readWholeFile(edits, &reason, kMaxEditsBytes);
+        if (!bytes) {
+            err << "tevrin: cannot read " << utf8Of(edits) << ": " << reasonText(reason) << "\n";
+            return std::nullopt;
+        }
+        return std::string(bytes->begin(), bytes->end());
+    }
+    std::string text;
+    std::array<char, 65536> block{};
+    while (const std::size_t got = std::fread(block.data(), 1, block.size(), stdin)) {
+        text.append(block.data(), got);
+        if (text.size() > kMaxEditsBytes) {
+            err << "tevrin: cannot read standard input: " << reasonText({FileErrorKind::TooLarge, {}, {}})
+                << " (more than " << (kMaxEditsBytes >> 20) << " MiB)\n";
+            return std::nullopt;
+        }
+    }
+    if (std::ferror(stdin)) {
+        err << "tevrin: cannot read standard input: " << std::generic_category().message(errno) << "\n";
+        return std::nullopt;
+    }
+    return text;
+}
+
 } // namespace
 
 int runExport(const std::filesystem::path& save, std::ostream& out, std::ostream& err) {
@@ -81,54 +116,65 @@ int runExport(const std::filesystem::path& save, std::ostream& out, std::ostream
     if (!opened) return 2;
     const Json doc = exportSave(opened->bytes, opened->edition, slotOfName(save), cheatsBeside(save), loadCatalogue());
     out << doc.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
-    out.flush();
     return 0;
 }
 
 int runImport(const std::filesystem::path& edits, const std::filesystem::path& save, bool dryRun, std::ostream& out,
               std::ostream& err) {
-    FileError reason;
-    const auto text = readWholeFile(edits, &reason);
-    if (!text) {
-        err << "tevrin: cannot read " << utf8Of(edits) << ": " << reasonText(reason) << "\n";
-        return 2;
-    }
+    const std::string editsName = edits == "-" ? "standard input" : utf8Of(edits);
+    const auto text = readEdits(edits, err);
+    if (!text) return 2;
     const auto opened = openSaveFile(save, err);
     if (!opened) return 2;
+    const std::string saveName = utf8Of(save);
     CheatFacts cheats = cheatsBeside(save);
     const ItemCatalogue catalogue = loadCatalogue();
-    const ImportResult result = importEdits(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
-                                            opened->bytes, opened->edition, cheats, catalogue);
+    const ImportResult result = importEdits(*text, opened->bytes, opened->edition, cheats, catalogue);
     if (!result.errors.empty()) {
-        for (const std::string& error : result.errors) err << "tevrin: " << utf8Of(edits) << ": " << error << "\n";
-        err << "tevrin: nothing was written to " << utf8Of(save) << "\n";
+        for (const std::string& error : result.errors) err << "tevrin: " << editsName << ": " << error << "\n";
+        err << "tevrin: nothing was written to " << saveName << "\n";
         return 2;
     }
 
     const Sav before = decodeSave(opened->bytes, opened->edition);
-    auto changes = recordChanges(before, result.sav, opened->edition, catalogue);
-    for (RecordChange& change : cheatChanges(cheats.options, result.options)) changes.push_back(std::move(change));
-    if (changes.empty()) out << "Nothing to change.\n";
-    for (const RecordChange& change : changes) out << change.text << "\n";
-    out.flush();
-    if (dryRun || changes.empty()) return 0;
+    const auto saveChanges = recordChanges(before, result.sav, opened->edition, catalogue);
+    const auto exeChanges = cheatChanges(cheats.options, result.options);
+    if (saveChanges.empty() && exeChanges.empty()) {
+        out << "Nothing to change.\n";
+        return 0;
+    }
+    const auto print = [&out](const std::vector<RecordChange>& changes, std::string_view mark = {}) {
+        for (const RecordChange& change : changes) out << change.text << mark << "\n";
+    };
+    if (dryRun) {
+        print(saveChanges);
+        print(exeChanges);
+        err << "tevrin: dry run: nothing was written\n";
+        return 0;
+    }
 
+    // Each part of the list is printed once it is written.
     if (FileResult written = writeSaveChanges(save, before, result.sav, opened->edition); !written.ok) {
-        err << "tevrin: cannot write " << utf8Of(save) << ": " << reasonAbout(written.error, utf8Of(save.filename()))
+        err << "tevrin: cannot write " << saveName << ": " << reasonAbout(written.error, utf8Of(save.filename()))
+            << "\n";
+        err << "tevrin: nothing was written\n";
+        return 2;
+    }
+    print(saveChanges);
+    if (exeChanges.empty()) return 0;
+    ExeOptions options = cheats.options; // keeps the sites found by the probe
+    options.invincible = result.options.invincible;
+    options.infinimagi = result.options.infinimagi;
+    const PatchResult patched = applyExecutablePatches(folderOf(save), options);
+    if (!patched.applied) {
+        print(exeChanges, " (not written)");
+        err << "tevrin: " << (saveChanges.empty() ? "" : saveName + " was written, but ")
+            << "the cheats were not changed: " << (patched.note ? reasonAbout(*patched.note, "") : std::string())
             << "\n";
         return 2;
     }
-    if (cheats.options.invincible != result.options.invincible ||
-        cheats.options.infinimagi != result.options.infinimagi) {
-        ExeOptions options = cheats.options; // keeps the sites found by the probe
-        options.invincible = result.options.invincible;
-        options.infinimagi = result.options.infinimagi;
-        if (PatchResult patched = applyExecutablePatches(folderOf(save), options); !patched.applied) {
-            err << "tevrin: the save was written, but the cheats were not applied: "
-                << (patched.note ? reasonText(*patched.note) : std::string()) << "\n";
-            return 2;
-        }
-    }
+    print(exeChanges);
+    if (patched.note) err << "tevrin: " << reasonText(*patched.note) << "\n";
     return 0;
 }
 
@@ -142,7 +188,6 @@ int runDiff(const std::filesystem::path& first, const std::filesystem::path& sec
     const Sav after = inEdition(decodeSave(b->bytes, b->edition), b->edition, a->edition);
     const auto changes = recordChanges(before, after, a->edition, loadCatalogue());
     for (const RecordChange& change : changes) out << change.text << "\n";
-    out.flush();
     return changes.empty() ? 0 : 1;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The sub-commands for people who study and script the save format: export,
 // import and diff. Each returns the exit status and writes its errors, one line
-// each beginning with "tevrin: ", to `err`.
+// each beginning with "tevrin: ", to `err`; the caller checks that what went to
+// `out` was written.
 
 #include <filesystem>
 #include <iosfwd>
@@ -11,10 +12,11 @@ namespace tevrin {
 // The whole record of the save as JSON, with the cheats of MAIN.EXE beside it. 0, or 2.
 int runExport(const std::filesystem::path& save, std::ostream& out, std::ostream& err);
 
-// Applies the edits of the JSON document to the save (backup once, atomic
-// replace, only the changed fields written, MAIN.EXE patched when its cheats
-// changed) and prints the change list; with `dryRun` only prints it. Nothing
-// is written when any value is refused. 0, or 2.
+// Applies the edits of the JSON document ("-": standard input) to the save
+// (backup once, atomic replace, only the changed fields written, MAIN.EXE
+// patched when its cheats changed) and prints the change list of what was
+// written; with `dryRun` only prints it. Nothing is written when any value is
+// refused. 0, or 2.
 int runImport(const std::filesystem::path& edits, const std::filesystem::path& save, bool dryRun, std::ostream& out,
               std::ostream& err);
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string_view>
+#include <tuple>
 
 namespace tevrin {
 namespace {
@@ -28,8 +29,8 @@ struct StatusFlag {
 constexpr std::array<StatusFlag, 5> kStatusFlags{
     {{"inParty", 1}, {"stunned", 64}, {"poisoned", 128}, {"knockedOut", 256}, {"asleep", 4096}}};
 
-std::size_t offsetOf(SaveEdition edition, std::string_view member, std::size_t index = 0) {
-    return fieldPlace(edition, member, index)->offset;
+FieldPlace placeOf(SaveEdition edition, std::string_view member, std::size_t index = 0) {
+    return *fieldPlace(edition, member, index);
 }
 
 auto upTo(unsigned last) {
@@ -60,9 +61,9 @@ Json itemSlotLeaf(const Sav& sav, OdlRef ref, const ItemCatalogue& catalogue) {
 
 std::vector<JsonField> jsonFields(SaveEdition edition) {
     std::vector<JsonField> fields;
-    const auto number = [&](std::string pointer, std::size_t offset, auto member, std::size_t index, auto allowed,
+    const auto number = [&](std::string pointer, const FieldPlace& place, auto member, std::size_t index, auto allowed,
                             std::string allowedText, JsonFieldKind kind = JsonFieldKind::Number) {
-        fields.push_back({std::move(pointer), kind, offset,
+        fields.push_back({std::move(pointer), kind, place.offset, place.width,
                           [member, index](const Sav& s) { return static_cast<unsigned>(member(s, index)); },
                           [member, index](Sav& s, unsigned v) {
                               auto& field = member(s, index);
@@ -84,63 +85,62 @@ std::vector<JsonField> jsonFields(SaveEdition edition) {
     for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
         const std::string base = "/party/" + std::to_string(slot) + "/";
         number(
-            base + "status", offsetOf(edition, "chrStatus", slot), slotMember(&Sav::chrStatus), slot,
+            base + "status", placeOf(edition, "chrStatus", slot), slotMember(&Sav::chrStatus), slot,
             [](unsigned v) { return (v & ~(1u | 64u | 128u | 256u | 4096u)) == 0; },
             "sums of 1 (in party), 64, 128, 256, 4096", JsonFieldKind::Status);
-        number(base + "bodyType", offsetOf(edition, "chrBodyType", slot), slotMember(&Sav::chrBodyType), slot, upTo(4),
+        number(base + "bodyType", placeOf(edition, "chrBodyType", slot), slotMember(&Sav::chrBodyType), slot, upTo(4),
                "0..4");
-        number(base + "character", offsetOf(edition, "chrCharacter", slot), slotMember(&Sav::chrCharacter), slot,
+        number(base + "character", placeOf(edition, "chrCharacter", slot), slotMember(&Sav::chrCharacter), slot,
                between(1, 9), "1..9", JsonFieldKind::Character);
         fields.back().name = [](unsigned v) { return std::string(character(static_cast<int>(v)).name); };
         number(
-            base + "voice", offsetOf(edition, "chrVoice", slot), slotMember(&Sav::chrVoice), slot,
+            base + "voice", placeOf(edition, "chrVoice", slot), slotMember(&Sav::chrVoice), slot,
             [](unsigned v) { return v == 17 || (v >= 20 && v <= 26); }, "17 or 20..26");
-        number(base + "health", offsetOf(edition, "chrHPcur", slot), slotMember(&Sav::chrHPcur), slot, upTo(127),
+        number(base + "health", placeOf(edition, "chrHPcur", slot), slotMember(&Sav::chrHPcur), slot, upTo(127),
                "0..127");
-        number(base + "healthMax", offsetOf(edition, "chrHPmax", slot), slotMember(&Sav::chrHPmax), slot, upTo(127),
+        number(base + "healthMax", placeOf(edition, "chrHPmax", slot), slotMember(&Sav::chrHPmax), slot, upTo(127),
                "0..127");
-        number(base + "magic", offsetOf(edition, "chrMPcur", slot), slotMember(&Sav::chrMPcur), slot, upTo(255),
+        number(base + "magic", placeOf(edition, "chrMPcur", slot), slotMember(&Sav::chrMPcur), slot, upTo(255),
                "0..255");
-        number(base + "magicMax", offsetOf(edition, "chrMPmax", slot), slotMember(&Sav::chrMPmax), slot, upTo(255),
+        number(base + "magicMax", placeOf(edition, "chrMPmax", slot), slotMember(&Sav::chrMPmax), slot, upTo(255),
                "0..255");
         for (std::size_t i = 0; i < kEquipmentMembers.size(); ++i)
             number(base + "equipment/" + std::string(kEquipmentKeys[i]),
-                   offsetOf(edition, kEquipmentMembers[i].name, slot), slotMember(kEquipmentMembers[i].member), slot,
+                   placeOf(edition, kEquipmentMembers[i].name, slot), slotMember(kEquipmentMembers[i].member), slot,
                    upTo(kOdlEntryCount), "0..398", JsonFieldKind::ItemSlot);
-        number(base + "fighter", offsetOf(edition, "chrFighter", slot), slotMember(&Sav::chrFighter), slot, upTo(10),
+        number(base + "fighter", placeOf(edition, "chrFighter", slot), slotMember(&Sav::chrFighter), slot, upTo(10),
                "0..10");
-        number(base + "rogue", offsetOf(edition, "chrRogue", slot), slotMember(&Sav::chrRogue), slot, upTo(10),
-               "0..10");
-        number(base + "mage", offsetOf(edition, "chrMage", slot), slotMember(&Sav::chrMage), slot, upTo(10), "0..10");
+        number(base + "rogue", placeOf(edition, "chrRogue", slot), slotMember(&Sav::chrRogue), slot, upTo(10), "0..10");
+        number(base + "mage", placeOf(edition, "chrMage", slot), slotMember(&Sav::chrMage), slot, upTo(10), "0..10");
     }
-    number("/selected", offsetOf(edition, "chrSelected"), partyMember(&Sav::chrSelected), 0, upTo(2), "0..2");
-    number("/position/x", offsetOf(edition, "locX"), partyMember(&Sav::locX), 0, upTo(255), "0..255");
-    number("/position/y", offsetOf(edition, "locY"), partyMember(&Sav::locY), 0, upTo(3), "0..3");
-    number("/facing", offsetOf(edition, "locDirection"), partyMember(&Sav::locDirection), 0, upTo(3),
+    number("/selected", placeOf(edition, "chrSelected"), partyMember(&Sav::chrSelected), 0, upTo(2), "0..2");
+    number("/position/x", placeOf(edition, "locX"), partyMember(&Sav::locX), 0, upTo(255), "0..255");
+    number("/position/y", placeOf(edition, "locY"), partyMember(&Sav::locY), 0, upTo(3), "0..3");
+    number("/facing", placeOf(edition, "locDirection"), partyMember(&Sav::locDirection), 0, upTo(3),
            "0..3 (North, East, South, West)", JsonFieldKind::NamedValue);
     fields.back().name = [](unsigned v) { return v < kFacings.size() ? std::string(kFacings[v]) : std::string(); };
-    number("/map", offsetOf(edition, "locMap"), partyMember(&Sav::locMap), 0, between(1, kMapCount), "1..29",
+    number("/map", placeOf(edition, "locMap"), partyMember(&Sav::locMap), 0, between(1, kMapCount), "1..29",
            JsonFieldKind::NamedValue);
     fields.back().name = [](unsigned v) { return std::string(mapName(static_cast<int>(v))); };
-    number("/spells/selected", offsetOf(edition, "magCurSpell"), partyMember(&Sav::magCurSpell), 0, upTo(6), "0..6");
+    number("/spells/selected", placeOf(edition, "magCurSpell"), partyMember(&Sav::magCurSpell), 0, upTo(6), "0..6");
     for (std::size_t i = 0; i < kScrollPositions; ++i) {
         number(
-            "/spells/scroll/" + std::to_string(i), offsetOf(edition, "magSpells", i),
+            "/spells/scroll/" + std::to_string(i), placeOf(edition, "magSpells", i),
             [](auto& s, std::size_t at) -> auto& { return s.magSpells[at]; }, i,
             [](unsigned v) { return v <= 8 || v == 96 || v == kNoSpell; }, "0..8, 96, or 255 (empty)",
             JsonFieldKind::Spell);
         fields.back().name = [](unsigned v) { return v == kNoSpell ? std::string() : spellName(static_cast<int>(v)); };
     }
-    number("/backpack/first", offsetOf(edition, "backpackFirst"), partyMember(&Sav::backpackFirst), 0, upTo(47),
+    number("/backpack/first", placeOf(edition, "backpackFirst"), partyMember(&Sav::backpackFirst), 0, upTo(47),
            "0..47");
     for (std::size_t i = 0; i < kBackpackSlots; ++i)
         number(
-            "/backpack/slots/" + std::to_string(i), offsetOf(edition, "backpackItems", i),
+            "/backpack/slots/" + std::to_string(i), placeOf(edition, "backpackItems", i),
             [](auto& s, std::size_t at) -> auto& { return s.backpackItems[at]; }, i, upTo(kOdlEntryCount), "0..398",
             JsonFieldKind::ItemSlot);
-    number("/specialItems", offsetOf(edition, "specialItems"), partyMember(&Sav::specialItems), 0, upTo(255), "0..255",
+    number("/specialItems", placeOf(edition, "specialItems"), partyMember(&Sav::specialItems), 0, upTo(255), "0..255",
            JsonFieldKind::Special);
-    number("/money", offsetOf(edition, "money"), partyMember(&Sav::money), 0, upTo(32767), "0..32767");
+    number("/money", placeOf(edition, "money"), partyMember(&Sav::money), 0, upTo(32767), "0..32767");
     return fields;
 }
 
@@ -157,19 +157,25 @@ Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::op
     doc["party"] = Json::array();
     for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
         const FieldPlace name = *fieldPlace(edition, "chrName", slot);
-        doc["party"].push_back({{"name",
-                                 {{"offset", name.offset},
-                                  {"value", cp1252ToUtf8(sav.chrName[slot])},
-                                  {"bytes", bytesToHex(std::vector<std::uint8_t>(
-                                                file.begin() + std::min(name.offset, file.size()),
-                                                file.begin() + std::min(name.offset + name.width, file.size())))}}},
-                                {"equipment", Json::object()}});
+        const Json nameLeaf =
+            isAbsent(file.size(), name.offset, name.width)
+                ? Json{{"offset", name.offset}, {"absent", true}}
+                : Json{{"offset", name.offset},
+                       {"value", cp1252ToUtf8(sav.chrName[slot])},
+                       {"bytes", bytesToHex(std::vector<std::uint8_t>(
+                                     file.begin() + static_cast<std::ptrdiff_t>(name.offset),
+                                     file.begin() + static_cast<std::ptrdiff_t>(name.offset + name.width)))}};
+        doc["party"].push_back({{"name", nameLeaf}, {"equipment", Json::object()}});
     }
     doc["position"] = Json::object();
     doc["spells"] = {{"scroll", Json::array()}};
     doc["backpack"] = {{"slots", Json::array()}};
 
     for (const JsonField& field : jsonFields(edition)) {
+        if (isAbsent(file.size(), field.offset, field.width)) {
+            doc[Json::json_pointer(field.pointer)] = {{"offset", field.offset}, {"absent", true}};
+            continue;
+        }
         const unsigned value = field.get(sav);
         Json leaf = {{"offset", field.offset}, {"value", value}};
         switch (field.kind) {
@@ -202,20 +208,37 @@ Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::op
     doc["objects"] = Json::object();
     for (std::size_t i = 0; i < kOdlEntryCount; ++i) {
         const OdlEntry& entry = sav.ODL[i];
-        if (isFreeEntry(entry)) continue;
+        const FieldPlace place = placeOf(edition, "ODL", i);
+        if (isFreeEntry(entry) || isAbsent(file.size(), place.offset, place.width)) continue;
         const ItemCode code = static_cast<ItemCode>(entry[1] | entry[2] << 8);
-        doc["objects"][std::to_string(i + 1)] = {{"offset", fieldPlace(edition, "ODL", i)->offset},
-                                                 {"bytes", bytesToHex(entry)},
-                                                 {"place", entry[0]},
-                                                 {"code", code},
-                                                 {"name", itemName(catalogue, code)},
-                                                 {"count", entry[3]}};
+        doc["objects"][std::to_string(i + 1)] = {
+            {"offset", place.offset}, {"bytes", bytesToHex(entry)},        {"place", entry[0]},
+            {"code", code},           {"name", itemName(catalogue, code)}, {"count", entry[3]}};
     }
 
-    doc["cheats"] = {{"mainExe", cheats.mainExe ? Json(*cheats.mainExe) : Json(nullptr)},
-                     {"invincible", cheats.options.invincible},
-                     {"infiniteMagic", cheats.options.infinimagi}};
+    doc["cheats"] = {{"mainExe", cheats.mainExe ? Json(*cheats.mainExe) : Json(nullptr)}};
+    Json unavailable = Json::object();
+    for (const auto& [key, cheat, on] :
+         {std::tuple{"invincible", Cheat::Invincible, cheats.options.invincible},
+          std::tuple{"infiniteMagic", Cheat::InfiniteMagic, cheats.options.infinimagi}}) {
+        const auto reason = cheatUnavailable(cheats, cheat);
+        doc["cheats"][key] = reason ? Json(nullptr) : Json(on);
+        if (reason) unavailable[key] = *reason;
+    }
+    doc["cheats"]["unavailable"] = unavailable;
     return doc;
+}
+
+std::optional<std::string> cheatUnavailable(const CheatFacts& cheats, Cheat cheat) {
+    const ExeOptions& options = cheats.options;
+    if (!cheats.mainExe || !options.mainExeFound) return "MAIN.EXE was not found beside the save";
+    if (options.problem) return reasonText(*options.problem);
+    const auto hasSite = [&](PatchRow row) { return !options.sites[static_cast<std::size_t>(row)].empty(); };
+    if (cheat == Cheat::Invincible && !hasSite(PatchRow::Invincible))
+        return reasonText({FileErrorKind::NoInvincibilitySite, {}, {}});
+    if (cheat == Cheat::InfiniteMagic && !hasSite(PatchRow::MagicFirst) && !hasSite(PatchRow::MagicSecond))
+        return reasonText({FileErrorKind::NoMagicSite, {}, {}});
+    return std::nullopt;
 }
 
 } // namespace tevrin

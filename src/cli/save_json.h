@@ -33,6 +33,7 @@ struct JsonField {
     std::string pointer; // where it stands in the document: "/party/0/health"
     JsonFieldKind kind;
     std::size_t offset;
+    std::size_t width; // bytes from the offset on
     std::function<unsigned(const Sav&)> get;
     std::function<void(Sav&, unsigned)> set;
     // The values an import may set; unchanged values are always accepted.
@@ -50,8 +51,22 @@ struct CheatFacts {
     ExeOptions options;
 };
 
+enum class Cheat { Invincible, InfiniteMagic };
+
+// Why the cheat cannot be switched (no MAIN.EXE, one Tevrin cannot read or
+// patch, no place for this cheat in it); nothing when it can.
+std::optional<std::string> cheatUnavailable(const CheatFacts& cheats, Cheat cheat);
+
+// A field that does not lie whole within the file: a short file does not hold
+// it, so the export marks it absent and the import refuses to set it.
+constexpr bool isAbsent(std::size_t fileSize, std::size_t offset, std::size_t width) {
+    return offset + width > fileSize;
+}
+
 // The whole document. `file` is the save's bytes (for the raw forms of names
-// and ids), `slot` the slot number when the file is named _SAVEnnn.DAT.
+// and ids), `slot` the slot number when the file is named _SAVEnnn.DAT. A
+// field the file is too short to hold is {"offset", "absent": true}; a cheat
+// that cannot be switched is null, with the reason under cheats.unavailable.
 Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::optional<int> slot,
                 const CheatFacts& cheats, const ItemCatalogue& catalogue);
 

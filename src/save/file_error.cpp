@@ -24,6 +24,8 @@ std::string reasonText(const FileError& error) {
         return "it is not a regular file";
     case FileErrorKind::TooLarge:
         return "the file is too large";
+    case FileErrorKind::TooShort:
+        return "the file is too short to hold the changed fields";
     case FileErrorKind::AlreadyExists:
         return "the file already exists";
     case FileErrorKind::LinkLoop:

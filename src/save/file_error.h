@@ -19,6 +19,7 @@ enum class FileErrorKind {
     IsFolder,
     NotRegularFile, // a pipe, a device, a socket
     TooLarge,       // larger than any file of its kind
+    TooShort,       // a save that ends before a field being written
     AlreadyExists,
     LinkLoop,
     HardLinked, // replacing it would split its other names from it

@@ -229,6 +229,23 @@ struct PlaceCollector {
     void entry(const FieldPlace& at, auto) const { places.push_back(at); }
 };
 
+// Finds the first changed field that does not fit in the file.
+struct PastEndFinder {
+    std::size_t fileSize;
+    const Sav& before;
+    const Sav& after;
+    std::optional<FieldPlace>& found;
+
+    void check(const FieldPlace& at, auto get) const {
+        if (!found && at.offset + at.width > fileSize && get(before) != get(after)) found = at;
+    }
+    void byte(const FieldPlace& at, auto get) const { check(at, get); }
+    void word(const FieldPlace& at, auto get) const { check(at, get); }
+    void name(const FieldPlace& at, auto get) const { check(at, get); }
+    void character(const FieldPlace& at, auto get) const { check(at, get); }
+    void entry(const FieldPlace& at, auto get) const { check(at, get); }
+};
+
 bool textAt(std::span<const std::uint8_t> file, std::size_t offset, std::string_view text) {
     return bytesAt(file, offset, bytesOf(text));
 }
@@ -266,6 +283,13 @@ std::optional<FieldPlace> fieldPlace(SaveEdition edition, std::string_view membe
     for (const FieldPlace& place : fieldPlaces(edition))
         if (place.member == member && place.index == index) return place;
     return std::nullopt;
+}
+
+std::optional<FieldPlace> changedFieldPastEnd(std::size_t fileSize, const Sav& before, const Sav& after,
+                                              SaveEdition edition) {
+    std::optional<FieldPlace> found;
+    walkFields(edition, PastEndFinder{fileSize, before, after, found});
+    return found;
 }
 
 } // namespace tevrin

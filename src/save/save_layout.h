@@ -49,4 +49,9 @@ std::vector<FieldPlace> fieldPlaces(SaveEdition edition);
 
 std::optional<FieldPlace> fieldPlace(SaveEdition edition, std::string_view member, std::size_t index = 0);
 
+// The first field that differs between the records and that a file of
+// `fileSize` bytes does not hold whole: a short file cannot take that edit.
+std::optional<FieldPlace> changedFieldPastEnd(std::size_t fileSize, const Sav& before, const Sav& after,
+                                              SaveEdition edition);
+
 } // namespace tevrin

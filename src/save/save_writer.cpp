@@ -16,6 +16,9 @@ FileResult writeFields(const std::filesystem::path& folder, std::string_view fil
     FileError readError;
     auto file = readWholeFile(path, &readError);
     if (!file) return FileResult::failure(readError);
+    // A field past the end of a short file (or of one cut short meanwhile) is not in it: refuse the edit.
+    if (changedFieldPastEnd(file->size(), written ? *written : decodeSave(*file, edition), edited, edition))
+        return FileResult::failure({FileErrorKind::TooShort, path, {}});
 
     // Never overwrite a save whose one-time backup could not be made.
     if (FileResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok) return backup;

@@ -12,6 +12,11 @@ struct ProgramRun {
     std::string err;
 };
 
-ProgramRun runTevrin(const std::vector<std::string>& arguments);
+struct RunSettings {
+    std::string input;      // what the program reads on standard input
+    std::string outputPath; // when set, standard output goes to this file and is not collected
+};
+
+ProgramRun runTevrin(const std::vector<std::string>& arguments, const RunSettings& settings = {});
 
 } // namespace fixture

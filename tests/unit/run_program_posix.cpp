@@ -10,13 +10,16 @@ extern char** environ;
 
 namespace fixture {
 
-ProgramRun runTevrin(const std::vector<std::string>& arguments) {
+ProgramRun runTevrin(const std::vector<std::string>& arguments, const RunSettings& settings) {
     const TempFolder output;
-    const std::string outPath = (output.path() / "out").string();
+    const std::string inPath = (output.path() / "in").string();
+    const std::string outPath = settings.outputPath.empty() ? (output.path() / "out").string() : settings.outputPath;
     const std::string errPath = (output.path() / "err").string();
+    output.write("in", std::span(reinterpret_cast<const std::uint8_t*>(settings.input.data()), settings.input.size()));
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
@@ -35,7 +38,7 @@ ProgramRun runTevrin(const std::vector<std::string>& arguments) {
     waitpid(pid, &status, 0);
     ProgramRun run;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const auto out = output.read("out");
+    const auto out = settings.outputPath.empty() ? output.read("out") : std::vector<std::uint8_t>();
     const auto err = output.read("err");
     run.out.assign(out.begin(), out.end());
     run.err.assign(err.begin(), err.end());

@@ -36,18 +36,21 @@ std::wstring quoted(const std::wstring& word) {
     return result + L'"';
 }
 
-HANDLE inheritableFile(const std::filesystem::path& path) {
+HANDLE inheritableFile(const std::filesystem::path& path, bool forReading = false) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path.c_str(), forReading ? GENERIC_READ : GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                    forReading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path.string());
     return file;
 }
 
 } // namespace
 
-ProgramRun runTevrin(const std::vector<std::string>& arguments) {
+ProgramRun runTevrin(const std::vector<std::string>& arguments, const RunSettings& settings) {
     const TempFolder output;
+    output.write("in", std::span(reinterpret_cast<const std::uint8_t*>(settings.input.data()), settings.input.size()));
+    const std::filesystem::path outPath =
+        settings.outputPath.empty() ? output.path() / "out" : std::filesystem::path(settings.outputPath);
     const std::wstring program = std::filesystem::path(TEVRIN_BINARY).make_preferred().native();
     std::wstring commandLine = quoted(program);
     for (const std::string& argument : arguments) commandLine += L' ' + quoted(wide(argument));
@@ -55,12 +58,13 @@ ProgramRun runTevrin(const std::vector<std::string>& arguments) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = INVALID_HANDLE_VALUE;
-    startup.hStdOutput = inheritableFile(output.path() / "out");
+    startup.hStdInput = inheritableFile(output.path() / "in", true);
+    startup.hStdOutput = inheritableFile(outPath);
     startup.hStdError = inheritableFile(output.path() / "err");
     PROCESS_INFORMATION process{};
     const bool started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                         nullptr, &startup, &process);
+    CloseHandle(startup.hStdInput);
     CloseHandle(startup.hStdOutput);
     CloseHandle(startup.hStdError);
     if (!started) throw std::runtime_error("cannot start " + std::string(TEVRIN_BINARY));
@@ -71,7 +75,7 @@ ProgramRun runTevrin(const std::vector<std::string>& arguments) {
     if (GetExitCodeProcess(process.hProcess, &exitCode)) run.exitStatus = static_cast<int>(exitCode);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    const auto out = output.read("out");
+    const auto out = settings.outputPath.empty() ? output.read("out") : std::vector<std::uint8_t>();
     const auto err = output.read("err");
     run.out.assign(out.begin(), out.end());
     run.err.assign(err.begin(), err.end());

@@ -99,6 +99,32 @@ TEST(SaveWriter, UnreadableSaveIsReportedAndNothingIsWritten) {
     EXPECT_EQ(folder.read("MAIN.EXE"), hexToBytes("00 5E FC 26 89 7F 39 26 83 00"));
 }
 
+// A file cut short on disk (by the game, a full disk, a copy) does not hold the
+// edited field: the save is refused and says why, no backup is made, nothing changes.
+TEST(SaveWriter, AFieldPastTheEndOfTheFileOnDiskIsRefused) {
+    const SaveBuffer full = makeSave(SaveEdition::Disk);
+    for (const std::size_t length : {std::size_t{0}, std::size_t{100}, std::size_t{1114}, full.size()}) {
+        SCOPED_TRACE(length);
+        TempFolder folder;
+        const SaveBuffer onDisk(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
+        folder.write("_SAVE002.DAT", onDisk);
+        SaveSession session = openedSession(full, 2, SaveEdition::Disk);
+        session.written = session.sav;
+        session.sav.money = 123; // the word at 1113..1114
+        ExeOptions noExe;
+        const SaveResult result = saveCurrentGame(folder.path(), session, noExe);
+        if (length == full.size()) {
+            EXPECT_TRUE(result.save.ok);
+            continue;
+        }
+        EXPECT_FALSE(result.save.ok);
+        EXPECT_EQ(saveReport(result, session),
+                  "Could not save _SAVE002.DAT: the file is too short to hold the changed fields");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE002.DAT"});
+        EXPECT_EQ(folder.read("_SAVE002.DAT"), onDisk);
+    }
+}
+
 TEST(SaveWriter, PatchesTheExecutableAfterTheSave) {
     TempFolder folder;
     const SaveBuffer file = makeSave(SaveEdition::Disk);
