@@ -1,7 +1,8 @@
 // Any bytes as a document of edits for the CD template: the JSON reader and
-// the import must never crash, read out of bounds or throw; a refused document
-// changes nothing, and an accepted one keeps the file's length when written
-// and exports back to what it set.
+// the import must never crash (deeply nested documents included), read out of
+// bounds or throw; a refusal is a line of bounded length whatever the document
+// gave; a refused document changes nothing, and an accepted one keeps the
+// file's length when written and exports back to what it set.
 #include "cli/json_import.h"
 #include "gamedata/embedded_resources.h"
 #include "save/save_layout.h"
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ImportResult result = importEdits(std::string_view(reinterpret_cast<const char*>(data), size), file,
                                             SaveEdition::CD, cheats, catalogue);
+    for (const std::string& error : result.errors)
+        if (error.size() > 1000 || error.find('\n') != std::string::npos) std::abort();
     if (!result.errors.empty()) return 0;
     SaveBuffer written = file;
     encodeChanges(written, opened, result.sav, SaveEdition::CD);
