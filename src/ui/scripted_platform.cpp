@@ -27,6 +27,10 @@ ScriptedPlatform& ScriptedPlatform::click(int x, int y, MouseButton button) {
     return move(x, y).press(button).release(button);
 }
 
+ScriptedPlatform& ScriptedPlatform::click(const Rect& place, MouseButton button) {
+    return click(place.centreX(), place.centreY(), button);
+}
+
 ScriptedPlatform& ScriptedPlatform::doubleClick(int x, int y) {
     click(x, y);
     event({.type = EventType::ButtonDown, .x = x, .y = y, .button = MouseButton::Left, .clicks = 2});

@@ -6,6 +6,7 @@
 
 #include "ui/colour.h"
 #include "ui/platform.h"
+#include "ui/rect.h"
 
 #include <cstdint>
 #include <deque>
@@ -20,8 +21,9 @@ public:
     ScriptedPlatform& move(int x, int y);
     ScriptedPlatform& press(MouseButton button = MouseButton::Left);
     ScriptedPlatform& release(MouseButton button = MouseButton::Left);
-    ScriptedPlatform& click(int x, int y, MouseButton button = MouseButton::Left); // move, press, release
-    ScriptedPlatform& doubleClick(int x, int y);                                   // two clicks, the second a double
+    ScriptedPlatform& click(int x, int y, MouseButton button = MouseButton::Left);      // move, press, release
+    ScriptedPlatform& click(const Rect& place, MouseButton button = MouseButton::Left); // at its centre
+    ScriptedPlatform& doubleClick(int x, int y); // two clicks, the second a double
     ScriptedPlatform& keyDown(Key key, KeyModifiers modifiers = {});
     ScriptedPlatform& keyUp(Key key);
     ScriptedPlatform& key(Key key, KeyModifiers modifiers = {}); // down and up

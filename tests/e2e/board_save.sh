@@ -14,8 +14,8 @@ start_display
 start_program
 open_save_row 1
 
-click_and_wait 600 20 "the compass"           # "ADD COMPASS"
-click_and_wait 600 220 "the purse"            # "MONEY"
+click_and_wait $(at COMPASS) "the compass" # "ADD COMPASS"
+click_and_wait $(at MONEY) "the purse"
 drag 300 226 571 226                          # the purse bar to its right end
 click_and_wait 396 330 "the companion chooser" # "ADD CHR1"
 click_and_wait 505 45 "the name box"          # Baccata
@@ -30,7 +30,7 @@ drag 507 200 507 140                      # current to the middle
 click_and_wait 380 330 "the inventory"    # "CHR1 IN": the inventory panel
 shot inventory
 
-click_and_wait 40 380 "the save question" # "SAVE"
+click_and_wait $(at SAVE) "the save question"
 click 100 100                             # not a button: nothing happens
 save_with_yes 001 "$work/original.dat"
 expect_running

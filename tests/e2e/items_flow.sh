@@ -34,7 +34,7 @@ click_and_wait "$(strip_x 4)" $strip_y "the helm in hand" # entry 14 freed
 click_and_wait 250 30 "the helm on the head"   # entry 14 again
 click_and_wait "$(strip_x 0)" $strip_y "the Salve in hand" # entry 5
 click_and_wait 150 330 "the Salve in the well"
-click_and_wait 40 380 "the save question"      # "SAVE"
+click_and_wait $(at SAVE) "the save question"
 save_with_yes 001 "$work/original.dat"
 expect_running
 

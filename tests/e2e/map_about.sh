@@ -32,7 +32,7 @@ new_map=5
 # Menu "Load existing game", the first save, then the board's "MAP".
 start_program
 open_save_row 1
-click 109 380 # "MAP"
+click $(at MAP)
 wait_pixel 100 280 166,89,77 "the help panel on the first map"
 wait_settled
 shot map-help
@@ -67,7 +67,7 @@ i=$((new_map - 1))
 click $((226 + 59 * (i % 6) + 28)) $((2 + 48 * (i / 6) + 23))
 click 560 380
 wait_settled # the board, still
-click_and_wait 40 380 "the save question"
+click_and_wait $(at SAVE) "the save question"
 save_with_yes 000 "$work/original.dat"
 stop_program
 

@@ -44,7 +44,7 @@ open_first_save() {
 }
 
 save_with_yes() {
-    click_and_wait 40 380 "the save question" # "SAVE"
+    click_and_wait $(at SAVE) "the save question"
     click_and_wait 235 245 "the save question to close" # "Yes"
     expect_running
 }
@@ -54,7 +54,7 @@ start_display
 # A read-only save: nothing is written and the help line says so.
 chmod 0444 "$work/_SAVE001.DAT"
 open_first_save
-click_and_wait 600 20 "the compass" # "ADD COMPASS"
+click_and_wait $(at COMPASS) "the compass" # "ADD COMPASS"
 save_with_yes
 shot read_only
 [ "$(help_line_text read_only)" = 1 ] || fail "no message for the read-only save"
@@ -66,7 +66,7 @@ stop_program
 chmod 0644 "$work/_SAVE001.DAT"
 chmod 0000 "$work/MAIN.EXE"
 open_first_save
-click_and_wait 600 20 "the compass" # "ADD COMPASS"
+click_and_wait $(at COMPASS) "the compass" # "ADD COMPASS"
 save_with_yes
 shot exe_unreadable
 [ "$(help_line_text exe_unreadable)" = 0 ] || fail "a message after a save that went as asked"

@@ -29,8 +29,8 @@ start_program
 open_save_row 1
 
 # An edit, then closed by the window manager: the question, "Discard".
-click_and_wait 600 20 "the compass" # "ADD COMPASS"
-click_and_wait 600 220 "the purse"  # "MONEY"
+click_and_wait $(at COMPASS) "the compass" # "ADD COMPASS"
+click_and_wait $(at MONEY) "the purse"
 drag 300 226 500 226                # the purse bar
 close_by_window_manager
 wait_pixel $three_buttons_left 227 $button_edge "the close question"
@@ -43,7 +43,7 @@ no_backup || fail "Discard made a backup"
 
 # An edit undone with Ctrl+Z, then Ctrl+S: nothing to save, nothing written.
 start_program "$work/_SAVE001.DAT"
-click_and_wait 600 20 "the compass"
+click_and_wait $(at COMPASS) "the compass"
 mark
 xdotool key ctrl+z
 wait_changed "the compass taken back"
@@ -57,13 +57,13 @@ cmp -s "$work/_SAVE001.DAT" "$work/original.dat" || fail "nothing to save, yet t
 no_backup || fail "nothing to save, yet a backup was made"
 
 # Edits, then Ctrl+S: the change list over the question.
-click_and_wait 600 20 "the compass"
-click_and_wait 600 220 "the purse"
+click_and_wait $(at COMPASS) "the compass"
+click_and_wait $(at MONEY) "the purse"
 drag 300 226 571 226
 click_and_wait 195 330 "the health panel" # "CHR0 HP"
 drag 541 200 541 38
 drag 507 200 507 100
-click_and_wait 120 198 "the chooser" # "OTHER SAVE": the unsaved-edits question first
+click_and_wait $(at "OTHER SAVE") "the chooser" # the unsaved-edits question first
 wait_pixel $three_buttons_left 227 $button_edge "the unsaved-edits question"
 xdotool key Escape # "Go back"
 wait_not_pixel $three_buttons_left 227 $button_edge "the board again"
@@ -76,7 +76,7 @@ wait_settled
 
 # Another save copied over the open one, then "SAVE": the changed-on-disk question.
 cp "$work/_SAVE002.DAT" "$work/_SAVE001.DAT"
-click 40 380 # "SAVE"
+click $(at SAVE)
 wait_pixel $three_buttons_left 227 $button_edge "the changed-on-disk question"
 shot disk_changed
 cmp -s "$work/_SAVE001.DAT" "$work/_SAVE002.DAT" || fail "the newer file was written before an answer"

@@ -7,6 +7,7 @@
 #include "save/save_set.h"
 #include "screens/common/screen_hooks.h"
 #include "shared_pictures.h"
+#include "support/places.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/scripted_platform.h"
@@ -21,11 +22,9 @@
 namespace tevrin {
 
 // Points inside the board's hotspots that the tests click.
-inline constexpr int kSaveX = 40, kSaveY = 380;       // "SAVE"
-inline constexpr int kYesX = 235, kYesY = 245;        // "Yes" of the save question
-inline constexpr int kCompassX = 600, kCompassY = 20; // the compass
-inline constexpr int kMinusX = 181;                   // the scroll's add/remove column
-inline constexpr int kStripY = 383;                   // the backpack strip
+inline constexpr int kYesX = 235, kYesY = 245; // "Yes" of the save question
+inline constexpr int kMinusX = 181;            // the scroll's add/remove column
+inline constexpr int kStripY = 383;            // the backpack strip
 constexpr int stripX(int column) {
     return 231 + 42 * column;
 }

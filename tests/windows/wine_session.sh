@@ -47,8 +47,8 @@ wait_pixel 55 300 166,89,77 "the chooser"
 click 320 158
 wait_not_pixel 55 300 166,89,77 "the board"
 wait_settled
-click_and_wait 600 20 "the compass"       # "ADD COMPASS"
-click_and_wait 40 380 "the save question" # "SAVE"
+click_and_wait $(at COMPASS) "the compass" # "ADD COMPASS"
+click_and_wait $(at SAVE) "the save question"
 save_with_yes 001 "$work/original.dat"
 expect_running
 

@@ -2,7 +2,17 @@
 
 The generator places every clickable element from these rectangles, and the overlay sheets outline
 them, so a picture and the program agree on one table. Rectangles are inclusive (x1, y1, x2, y2).
+The places the program names are read from its source (tools/places.py); the rest are still here.
 """
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+import places  # noqa: E402
+
+PLACES = places.places()
 
 # Target rectangle (x, y, width, height) of a picture in the 640 x 400 window.
 TARGET = {
@@ -25,10 +35,7 @@ BOARD_HOTSPOTS = [
     ("REMOVE SCROLL", (0, 11, 25, 181)),
     ("ADD/REMOVE SPELL", (174, 34, 188, 168)),
     ("SELECT SPELL", (34, 32, 172, 170)),
-    ("COMPASS", (576, 0, 640, 55)),
-    ("ATLAS", (575, 70, 640, 110)),
-    ("LANTERN", (584, 120, 640, 163)),
-    ("MONEY", (579, 198, 630, 245)),
+] + [(name, PLACES[name]) for name in ("COMPASS", "ATLAS", "LANTERN", "MONEY")] + [
     ("BACKPACK PREV", (170, 368, 208, 400)),
     ("BACKPACK NEXT", (588, 367, 630, 400)),
     ("BACKPACK STRIP", (210, 367, 588, 400)),
@@ -46,9 +53,7 @@ BOARD_HOTSPOTS = [
     ("CHR2 HP", (482, 296, 513, 358)),
     ("CHR2 IN", (514, 296, 577, 358)),
     ("CHR2 MP", (579, 297, 610, 359)),
-    ("SAVE", (20, 366, 62, 400)),
-    ("MAP", (85, 365, 133, 396)),
-]
+] + [(name, PLACES[name]) for name in ("SAVE", "MAP")]
 
 # Places on the board where the program draws other pictures or its own text.
 BOARD_PLACES = [

@@ -1,5 +1,6 @@
 // The party board's pass: its whole hotspot chain in test order, the first
 // match acting; over no hotspot the help line is cleared.
+#include "screens/board/board_places.h"
 #include "screens/board/editor_keys.h"
 #include "screens/board/party_board.h"
 #include "screens/common/screen_hooks.h"
@@ -23,9 +24,9 @@ void clickOtherSave(App& app, int) {
 }
 
 constexpr Hotspot kSaveAndMapHotspots[] = {
-    {"SAVE", {20, 366, 62, 400}, 0, nullptr, clickSave},
-    {"MAP", {85, 365, 133, 396}, 0, nullptr, clickMap},
-    {"OTHER SAVE", kOtherSaveButton, 0, nullptr, clickOtherSave},
+    {kSaveButton.name, kSaveButton.rect, 0, nullptr, clickSave},
+    {kMapButton.name, kMapButton.rect, 0, nullptr, clickMap},
+    {kOtherSaveButton.name, kOtherSaveButton.rect, 0, nullptr, clickOtherSave},
 };
 
 template <std::span<const Hotspot> (*Table)()>

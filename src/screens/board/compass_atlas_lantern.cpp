@@ -1,5 +1,6 @@
 // Compass, atlas and lantern: each a bit of specialItems (the compass bit
 // differs between the editions), shown or crossed out at the board's right.
+#include "screens/board/board_places.h"
 #include "screens/board/party_board.h"
 
 #include <array>
@@ -47,9 +48,9 @@ void toggleItem(App& app, int index) {
 }
 
 constexpr Hotspot kSpecialItemHotspots[] = {
-    {"COMPASS", {576, 0, 640, 55}, 0, nullptr, toggleItem, nullptr, nullptr, itemName},
-    {"ATLAS", {575, 70, 640, 110}, 1, nullptr, toggleItem, nullptr, nullptr, itemName},
-    {"LANTERN", {584, 120, 640, 163}, 2, nullptr, toggleItem, nullptr, nullptr, itemName},
+    {kCompassPlace.name, kCompassPlace.rect, 0, nullptr, toggleItem, nullptr, nullptr, itemName},
+    {kAtlasPlace.name, kAtlasPlace.rect, 1, nullptr, toggleItem, nullptr, nullptr, itemName},
+    {kLanternPlace.name, kLanternPlace.rect, 2, nullptr, toggleItem, nullptr, nullptr, itemName},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "gamedata/program_info.h"
 #include "save/odl.h"
+#include "screens/board/board_places.h"
 #include "screens/common/panel_area.h"
 #include "screens/common/screen_hooks.h"
 #include "ui/colour.h"
@@ -21,7 +22,7 @@ void outlineSlot(App& app, int slot, Rgb colour) {
 }
 
 void drawOtherSaveButton(App& app) {
-    const Rect& button = kOtherSaveButton;
+    const Rect& button = kOtherSaveButton.rect;
     drawBevelPanel(app.canvas, button, PanelPalette::Red);
     const int x = (button.x1 + button.x2) / 2 - 2 - app.canvas.textWidth(Font::Small, "OTHER SAVE") / 2;
     app.canvas.drawText(Font::Small, "OTHER SAVE", x + 1, button.y1 + 4, kBlack);

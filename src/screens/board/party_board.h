@@ -15,9 +15,6 @@ void drawScrollPanel(App& app);
 void drawPurseFigure(App& app);
 void drawSpecialItems(App& app);
 
-// "OTHER SAVE" in the edition strip: back to the save chooser.
-inline constexpr Rect kOtherSaveButton{104, 189, 178, 209};
-
 // Party slot 0..2 on the board: the slot's picture, 132 x 68.
 constexpr Rect partySlotRect(int slot) {
     const int left = 184 + 150 * slot;

@@ -1,5 +1,6 @@
 // The purse: the figure under the special items and the panel whose bar
 // sets the party's money from 0 to 32767.
+#include "screens/board/board_places.h"
 #include "screens/board/board_values.h"
 #include "screens/board/party_board.h"
 #include "screens/common/panel_area.h"
@@ -47,7 +48,7 @@ void dragPurseBar(App& app, int) {
 }
 
 constexpr Hotspot kPurseHotspots[] = {
-    {"MONEY", {579, 198, 630, 245}, 0, nullptr, togglePurse},
+    {kPursePlace.name, kPursePlace.rect, 0, nullptr, togglePurse},
     {.name = "MONEY BAR",
      .rect = {223, 215, 571, 238},
      .condition = whilePanel<PanelState::Purse>,

@@ -173,6 +173,12 @@ click() { # x y
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
+# The centre "x y" of a place the program names, read from its source by tools/places.py:
+# click $(at SAVE). A name the program does not define fails the script.
+at() { # name
+    /usr/bin/python3 "$source_dir/tools/places.py" "$1" || fail "no place named \"$1\""
+}
+
 # Clicks and waits until the picture has changed and settled.
 click_and_wait() { # x y what
     mark

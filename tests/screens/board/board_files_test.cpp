@@ -50,7 +50,7 @@ protected:
         script([](ScriptedPlatform& p) { p.click(healthX(0), kSlotY).click(kInvincibleBoxX, kInvincibleBoxY); });
     }
     void addCompassAndSave() {
-        script([](ScriptedPlatform& p) { p.click(kCompassX, kCompassY).click(kSaveX, kSaveY).click(kYesX, kYesY); });
+        script([](ScriptedPlatform& p) { p.click(place("COMPASS")).click(place("SAVE")).click(kYesX, kYesY); });
     }
     bool saved() const { return decodeSave(fileBytes(), SaveEdition::Disk).specialItems != 0; }
 };

@@ -29,7 +29,7 @@ protected:
         run();
     }
     void addCompassAndSave(int answerX, int answerY) {
-        step([&](ScriptedPlatform& p) { p.click(kCompassX, kCompassY).click(kSaveX, kSaveY); });
+        step([&](ScriptedPlatform& p) { p.click(place("COMPASS")).click(place("SAVE")); });
         ASSERT_EQ(app.screen, Screen::SaveConfirm);
         step([&](ScriptedPlatform& p) { p.click(100, 100).click(answerX, answerY); }); // only the buttons react
     }
@@ -42,7 +42,7 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
     ASSERT_TRUE(writeFileAtomically(savePath(), onDisk).ok);
 
     // The file changed since it was read: "SAVE" asks first, "Overwrite" writes the edit over the newer file.
-    step([&](ScriptedPlatform& p) { p.click(kCompassX, kCompassY).click(kSaveX, kSaveY); });
+    step([&](ScriptedPlatform& p) { p.click(place("COMPASS")).click(place("SAVE")); });
     ASSERT_EQ(app.screen, Screen::DiskChanged);
     step([&](ScriptedPlatform& p) { p.click(100, 100).click(kOverwriteX, kOverwriteY); });
     EXPECT_EQ(app.screen, Screen::Board);
@@ -69,7 +69,7 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
 }
 
 TEST_F(BoardSaveTest, ASaveFromTheMapIsNotedOverTheMap) {
-    step([&](ScriptedPlatform& p) { p.click(kCompassX, kCompassY); });
+    step([&](ScriptedPlatform& p) { p.click(place("COMPASS")); });
     app.map.helpShown = true;
     enterMapScreen(app);
     step([&](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
@@ -122,24 +122,24 @@ TEST_F(BoardSaveTest, CheatBoxesReachOnlyTheirOwnSitesOfTheExecutable) {
     redrawBoard(app);
 
     // Tick invincibility in the health panel, save.
-    step([&](ScriptedPlatform& p) { p.click(195, 330).click(230, 205).click(kSaveX, kSaveY).click(kYesX, kYesY); });
+    step([&](ScriptedPlatform& p) { p.click(195, 330).click(230, 205).click(place("SAVE")).click(kYesX, kYesY); });
     std::vector<std::uint8_t> patched = exe;
     std::fill(patched.begin() + 2, patched.begin() + 6, 0x90);
     EXPECT_EQ(readWholeFile(folder / "MAIN.EXE"), patched);
     EXPECT_EQ(readWholeFile(folder / "MAIN.BAK"), exe);
 
     // Untick it, save: the executable is the original again.
-    step([&](ScriptedPlatform& p) { p.click(195, 330).click(230, 205).click(kSaveX, kSaveY).click(kYesX, kYesY); });
+    step([&](ScriptedPlatform& p) { p.click(195, 330).click(230, 205).click(place("SAVE")).click(kYesX, kYesY); });
     EXPECT_EQ(readWholeFile(folder / "MAIN.EXE"), exe);
 }
 
 TEST_F(BoardSaveTest, EnterAnswersYesAndEscapeNo) {
     const std::vector<std::uint8_t> before = fileBytes();
-    step([&](ScriptedPlatform& p) { p.click(kCompassX, kCompassY).click(kSaveX, kSaveY).key(Key::Escape).wait(1000); });
+    step([&](ScriptedPlatform& p) { p.click(place("COMPASS")).click(place("SAVE")).key(Key::Escape).wait(1000); });
     EXPECT_EQ(app.screen, Screen::Board);
     EXPECT_EQ(fileBytes(), before) << "Escape: nothing written";
 
-    step([&](ScriptedPlatform& p) { p.click(kSaveX, kSaveY).key(Key::Enter).wait(1000); });
+    step([&](ScriptedPlatform& p) { p.click(place("SAVE")).key(Key::Enter).wait(1000); });
     EXPECT_EQ(app.screen, Screen::Board);
     EXPECT_EQ(decodeSave(fileBytes(), SaveEdition::Disk).specialItems, 32) << "Enter: the compass saved";
 }
@@ -164,14 +164,14 @@ TEST(SaveNote, NamesTheItemsTheSaveLeavesOut) {
 TEST_F(BoardSaveTest, TheQuestionNotesItemsOutsideTheSaveAndYesKeepsTheHandOnThePointer) {
     const Rgb noteFace{166, 89, 77};
     const int noteX = kChangePanelNote.x1 + 10, noteY = kChangePanelNote.y2 - 8;
-    step([&](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
+    step([&](ScriptedPlatform& p) { p.click(place("SAVE")); });
     EXPECT_NE(platform.presentedPixel(noteX, noteY), noteFace) << "nothing left out: no note";
     step([&](ScriptedPlatform& p) { p.click(kNoX, kNoY); });
 
     app.edit.hand.item = 44;
     app.edit.hand.spares[0][0] = 18;
     app.edit.hand.spares[1][2] = 20;
-    step([&](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
+    step([&](ScriptedPlatform& p) { p.click(place("SAVE")); });
     EXPECT_EQ(platform.presentedPixel(noteX, noteY), noteFace);
     step([&](ScriptedPlatform& p) { p.click(kYesX, kYesY); });
     EXPECT_EQ(app.screen, Screen::Board);

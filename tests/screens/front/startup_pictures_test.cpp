@@ -5,6 +5,7 @@
 #include "front_fixture.h"
 #include "gamedata/item_catalogue.h"
 #include "screens/common/screen_hooks.h"
+#include "support/places.h"
 
 #include <functional>
 #include <string_view>
@@ -47,8 +48,8 @@ const Walk kWalks[] = {
                              {600, 220}, // Conrad's inventory, the purse
                              {109, 380},
                              {316, 320},
-                             {560, 380}, // the map, its help, back
-                             {40, 380}}) // the save question
+                             {560, 380},      // the map, its help, back
+                             centre("SAVE")}) // the save question
              step(p, x, y);
      },
      25},

@@ -33,8 +33,8 @@ TEST_F(ItemsFlowTest, PickPlaceEquipDestroyAndSave) {
         .click(250, 30)            // onto the helmet: entry 14 again
         .click(stripX(0), kStripY) // Salve (entry 5) into the hand
         .click(150, 330)           // into the well
-        .click(40, 380)            // SAVE
-        .click(235, 245);          // Yes
+        .click(place("SAVE"))
+        .click(235, 245); // Yes
     run();
 
     EXPECT_EQ(app.edit.hand.item, 0);

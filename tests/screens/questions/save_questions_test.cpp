@@ -38,7 +38,7 @@ protected:
         step([&](ScriptedPlatform& p) { p.click(buttonX(button), buttonY(button)).wait(1000); });
     }
     void addCompass() {
-        step([](ScriptedPlatform& p) { p.click(kCompassX, kCompassY); });
+        step([](ScriptedPlatform& p) { p.click(place("COMPASS")); });
     }
     std::vector<std::uint8_t> original;
 };
@@ -168,7 +168,7 @@ TEST_F(SaveQuestionsTest, ClicksOnTheListsArrowsScrollItWithinItsEnds) {
 }
 
 TEST_F(SaveQuestionsTest, NothingToSaveWritesNothing) {
-    step([](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
+    step([](ScriptedPlatform& p) { p.click(place("SAVE")); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
     EXPECT_TRUE(app.question.lines.empty());
     EXPECT_EQ(platform.presentedPixel(272, 227), (Rgb{207, 125, 101})) << "the OK button's light edge";
@@ -284,7 +284,7 @@ TEST_F(SaveQuestionsTest, AFileChangedOnDiskIsReloadedOrOverwrittenOnlyOnRequest
         std::vector<std::uint8_t> onDisk = newerFile;
         ASSERT_TRUE(writeFileAtomically(savePath(), onDisk).ok);
         addCompass();
-        step([](ScriptedPlatform& p) { p.click(kSaveX, kSaveY); });
+        step([](ScriptedPlatform& p) { p.click(place("SAVE")); });
         ASSERT_EQ(app.screen, Screen::DiskChanged);
         step(c.answer);
         EXPECT_EQ(app.screen, Screen::Board);
