@@ -6,7 +6,8 @@
 # unit tests and one window session under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# Every command and file the stages need is there (scripts/install-deps.sh installs them).
+scripts/install-deps.sh --check
 
 # The code keeps the committed format.
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
