@@ -67,7 +67,7 @@ constexpr std::array<OptionRow, 7> kOptions{{
     {"DIR", "the game folder, with the saves and MAIN.EXE"},
     {"SAVEFILE", "a save (_SAVEnnn.DAT): opened at once, its folder is the game folder"},
     {"--game-dir DIR", "the same as DIR"},
-    {"--scale N", "show the window N times larger (1 to 4, default 1)"},
+    {"--scale N", "show the window N times larger (1 to 4; default: the largest that fits)"},
     {"--dump SAVEFILE", "the same as dump SAVEFILE"},
     {"-h, --help", "show this help"},
     {"--version", "show the version"},

@@ -19,7 +19,7 @@ struct CommandLine {
     std::filesystem::path otherPath;             // Import: the edits ("-": standard input); Diff: the second save
     bool dryRun = false;                         // Import --dry-run
     std::optional<std::filesystem::path> folder; // DIR, SAVEFILE or --game-dir: where the game is
-    int scale = 1;                               // --scale: window magnification 1..4
+    int scale = 0;                               // --scale: window magnification 1..4; 0: fit the display
     std::string error;                           // for Invalid: one line
     std::string hint;                            // for Invalid: a second line that helps, or nothing
     std::string help;                            // for Help: the text to show

@@ -5,6 +5,7 @@
 #include "ui/desktop.h"
 #include "ui/display_wait.h"
 #include "ui/sdl_surface.h"
+#include "ui/window_scale.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +69,19 @@ int floorDiv(int value, int divisor) {
 // termination signal arrives as a quit event only when SDL next reads its input.
 constexpr int kLongestWaitMs = 500;
 
+// The whole scale on the display the window opens on (the first): 0 asks for
+// the largest that fits. A display that does not tell its size keeps the
+// asked scale, or 1.
+int scaleOnDisplay(int requested) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::max(requested, 1);
+    const int scale = windowScale(requested, {usable.w, usable.h});
+    if (scale < requested)
+        std::fprintf(stderr, "tevrin: --scale %d is larger than the display; the window is shown at scale %d\n",
+                     requested, scale);
+    return scale;
+}
+
 } // namespace
 
 struct SdlPlatform::Window {
@@ -108,13 +122,13 @@ struct SdlPlatform::Window {
 };
 
 SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::make_unique<Window>(Window{images})) {
-    window_->scale = scale < 1 ? 1 : scale;
     // Plain framebuffer: the default GL path costs time to the first frame and memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Closing the window is a request the program answers (it may ask about
     // unsaved edits); only a termination signal quits.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) failWithSdlError("cannot start the video system");
+    window_->scale = scaleOnDisplay(scale);
     const std::string caption(kWindowCaption);
     window_->window =
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -10,7 +10,8 @@ namespace tevrin {
 
 class SdlPlatform : public Platform {
 public:
-    // Makes the centred 640 x 400 window (times `scale`) with its caption, icon
+    // Makes the centred 640 x 400 window (times `scale`, lowered to what fits
+    // the display; 0: the largest whole scale that fits) with its caption, icon
     // and the arrow pointer; it appears with the first present. Exits with a
     // message when no window can be made.
     SdlPlatform(const ImageStore& images, int scale);

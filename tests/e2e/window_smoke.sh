@@ -61,8 +61,8 @@ PY
     expect_exit_success
 }
 
-# 1. The plain window, centred on the 1600 x 1000 screen.
-start
+# 1. The plain window (scale 1 asked for), centred on the 1600 x 1000 screen.
+start --scale 1
 expect_geometry 640 400 480 300
 shot welcome
 mean=$(convert "$work/welcome.png" -colorspace gray -format '%[fx:mean]' info:)

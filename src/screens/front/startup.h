@@ -18,7 +18,7 @@ struct StartOptions {
     std::vector<std::filesystem::path> foldersWithoutSaves;
     std::string saveFile; // a save file name in the game folder to open at once ("" = none)
     StartScreen firstScreen = StartScreen::Welcome;
-    int scale = 1; // window magnification 1..4
+    int scale = 0; // window magnification 1..4; 0: the largest that fits the display
 };
 
 struct App;
