@@ -35,8 +35,7 @@ wait_settled
 shot chooser
 expect_pixel chooser 55 300 166,89,77 "chooser panel"
 click 320 194 # row 2: the CD save
-wait_not_pixel 55 300 166,89,77 "the board"
-wait_settled
+wait_board
 shot front_board
 [ "$(pixel front_board 55 300)" != "166,89,77" ] || fail "the chooser is still shown"
 # The board picture fills the window: not the black window of the opening.

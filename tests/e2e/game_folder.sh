@@ -45,8 +45,7 @@ shot named_chooser
 expect_pixel named_chooser 55 300 166,89,77 "chooser panel"
 [ "$(pixel named_chooser 186 380)" != 174,117,60 ] || fail "the welcome menu is shown"
 click 320 194 # row 2: the CD save
-wait_not_pixel 55 300 166,89,77 "the board"
-wait_settled
+wait_board
 shot named_board
 expect_board named_board "named folder"
 stop_program

@@ -8,8 +8,9 @@
 set -euo pipefail
 name=wine_session
 linux_tevrin=$3
-# Wine starts and draws slowly on a busy machine: each wait may take two minutes.
-export TEVRIN_E2E_LIMIT=${TEVRIN_E2E_LIMIT:-120}
+# Wine starts and draws slowly on a busy machine, slower than the Linux build:
+# each wait may take minutes, so its hang limit is longer.
+export TEVRIN_E2E_LIMIT=${TEVRIN_E2E_LIMIT:-300}
 source "$(dirname "$0")/../e2e/lib/session.bash"
 
 # Wine hands the program its command line read as UTF-8.
@@ -45,8 +46,7 @@ caption=$(xdotool getwindowname "$window")
 # A folder named alone opens its chooser at once; row 1 opens the save on the board.
 wait_pixel 55 300 166,89,77 "the chooser"
 click 320 158
-wait_not_pixel 55 300 166,89,77 "the board"
-wait_settled
+wait_board
 click_and_wait $(at COMPASS) "the compass" # "ADD COMPASS"
 click_and_wait $(at SAVE) "the save question"
 save_with_yes 001 "$work/original.dat"

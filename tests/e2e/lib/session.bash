@@ -8,7 +8,9 @@
 # step brings about -- a pixel's colour (wait_pixel, wait_not_pixel), the picture
 # changing (click_and_wait, or mark + wait_changed), a file or any condition
 # (wait_until), the program's end (expect_exit_success). Each wait gives up after
-# $wait_limit seconds (TEVRIN_E2E_LIMIT, 30 by default) and fails the script.
+# $wait_limit seconds (TEVRIN_E2E_LIMIT, 120 by default) and fails the script:
+# a hang limit, not a speed check. A step takes well under a second on an idle
+# machine and a few seconds under the sanitizers at a load of 7 on 2 cores.
 
 binary=$1
 source_dir=$2
@@ -16,7 +18,7 @@ work=$(mktemp -d)
 xvfb_pid=
 app_pid=
 window=
-wait_limit=${TEVRIN_E2E_LIMIT:-30}
+wait_limit=${TEVRIN_E2E_LIMIT:-120}
 lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd) # the scripts may change folder
 
 cleanup() {
@@ -47,7 +49,7 @@ start_display() { # widthxheight
     exec 3< <(Xvfb -displayfd 1 -screen 0 "${1:-1024x768}x24" -nolisten tcp 2>/dev/null)
     xvfb_pid=$!
     local display
-    read -r -t 20 display <&3 || fail "Xvfb did not start"
+    read -r -t "$wait_limit" display <&3 || fail "Xvfb did not start"
     export DISPLAY=":$display"
     # Under the sanitizers: the system's desktop-bus library keeps one buffer to the end.
     printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
@@ -128,14 +130,22 @@ start_program() {
     wait_pixel $((186 * scale)) $((380 * scale)) 174,117,60 "the welcome menu"
 }
 
+# Waits for the board opened from the chooser: the chooser's face gone, then
+# the board's SAVE button drawn, which the black open pause between them does
+# not show (the pause may outlast any settle wait on a loaded machine).
+wait_board() {
+    wait_not_pixel 55 300 166,89,77 "the chooser to close"
+    wait_not_pixel 30 383 0,0,0 "the board after the open pause"
+    wait_settled
+}
+
 # "Load existing game" on the welcome menu, then the chooser's row 1..4, until
 # the board is drawn.
 open_save_row() { # row
     click 300 340
     wait_pixel 55 300 166,89,77 "the chooser"
     click 320 $((158 + 36 * ($1 - 1)))
-    wait_not_pixel 55 300 166,89,77 "the board"
-    wait_settled
+    wait_board
 }
 
 # Answers the save question with "Yes" and waits until the save in slot NNN has

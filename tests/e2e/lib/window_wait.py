@@ -20,6 +20,10 @@ import time
 ZPIXMAP = 2
 ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
 POLL_SECONDS = 0.02
+# How long a picture stays the same to count as drawn. On a loaded machine two
+# presents of one screen may lie further apart, so a script never takes a settled
+# picture for a finished screen after a timed pause: it first waits for a pixel
+# only the finished screen shows (session.bash: wait_board, start_program).
 STEADY_SECONDS = 0.15
 # A settled picture is not taken before this: the program's own pauses (the
 # 600 ms open pause) hold a still picture that is not yet the next screen.
