@@ -11,8 +11,24 @@
 #include "screens/questions/close_question.h"
 #include "screens/questions/disk_changed.h"
 #include "ui/app.h"
+#include "ui/help_line.h"
 
 namespace tevrin {
+
+namespace {
+
+// The dump chord's word, where the screen has room for it: the board's help
+// line, the map's note.
+void dumpChord(App& app) {
+    const std::string report = writeDumpAndOpen(app);
+    if (report.empty()) return;
+    if (app.screen == Screen::Board)
+        showMessage(app, report);
+    else if (app.screen == Screen::Map)
+        showMapNote(app, report);
+}
+
+} // namespace
 
 void registerScreenPasses(App& app) {
     // Front screens.
@@ -29,7 +45,7 @@ void registerScreenPasses(App& app) {
     app.screenPasses[screenIndex(Screen::About)] = &runAboutPass;
     app.screenPasses[screenIndex(Screen::UnsavedQuestion)] = &runUnsavedQuestionPass;
     app.screenPasses[screenIndex(Screen::DiskChanged)] = &runDiskChangedPass;
-    app.onDumpChord = &writeDumpAndOpen;
+    app.onDumpChord = &dumpChord;
     app.mayCloseNow = &mayCloseNow;
     app.onCloseRequest = &askBeforeClosing;
     app.helpTextOf = &helpText;

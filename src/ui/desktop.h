@@ -14,8 +14,9 @@ struct DesktopChildren {
     std::vector<int> ids;
 };
 
-// Opens `pathOrUrl` (UTF-8) and does not wait. False when it cannot start.
-bool openWithDesktop(const std::string& pathOrUrl, DesktopChildren& children);
+// Opens `pathOrUrl` (UTF-8) and does not wait. Why it cannot start ("xdg-open
+// is not installed"); "" when it started.
+std::string openWithDesktop(const std::string& pathOrUrl, DesktopChildren& children);
 
 // Collects the helper programs that have ended, without waiting for the others.
 void reapChildren(DesktopChildren& children);

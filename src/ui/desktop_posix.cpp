@@ -2,23 +2,32 @@
 #ifndef _WIN32
 #include "ui/desktop.h"
 
+#include <cctype>
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
 
 extern char** environ;
 
 namespace tevrin {
 
 // `xdg-open pathOrUrl` as an argument vector.
-bool openWithDesktop(const std::string& pathOrUrl, DesktopChildren& children) {
+std::string openWithDesktop(const std::string& pathOrUrl, DesktopChildren& children) {
     reapChildren(children);
     std::string program = "xdg-open";
     std::string argument = pathOrUrl;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    const int error = posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ);
+    if (error == ENOENT) return "xdg-open is not installed";
+    if (error != 0) {
+        std::string reason = std::generic_category().message(error);
+        if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+        return "xdg-open could not be started: " + reason;
+    }
     children.ids.push_back(child);
-    return true;
+    return {};
 }
 
 void reapChildren(DesktopChildren& children) {

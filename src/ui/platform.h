@@ -85,7 +85,9 @@ public:
     virtual std::uint64_t nowMs() = 0;
     virtual void beep() = 0;
     // A file or a web address opened by the desktop's own program for it.
-    virtual void openWithDesktop(const std::string& pathOrUrl) = 0;
+    // Why it could not be opened ("xdg-open is not installed"); "" when the
+    // program was started.
+    virtual std::string openWithDesktop(const std::string& pathOrUrl) = 0;
     virtual void closeWindow() = 0;
     virtual bool windowOpen() const = 0;
 };

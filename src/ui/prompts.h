@@ -6,6 +6,7 @@
 #include "ui/hotspot.h"
 #include "ui/rect.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,7 +74,9 @@ inline constexpr std::size_t kNameChars = 10; // a character's name
 std::string readLine(App& app, const LineField& field);
 
 // The help box with the prompt, one line of at most 10 characters typed after
-// it, the box cleared again; returns the answer (maybe empty).
-std::string askText(App& app, std::string_view prompt);
+// it, the box cleared again; returns the answer (maybe empty). Nothing when
+// the window closed or was asked to close meanwhile: a half-typed answer is
+// no answer.
+std::optional<std::string> askText(App& app, std::string_view prompt);
 
 } // namespace tevrin

@@ -39,7 +39,10 @@ public:
     void setPointer(int icon) override { pointers.push_back(icon); }
     std::uint64_t nowMs() override { return clock; }
     void beep() override { ++beeps; }
-    void openWithDesktop(const std::string& pathOrUrl) override { opened.push_back(pathOrUrl); }
+    std::string openWithDesktop(const std::string& pathOrUrl) override {
+        opened.push_back(pathOrUrl);
+        return openFailure;
+    }
     void closeWindow() override { open = false; }
     bool windowOpen() const override { return open; }
 
@@ -53,6 +56,7 @@ public:
     std::vector<std::uint32_t> lastFrame; // 0x00RRGGBB, 640 x 400
     std::vector<int> pointers;            // every setPointer, in order
     std::vector<std::string> opened;
+    std::string openFailure; // what openWithDesktop answers ("" = opened)
     int beeps = 0;
     int eventCalls = 0; // how often the program asked for an event
     bool open = true;

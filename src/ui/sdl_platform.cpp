@@ -253,8 +253,8 @@ void SdlPlatform::beep() {
     std::fputc('\a', stderr);
 }
 
-void SdlPlatform::openWithDesktop(const std::string& pathOrUrl) {
-    tevrin::openWithDesktop(pathOrUrl, window_->children);
+std::string SdlPlatform::openWithDesktop(const std::string& pathOrUrl) {
+    return tevrin::openWithDesktop(pathOrUrl, window_->children);
 }
 
 void SdlPlatform::closeWindow() {

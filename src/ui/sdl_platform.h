@@ -24,7 +24,7 @@ public:
     void setPointer(int icon) override;
     std::uint64_t nowMs() override;
     void beep() override;
-    void openWithDesktop(const std::string& pathOrUrl) override;
+    std::string openWithDesktop(const std::string& pathOrUrl) override;
     void closeWindow() override;
     bool windowOpen() const override;
 

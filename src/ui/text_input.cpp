@@ -86,7 +86,7 @@ std::string readLine(App& app, const LineField& field) {
     return edit.text;
 }
 
-std::string askText(App& app, std::string_view prompt) {
+std::optional<std::string> askText(App& app, std::string_view prompt) {
     Canvas& canvas = app.canvas;
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     markChanged(app);
@@ -95,6 +95,7 @@ std::string askText(App& app, std::string_view prompt) {
         app, {186 + canvas.textWidth(Font::Normal, prompt), 250, kHelpBox.x2, kNameChars, kWhite, kPanelBackground});
     canvas.fillRect(kHelpBox.x1, kHelpBox.y1, kHelpBox.x2, kHelpBox.y2, kPanelBackground);
     markChanged(app);
+    if (!app.platform.windowOpen() || app.input.closeRequested) return std::nullopt;
     return answer;
 }
 

@@ -79,25 +79,37 @@ bool runScrollRules(App& app) {
     return false;
 }
 
+// A word of the program's own, in a panel over the page's foot until the page
+// is drawn again.
+constexpr Rect kPageNote{16, 320, 623, 354};
+constexpr int kPageNoteTextY = 328;
+
+void sayOnPage(App& app, const std::string& text) {
+    drawBevelPanel(app.canvas, kPageNote, PanelPalette::Red);
+    drawCentredShadowText(app.canvas, Font::Mono, text, kPageNote.centreX(), kPageNoteTextY, TextColour::Gold);
+    markChanged(app);
+}
+
 void openWebPage(App& app, int) {
-    app.platform.openWithDesktop(std::string(kAuthorWebPage));
+    const std::string notOpened = app.platform.openWithDesktop(std::string(kAuthorWebPage));
+    if (!notOpened.empty()) sayOnPage(app, "Could not open the web page: " + notOpened);
 }
 
 // The document as plain text in Tevrin.txt, opened in the desktop's viewer.
 // A file that could not be written is not opened: its old copy would pass for
-// the export. The page says so instead.
+// the export. The page says so instead, or why the viewer could not be started.
 void exportDocument(App& app, int) {
     const std::string text = aboutPlainText(aboutDocument(), kAuthorEmail);
     const std::filesystem::path path = app.gameFolder / "Tevrin.txt";
     const FileResult written =
         writeFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    if (written.ok) {
-        app.platform.openWithDesktop(utf8Of(path));
-        return;
+    std::string report;
+    if (!written.ok) {
+        report = "Could not write Tevrin.txt: " + reasonText(written.error);
+    } else if (const std::string notOpened = app.platform.openWithDesktop(utf8Of(path)); !notOpened.empty()) {
+        report = "Wrote Tevrin.txt; could not open it: " + notOpened;
     }
-    drawShadowText(app.canvas, Font::Mono, "Could not write Tevrin.txt: " + reasonText(written.error), 8, 8,
-                   TextColour::Gold);
-    markChanged(app);
+    if (!report.empty()) sayOnPage(app, report);
 }
 
 void leaveViewer(App& app, int) {

@@ -7,6 +7,10 @@
 #include "ui/help_line.h"
 #include "ui/prompts.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace tevrin {
 
 namespace {
@@ -14,8 +18,14 @@ namespace {
 void chooseCompanion(App& app, int id) {
     const int slot = app.board.slot;
     Sav& sav = app.edit.session.sav;
+    std::optional<std::string> name = askText(app, "Name your character (10 chars max): ");
+    if (!name) { // the window is closing: the companion does not join
+        closePanel(app);
+        app.help.hovered = showHelp(app, "");
+        return;
+    }
     sav.chrStatus[slot] = 1;
-    sav.chrName[slot] = askText(app, "Name your character (10 chars max): ");
+    sav.chrName[slot] = std::move(*name);
     const Character& chosen = character(id);
     sav.chrBodyType[slot] = chosen.bodyType;
     sav.chrCharacter[slot] = static_cast<std::uint8_t>(id);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace tevrin {
 
@@ -55,7 +56,8 @@ void drawEquipment(App& app, int slot, int picture) {
 
 void rename(App& app, int) {
     const int slot = app.board.slot;
-    app.edit.session.sav.chrName[slot] = askText(app, "Name your character (10 chars max): ");
+    if (auto name = askText(app, "Name your character (10 chars max): "))
+        app.edit.session.sav.chrName[slot] = std::move(*name);
     app.help.hovered = showHelp(app, "");
     openInventoryPanel(app, slot);
 }

@@ -3,22 +3,17 @@
 #include "save/file_io.h"
 #include "save/text_dump.h"
 #include "ui/app.h"
-#include "ui/help_line.h"
 
 namespace tevrin {
 
-void writeDumpAndOpen(App& app) {
-    if (app.edit.session.fileName.empty()) return; // no save open: nothing to show
+std::string writeDumpAndOpen(App& app) {
+    if (app.edit.session.fileName.empty()) return {}; // no save open: nothing to show
+    const std::filesystem::path path = textDumpPath(app.gameFolder, app.edit.session);
+    const std::string name = utf8Of(path.filename());
     const FileResult written = writeTextDump(app.gameFolder, app.edit.session, app.catalogue, app.options);
-    if (written.ok) {
-        app.platform.openWithDesktop(utf8Of(textDumpPath(app.gameFolder, app.edit.session)));
-        return;
-    }
-    // An older dump must not pass for this one: nothing is opened, the board says why.
-    if (app.screen != Screen::Board) return;
-    const std::string name = utf8Of(textDumpPath(app.gameFolder, app.edit.session).filename());
-    app.help.hovered.clear();
-    showHelpText(app, "Could not write " + name + ": " + reasonAbout(written.error, name));
+    if (!written.ok) return "Could not write " + name + ": " + reasonAbout(written.error, name);
+    const std::string notOpened = app.platform.openWithDesktop(utf8Of(path));
+    return notOpened.empty() ? std::string() : "Wrote " + name + "; could not open it: " + notOpened;
 }
 
 } // namespace tevrin

@@ -34,7 +34,7 @@ void scrollTo(App& app, int first) {
 
 void clickFilter(App& app, int) {
     if (app.picker.filter.empty())
-        app.picker.filter = askText(app, "Filter items name on: ");
+        app.picker.filter = askText(app, "Filter items name on: ").value_or("");
     else
         app.picker.filter.clear();
     rebuildAndRedraw(app, true);

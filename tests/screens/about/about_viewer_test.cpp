@@ -5,6 +5,7 @@
 #include "screens/about/about_viewer.h"
 #include "screens/front/welcome_screen.h"
 #include "test_app.h"
+#include "text_shown.h"
 
 #include <cstdlib>
 #include <string>
@@ -228,7 +229,30 @@ TEST_F(AboutViewer, DumpThatCannotWriteOpensNothing) {
     runScript();
     EXPECT_TRUE(platform.opened.empty());
     EXPECT_FALSE(std::filesystem::exists(app.gameFolder / "Tevrin.txt"));
-    EXPECT_GT(drawnPixels(8, 8, 280, 24), 0); // the page says so
+    // The page says so.
+    EXPECT_TRUE(frameShowsCentred(platform, kFace, Font::Mono, "Could not write Tevrin.txt: file not found", 319, 328,
+                                  TextColour::Gold));
+}
+
+// Written, but no viewer could be started (or no browser, for the link): a note over the page's foot says why.
+TEST_F(AboutViewer, WhatCouldNotBeOpenedIsNamedOnThePage) {
+    struct Case {
+        int x, y;
+        const char* words;
+    };
+    const Case cases[] = {
+        {100, 380, "Wrote Tevrin.txt; could not open it: xdg-open is not installed"},
+        {400, 18, "Could not open the web page: xdg-open is not installed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        enterAboutViewer(app);
+        platform.openFailure = "xdg-open is not installed";
+        platform.click(c.x, c.y);
+        runScript();
+        EXPECT_TRUE(frameShowsCentred(platform, kFace, Font::Mono, c.words, 319, 328, TextColour::Gold));
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "Tevrin.txt"));
 }
 
 TEST_F(AboutViewer, LinkOpensTheWebPageAndExitLeaves) {

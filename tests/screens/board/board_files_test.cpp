@@ -122,5 +122,27 @@ TEST_F(BoardFilesTest, ADumpThatCannotBeWrittenOpensNothingAndSaysWhy) {
     EXPECT_EQ(app.help.text, "Could not write _SAVE001.TXT: it is a folder");
 }
 
+// No viewer could be started: the dump is there all the same, and the board's
+// help line (the map's note) says so and why it was not opened.
+TEST_F(BoardFilesTest, ADumpNoViewerCouldOpenSaysItWasWrittenAndWhy) {
+    const std::string report = "Wrote _SAVE001.TXT; could not open it: xdg-open is not installed";
+    for (const bool onMap : {false, true}) {
+        SCOPED_TRACE(onMap ? "map" : "board");
+        std::filesystem::remove(savePath(".TXT"));
+        app.map.helpShown = true; // the map itself, not its help panel
+        if (onMap) enterMapScreen(app);
+        platform.open = true;
+        platform.openFailure = "xdg-open is not installed";
+        platform.move(300, 300)
+            .keyDown(Key::Escape)
+            .press(MouseButton::Right)
+            .release(MouseButton::Right)
+            .keyUp(Key::Escape);
+        run();
+        EXPECT_TRUE(std::filesystem::is_regular_file(savePath(".TXT")));
+        EXPECT_EQ(onMap ? app.map.note : app.help.text, report);
+    }
+}
+
 } // namespace
 } // namespace tevrin

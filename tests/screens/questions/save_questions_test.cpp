@@ -227,6 +227,35 @@ TEST_F(SaveQuestionsTest, ClosingWithUnsavedWorkAsks) {
     }
 }
 
+// A close request while a name is typed cancels the name: a half-typed name
+// is no edit, so nothing is asked and nothing changed.
+TEST_F(SaveQuestionsTest, ACloseWhileANameIsTypedCancelsTheName) {
+    struct Case {
+        const char* what;
+        void (*opening)(ScriptedPlatform&); // up to the name prompt
+    };
+    const Case cases[] = {
+        {"rename", [](ScriptedPlatform& p) { p.click(inventoryX(0), kSlotY).click(500, 25); }},
+        {"companion joining", [](ScriptedPlatform& p) { p.click(inventoryX(1), kSlotY).click(505, 45); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openTemplate("NEWSAVDI");
+        sav().chrStatus[1] = 0;
+        app.edit.session.written->chrStatus[1] = 0;
+        const Sav before = sav();
+        step([&](ScriptedPlatform& p) {
+            c.opening(p);
+            p.type("Half").close();
+        });
+        EXPECT_FALSE(platform.scriptDone()) << "closed without a question";
+        EXPECT_NE(app.screen, Screen::UnsavedQuestion);
+        EXPECT_EQ(sav().chrName, before.chrName);
+        EXPECT_EQ(sav().chrStatus, before.chrStatus);
+        EXPECT_EQ(fileBytes(), original);
+    }
+}
+
 // Opening a character's panel selects the character: that alone is nothing
 // to save or to ask about, and it is written with the next real save.
 TEST_F(SaveQuestionsTest, AnotherSelectedCharacterAloneIsNoUnsavedWork) {

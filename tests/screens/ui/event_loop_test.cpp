@@ -249,7 +249,7 @@ TEST_F(LoopTest, ChordWritesTheOpenSlotsDumpAndOpensIt) {
     t.app.edit.session.fileName = slotFileName(7, ".DAT");
     t.app.edit.session.sav.chrStatus[0] = 1;
     t.app.edit.session.sav.chrName[0] = "Conrad";
-    t.app.onDumpChord = &writeDumpAndOpen;
+    t.app.onDumpChord = [](App& app) { writeDumpAndOpen(app); };
     t.platform.keyDown(Key::Escape).press(MouseButton::Right);
     runEventLoop(t.app);
     const auto dump = folder.path / slotFileName(7, ".TXT");
