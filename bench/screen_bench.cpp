@@ -4,8 +4,9 @@
 
 #include "gamedata/embedded_resources.h"
 #include "save/save_layout.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "screens/items/item_list.h"
+#include "screens/register_screens.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
 #include "ui/event_loop.h"

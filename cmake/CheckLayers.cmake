@@ -9,7 +9,7 @@ set(rules
     "save|gamedata"
     "cli|save gamedata"
     "ui|save gamedata"
-    # The folder itself holds only the table that joins the screens to the event loop.
+    # The folder itself holds start-up and the table that joins the screens to the event loop.
     "screens|screens ui save gamedata"
     "screens/common|ui save gamedata"
     "screens/front|screens/common ui save gamedata"
@@ -19,30 +19,6 @@ set(rules
     "screens/about|screens/common ui save gamedata"
     "screens/questions|screens/common ui save gamedata"
     "app|*")
-
-# Single includes allowed against the rules above, each with its reason: "file|included header".
-# Each goes when the screens reach each other through one navigation header (or common/).
-set(exceptions
-    # A screen opens another one by its entry function.
-    "screens/about/about_input.cpp|screens/front/welcome_screen.h"
-    "screens/front/welcome_screen.cpp|screens/about/about_viewer.h"
-    "screens/board/board_hotspots.cpp|screens/questions/close_question.h"
-    "screens/board/editor_keys.cpp|screens/questions/close_question.h"
-    "screens/board/editor_keys.cpp|screens/items/item_picker.h"
-    "screens/board/editor_keys.cpp|screens/map/map_screen.h"
-    "screens/front/new_game.cpp|screens/questions/failure_report.h"
-    "screens/front/open_save_flow.cpp|screens/questions/failure_report.h"
-    "screens/questions/close_question.cpp|screens/front/save_chooser.h"
-    "screens/questions/failure_report.cpp|screens/front/welcome_screen.h"
-    "screens/questions/save_confirmation.cpp|screens/map/map_screen.h"
-    "screens/questions/save_confirmation.cpp|screens/board/party_board.h"
-    "screens/questions/save_confirmation.cpp|screens/front/save_chooser.h"
-    "screens/questions/save_confirmation.cpp|screens/front/welcome_screen.h"
-    # The board's and the items' places and keys, shared where the two meet.
-    "screens/board/inventory_panel.cpp|screens/items/equipment_table.h"
-    "screens/items/backpack_strip.cpp|screens/board/board_values.h"
-    "screens/items/backpack_strip.cpp|screens/board/party_board.h"
-    "screens/map/map_screen.cpp|screens/board/editor_keys.h")
 
 foreach(rule IN LISTS rules)
     string(REPLACE "|" ";" parts "${rule}")
@@ -80,7 +56,7 @@ foreach(file IN LISTS files)
                 set(ok TRUE)
             endif()
         endforeach()
-        if(NOT ok AND NOT "${file}|${header}" IN_LIST exceptions)
+        if(NOT ok)
             list(JOIN allowed_${folder} ", " may)
             if(may STREQUAL "")
                 set(may "nothing")

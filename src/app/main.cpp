@@ -2,7 +2,7 @@
 #include "app/game_folder.h"
 #include "app/run_command.h"
 #include "save/file_io.h"
-#include "screens/front/startup.h"
+#include "screens/startup.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,8 +1,10 @@
-#include "screens/about/about_viewer.h"
-#include "screens/board/party_board.h"
+#include "screens/register_screens.h"
+
+#include "screens/about/about_input.h"
+#include "screens/board/board_hotspots.h"
 #include "screens/common/dump_chord.h"
 #include "screens/common/help_texts.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "screens/front/edition_question.h"
 #include "screens/front/error_panel.h"
 #include "screens/front/save_chooser.h"
@@ -10,6 +12,7 @@
 #include "screens/map/map_screen.h"
 #include "screens/questions/close_question.h"
 #include "screens/questions/disk_changed.h"
+#include "screens/questions/save_confirmation.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
 

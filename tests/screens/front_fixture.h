@@ -5,7 +5,7 @@
 #include "gamedata/embedded_resources.h"
 #include "save/exe_patcher.h"
 #include "save/save_set.h"
-#include "screens/front/startup.h"
+#include "screens/startup.h"
 #include "shared_pictures.h"
 #include "ui/app.h"
 #include "ui/canvas.h"

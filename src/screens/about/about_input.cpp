@@ -1,11 +1,10 @@
-// Input on the About viewer: scrolling by the arrows, the keys and the wheel,
-// the web-page link, "DUMP" and "EXIT".
+#include "screens/about/about_input.h"
 
 #include "gamedata/program_info.h"
 #include "save/file_io.h"
 #include "screens/about/about_markup.h"
 #include "screens/about/about_viewer.h"
-#include "screens/front/welcome_screen.h"
+#include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"

@@ -3,6 +3,7 @@
 #include "gamedata/embedded_resources.h"
 #include "gamedata/program_info.h"
 #include "screens/about/about_markup.h"
+#include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/prompts.h"
 

@@ -12,9 +12,6 @@ class Canvas;
 
 inline constexpr int kAboutPageLines = 17;
 
-// The menu's "About this program": the viewer from line 1.
-void enterAboutViewer(App& app);
-
 // How the viewer moves; LineDown and LineUp draw nothing at their limit.
 enum class AboutCommand { FirstPage, LastPage, LineDown, LineUp };
 
@@ -29,7 +26,4 @@ int aboutLastTopLine(int lineCount);
 
 // One line of the document with its mark-up, the top of its text at rowY.
 void drawAboutLine(Canvas& canvas, std::string_view line, int rowY);
-
-void runAboutPass(App& app);
-
 } // namespace tevrin

@@ -1,10 +1,16 @@
-// The party board's pass: its whole hotspot chain in test order, the first
-// match acting; over no hotspot the help line is cleared.
+#include "screens/board/board_hotspots.h"
+
+#include "screens/board/backpack_strip.h"
 #include "screens/board/board_places.h"
-#include "screens/board/editor_keys.h"
-#include "screens/board/party_board.h"
-#include "screens/common/screen_hooks.h"
-#include "screens/questions/close_question.h"
+#include "screens/board/companion_chooser.h"
+#include "screens/board/compass_atlas_lantern.h"
+#include "screens/board/health_magic_panels.h"
+#include "screens/board/inventory_panel.h"
+#include "screens/board/party_slots.h"
+#include "screens/board/purse_panel.h"
+#include "screens/board/scroll_panel.h"
+#include "screens/common/navigation.h"
+#include "ui/app.h"
 #include "ui/help_line.h"
 
 namespace tevrin {

@@ -14,6 +14,17 @@ inline constexpr NamedRect kAtlasPlace{"ATLAS", {575, 70, 640, 110}};
 inline constexpr NamedRect kLanternPlace{"LANTERN", {584, 120, 640, 163}};
 inline constexpr NamedRect kPursePlace{"MONEY", {579, 198, 630, 245}};
 
+// Party slot 0..2 on the board: the slot's picture, 132 x 68.
+constexpr Rect partySlotRect(int slot) {
+    const int left = 184 + 150 * slot;
+    return {left, 286, left + 131, 353};
+}
+// The character's portrait inside the slot, 62 x 64.
+constexpr Rect partyPortraitRect(int slot) {
+    const Rect outer = partySlotRect(slot);
+    return {outer.x1 + 34, outer.y1 + 2, outer.x1 + 95, outer.y1 + 65};
+}
+
 inline constexpr NamedRect kBoardPlaces[] = {
     kSaveButton, kMapButton, kOtherSaveButton, kCompassPlace, kAtlasPlace, kLanternPlace, kPursePlace,
 };

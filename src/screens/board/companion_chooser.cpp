@@ -1,9 +1,9 @@
-// The companion chooser: one of the nine game characters joins an empty
-// party slot. Only status, name, body type, character and voice are set; a
-// slot that held a removed character keeps its health, skills and equipment.
+#include "screens/board/companion_chooser.h"
+
 #include "gamedata/game_tables.h"
-#include "screens/board/party_board.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
+#include "screens/common/panel_area.h"
+#include "ui/app.h"
 #include "ui/help_line.h"
 #include "ui/prompts.h"
 

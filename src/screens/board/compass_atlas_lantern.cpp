@@ -1,7 +1,8 @@
-// Compass, atlas and lantern: each a bit of specialItems (the compass bit
-// differs between the editions), shown or crossed out at the board's right.
+#include "screens/board/compass_atlas_lantern.h"
+
 #include "screens/board/board_places.h"
-#include "screens/board/party_board.h"
+#include "screens/board/scroll_panel.h"
+#include "ui/app.h"
 
 #include <array>
 #include <string>

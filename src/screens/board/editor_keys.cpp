@@ -1,10 +1,6 @@
-#include "screens/board/editor_keys.h"
 
-#include "screens/board/party_board.h"
-#include "screens/common/screen_hooks.h"
-#include "screens/items/item_picker.h"
-#include "screens/map/map_screen.h"
-#include "screens/questions/close_question.h"
+#include "screens/board/health_magic_panels.h"
+#include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
 #include "ui/help_line.h"

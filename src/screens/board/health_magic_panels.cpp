@@ -1,9 +1,9 @@
-// The health and magic panels of a party member: two bars each (current and
-// maximum) with their numbers, and the executable cheat that goes with them.
+#include "screens/board/health_magic_panels.h"
+
 #include "screens/board/board_values.h"
-#include "screens/board/party_board.h"
+#include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
-#include "screens/common/screen_hooks.h"
+#include "ui/app.h"
 #include "ui/help_line.h"
 
 #include <array>

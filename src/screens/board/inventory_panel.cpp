@@ -1,11 +1,12 @@
-// The inventory panel of a party member: the equipment picture of the
-// character, name, state icons, the three skill bars, rename and remove.
+#include "screens/board/inventory_panel.h"
+
 #include "gamedata/game_tables.h"
+#include "screens/board/board_places.h"
 #include "screens/board/board_values.h"
-#include "screens/board/party_board.h"
+#include "screens/common/equipment_table.h"
+#include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
-#include "screens/common/screen_hooks.h"
-#include "screens/items/equipment_table.h"
+#include "ui/app.h"
 #include "ui/help_line.h"
 #include "ui/prompts.h"
 

@@ -1,10 +1,9 @@
-// The three party slots of the board: an empty slot offers a companion, an
-// occupied one opens its health, magic or inventory panel (a second click on
-// the same panel closes it).
-#include "screens/board/party_board.h"
-#include "screens/common/panel_area.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/board/party_slots.h"
 
+#include "screens/board/health_magic_panels.h"
+#include "screens/common/navigation.h"
+#include "screens/common/panel_area.h"
+#include "ui/app.h"
 namespace tevrin {
 
 namespace {

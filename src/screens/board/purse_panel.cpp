@@ -1,10 +1,10 @@
-// The purse: the figure under the special items and the panel whose bar
-// sets the party's money from 0 to 32767.
+#include "screens/board/purse_panel.h"
+
 #include "screens/board/board_places.h"
 #include "screens/board/board_values.h"
-#include "screens/board/party_board.h"
+#include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
-#include "screens/common/screen_hooks.h"
+#include "ui/app.h"
 
 #include <string>
 

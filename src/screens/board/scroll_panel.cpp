@@ -1,9 +1,9 @@
-// The magic scroll: its seven spell positions, the selected spell and the
-// spell chooser that fills an empty position.
+#include "screens/board/scroll_panel.h"
+
 #include "gamedata/game_tables.h"
-#include "screens/board/party_board.h"
+#include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
-#include "screens/common/screen_hooks.h"
+#include "ui/app.h"
 #include "ui/help_line.h"
 
 #include <array>

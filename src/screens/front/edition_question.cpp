@@ -1,10 +1,7 @@
 #include "screens/front/edition_question.h"
 
 #include "save/save_set.h"
-#include "screens/front/error_panel.h"
-#include "screens/front/new_game.h"
-#include "screens/front/open_save_flow.h"
-#include "screens/front/welcome_screen.h"
+#include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"

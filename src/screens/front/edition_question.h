@@ -7,9 +7,6 @@ namespace tevrin {
 
 struct App;
 
-// Draws the question over the current picture and presents.
-void drawEditionQuestion(App& app);
-
 // Screen 9: the answer picks the new game's template.
 void runNewGameEditionPass(App& app);
 

@@ -1,6 +1,6 @@
 #include "screens/front/error_panel.h"
 
-#include "screens/front/edition_question.h"
+#include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"

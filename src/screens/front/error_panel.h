@@ -8,10 +8,6 @@ namespace tevrin {
 
 struct App;
 
-// Draws the panel over the (black) window with the arrow pointer. With a
-// reason, the panel says that the repair itself failed and why.
-void showErrorPanel(App& app, std::string_view repairFailure = {});
-
 // One pass of screen 8.
 void runErrorPanelPass(App& app);
 

@@ -2,10 +2,8 @@
 
 #include "gamedata/embedded_resources.h"
 #include "save/save_set.h"
-#include "screens/front/edition_question.h"
-#include "screens/front/open_save_flow.h"
-#include "screens/front/welcome_screen.h"
-#include "screens/questions/failure_report.h"
+#include "screens/common/navigation.h"
+#include "screens/front/failure_report.h"
 #include "ui/app.h"
 #include "ui/input.h"
 #include "ui/prompts.h"

@@ -20,12 +20,4 @@ TemplateChoice templateForNewGame(SaveEdition editionInUse, bool mainExePresent)
 // "NEWSAVDI" or "NEWSAVCD".
 std::string_view templateResource(SaveEdition edition);
 
-// Menu entry "Create new game": straight to the name prompt when the template
-// is known, else the edition question (screen 9).
-void startNewGame(App& app);
-
-// With the template known: the temporary file, the name prompt, then the new
-// save opened; an empty name removes the temporary file and ends the program.
-void createNewGame(App& app, SaveEdition templateEdition);
-
 } // namespace tevrin

@@ -3,9 +3,7 @@
 #include "save/exe_patcher.h"
 #include "save/file_io.h"
 #include "save/save_set.h"
-#include "screens/front/open_save_flow.h"
-#include "screens/front/save_chooser.h"
-#include "screens/front/welcome_screen.h"
+#include "screens/common/navigation.h"
 #include "ui/app.h"
 
 #include <algorithm>

@@ -1,11 +1,8 @@
 #include "screens/front/open_save_flow.h"
 
 #include "save/save_set.h"
-#include "screens/common/screen_hooks.h"
-#include "screens/front/error_panel.h"
-#include "screens/front/save_chooser.h"
-#include "screens/front/welcome_screen.h"
-#include "screens/questions/failure_report.h"
+#include "screens/common/navigation.h"
+#include "screens/front/failure_report.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/image_store.h"

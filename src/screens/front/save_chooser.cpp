@@ -1,10 +1,9 @@
 #include "screens/front/save_chooser.h"
 
 #include "save/file_io.h"
+#include "screens/common/navigation.h"
 #include "screens/front/chooser_scroll.h"
 #include "screens/front/open_folder.h"
-#include "screens/front/open_save_flow.h"
-#include "screens/front/welcome_screen.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"

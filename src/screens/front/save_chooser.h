@@ -5,10 +5,6 @@ namespace tevrin {
 
 struct App;
 
-// From the menu's "Load existing game": the panel, the first four entries and,
-// with more than four saves, the down arrow.
-void enterChooser(App& app);
-
 // One pass of screen 2.
 void runChooserPass(App& app);
 

@@ -2,10 +2,8 @@
 
 #include "gamedata/cp1252.h"
 #include "save/file_io.h"
-#include "screens/about/about_viewer.h"
-#include "screens/front/new_game.h"
+#include "screens/common/navigation.h"
 #include "screens/front/open_folder.h"
-#include "screens/front/save_chooser.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"

@@ -1,6 +1,7 @@
 #include "screens/items/carry.h"
 
 #include "save/odl.h"
+#include "screens/common/navigation.h"
 
 namespace tevrin {
 

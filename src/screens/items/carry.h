@@ -3,7 +3,7 @@
 // holds an ODL reference (a backpack position or an equipment member).
 
 #include "save/save_record.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 
 namespace tevrin {
 

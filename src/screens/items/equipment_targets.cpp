@@ -1,8 +1,8 @@
 // The equipment slots of the open inventory panel as drop targets.
 #include "gamedata/game_tables.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/equipment_table.h"
+#include "screens/common/navigation.h"
 #include "screens/common/slot_names.h"
-#include "screens/items/equipment_table.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
 

@@ -1,6 +1,7 @@
-// The item in hand: carrying it between slots and showing it as the pointer.
+#include "screens/items/item_hand.h"
+
 #include "save/odl.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "screens/items/carry.h"
 #include "ui/app.h"
 

@@ -1,8 +1,8 @@
 // The item picker: building its list and drawing it.
-#include "screens/items/item_picker.h"
 
+#include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/items/item_hand.h"
 #include "screens/items/item_list.h"
 #include "screens/items/picker_layout.h"
 #include "ui/app.h"

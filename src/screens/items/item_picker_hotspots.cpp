@@ -1,7 +1,6 @@
 // The item picker's hotspots, in the order they are tested.
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "screens/items/item_list.h"
-#include "screens/items/item_picker.h"
 #include "screens/items/picker_layout.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"

@@ -1,6 +1,7 @@
 // The spare slots and the well on the party board.
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "screens/common/slot_names.h"
+#include "screens/items/item_hand.h"
 #include "screens/items/spare_grid.h"
 #include "ui/app.h"
 

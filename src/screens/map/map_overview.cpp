@@ -1,10 +1,8 @@
-// The board's list of the 29 maps, opened by "MOVE CAMP": a click on a
-// thumbnail sends the party's camp to that map, on the same cell.
+#include "screens/map/map_overview.h"
 
+#include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
-#include "screens/common/screen_hooks.h"
 #include "screens/map/map_geometry.h"
-#include "screens/map/map_screen.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
 

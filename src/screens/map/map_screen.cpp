@@ -1,8 +1,8 @@
 #include "screens/map/map_screen.h"
 
-#include "screens/board/editor_keys.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "screens/map/map_geometry.h"
+#include "screens/map/map_overview.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/help_line.h"

@@ -15,11 +15,6 @@ struct App;
 // show in a panel over the foot of the map surface for a moment.
 inline constexpr Rect kMapNotePanel{14, 344, 453, 393};
 inline constexpr int kMapNoteMs = 2500;
-void showMapNote(App& app, std::string_view utf8);
-
-// The map picture, the two captions and the arrow; on the first drawing of a
-// run the help panel over it.
-void drawMapScreen(App& app);
 
 // Draws the arrow in its current colour, presents, and moves the colour on by
 // the time passed since the last step.
@@ -27,8 +22,4 @@ void stepArrow(App& app);
 
 void runMapPass(App& app);
 void runMapHelpPass(App& app);
-
-// The board's map list: MAPALL over the panel area, the current map framed.
-void openMapOverview(App& app);
-
 } // namespace tevrin

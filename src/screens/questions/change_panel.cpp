@@ -1,10 +1,12 @@
 #include "screens/questions/change_panel.h"
 
+#include "save/save_set.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
 #include "ui/prompts.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace tevrin {
@@ -216,6 +218,13 @@ int spareItemCount(const App& app) {
     for (const auto& row : app.edit.hand.spares)
         for (ItemCode code : row) count += code != 0 ? 1 : 0;
     return count;
+}
+
+bool changedOnDisk(const App& app) {
+    const SaveSession& session = app.edit.session;
+    if (!session.onDisk || session.fileName.empty()) return false;
+    const std::optional<FileStamp> now = stampOfFile(app.gameFolder / session.fileName);
+    return now && *now != *session.onDisk;
 }
 
 } // namespace tevrin

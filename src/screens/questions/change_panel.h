@@ -66,4 +66,9 @@ bool hasUnsavedChanges(const App& app);
 std::string handItemsSubject(bool itemInHand, int spareItems);
 int spareItemCount(const App& app);
 
+// Whether the file's time or bytes differ from when it was opened or last
+// written. A file that cannot be read counts as unchanged: the save then says
+// why it cannot write.
+bool changedOnDisk(const App& app);
+
 } // namespace tevrin

@@ -14,13 +14,6 @@ bool mayCloseNow(const App& app);
 // nothing would be lost, otherwise asks.
 void askBeforeClosing(App& app);
 
-// Ctrl+O and the board's "OTHER SAVE": the save chooser, after asking about
-// unsaved edits. The hand and the spare slots keep their items.
-void openAnotherSave(App& app);
-
-// The chooser of the game folder's saves as they are now, the item in hand on the pointer.
-void showSaveChooser(App& app);
-
 void runUnsavedQuestionPass(App& app);
 
 } // namespace tevrin

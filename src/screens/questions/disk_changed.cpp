@@ -1,7 +1,7 @@
 #include "screens/questions/disk_changed.h"
 
 #include "save/save_set.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "screens/questions/change_panel.h"
 #include "screens/questions/save_confirmation.h"
 #include "ui/app.h"
@@ -38,13 +38,6 @@ constexpr Hotspot kDiskHotspots[] = {
 };
 
 } // namespace
-
-bool changedOnDisk(const App& app) {
-    const SaveSession& session = app.edit.session;
-    if (!session.onDisk || session.fileName.empty()) return false;
-    const std::optional<FileStamp> now = stampOfFile(app.gameFolder / session.fileName);
-    return now && *now != *session.onDisk;
-}
 
 void askAboutDiskChange(App& app, AfterSave then) {
     const std::string fileName = app.edit.session.fileName;

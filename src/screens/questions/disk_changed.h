@@ -10,12 +10,6 @@ namespace tevrin {
 
 struct App;
 
-// Whether the file's time or bytes differ from when it was opened or last
-// written. A file that cannot be read counts as unchanged: the save then says
-// why it cannot write.
-bool changedOnDisk(const App& app);
-
-void askAboutDiskChange(App& app, AfterSave then);
 void runDiskChangedPass(App& app);
 
 } // namespace tevrin

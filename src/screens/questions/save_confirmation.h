@@ -5,6 +5,8 @@
 
 #include "ui/question_state.h"
 
+#include <string>
+
 namespace tevrin {
 
 struct App;
@@ -23,5 +25,12 @@ void writeChanges(App& app, AfterSave then);
 void returnFromQuestion(App& app);
 // The "GO BACK" answer of a question, as a hotspot action.
 void clickGoBack(App& app, int);
+
+// One pass of the save confirmation (screen 4).
+void runSaveConfirmPass(App& app);
+
+// The note under the save question that names the items the save leaves out:
+// "The item in hand and 2 spare items are not part of the save"; "" when nothing is left out.
+std::string itemsOutsideSaveNote(bool itemInHand, int spareItems);
 
 } // namespace tevrin

@@ -3,7 +3,7 @@
 #include "save/file_io.h"
 #include "screens/about/about_markup.h"
 #include "screens/about/about_viewer.h"
-#include "screens/front/welcome_screen.h"
+#include "screens/common/navigation.h"
 #include "test_app.h"
 #include "text_shown.h"
 

@@ -4,7 +4,7 @@
 #include "save/exe_patcher.h"
 #include "save/hex_text.h"
 #include "save/save_layout.h"
-#include "screens/board/party_board.h"
+#include "screens/common/navigation.h"
 
 namespace tevrin {
 namespace {

@@ -1,8 +1,8 @@
 #include "board_fixture.h"
 #include "save/save_layout.h"
-#include "screens/board/party_board.h"
-#include "screens/map/map_screen.h"
+#include "screens/common/navigation.h"
 #include "screens/questions/change_panel.h"
+#include "screens/questions/save_confirmation.h"
 
 namespace tevrin {
 namespace {

@@ -5,6 +5,7 @@
 // as a player's hand does.
 #include "board_fixture.h"
 #include "save/save_writer.h"
+#include "screens/common/navigation.h"
 #include "screens/map/map_screen.h"
 #include "screens/questions/change_panel.h"
 #include "ui/edit_history.h"

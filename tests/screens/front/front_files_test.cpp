@@ -1,6 +1,6 @@
 // The chooser lists and opens exactly the files that are there.
 #include "front_fixture.h"
-#include "screens/questions/failure_report.h"
+#include "screens/front/failure_report.h"
 
 #include <functional>
 #include <sys/stat.h>

@@ -1,5 +1,4 @@
 #include "front_fixture.h"
-#include "screens/front/new_game.h"
 
 #include <optional>
 #include <string>

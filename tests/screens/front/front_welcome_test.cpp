@@ -1,5 +1,5 @@
 #include "front_fixture.h"
-#include "screens/front/welcome_screen.h"
+#include "screens/common/navigation.h"
 #include "ui/colour.h"
 
 #include <string>

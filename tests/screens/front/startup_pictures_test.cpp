@@ -4,7 +4,8 @@
 
 #include "front_fixture.h"
 #include "gamedata/item_catalogue.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
+#include "screens/startup.h"
 #include "support/places.h"
 
 #include <functional>

@@ -1,4 +1,5 @@
 #include "save/odl.h"
+#include "screens/common/navigation.h"
 #include "screens/items/carry.h"
 
 #include <initializer_list>

@@ -2,7 +2,7 @@
 #include "board_fixture.h"
 #include "save/odl.h"
 #include "screens/common/help_texts.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "ui/help_line.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The item picker: hotspots, paging, tabs, sort boxes, the filter and drawing.
 #include "board_fixture.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,7 @@
 // The spare slots and the well on the party board.
 #include "board_fixture.h"
 #include "save/save_set.h"
-#include "screens/common/screen_hooks.h"
-#include "screens/front/open_save_flow.h"
+#include "screens/common/navigation.h"
 
 #include <string>
 

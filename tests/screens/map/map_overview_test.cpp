@@ -1,6 +1,6 @@
 #include "board_fixture.h"
+#include "screens/common/navigation.h"
 #include "screens/map/map_geometry.h"
-#include "screens/map/map_screen.h"
 
 #include <string>
 

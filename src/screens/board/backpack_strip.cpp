@@ -1,9 +1,9 @@
-// The nine-slot window on the 48-slot backpack, its paging buttons and the
-// clicks on its slots.
+#include "screens/board/backpack_strip.h"
+
 #include "screens/board/board_values.h"
-#include "screens/board/party_board.h"
-#include "screens/common/screen_hooks.h"
+#include "screens/common/navigation.h"
 #include "screens/common/slot_names.h"
+#include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/help_line.h"
 

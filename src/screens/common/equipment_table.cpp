@@ -1,4 +1,4 @@
-#include "screens/items/equipment_table.h"
+#include "screens/common/equipment_table.h"
 
 namespace tevrin {
 

@@ -1,6 +1,6 @@
-#include "screens/questions/failure_report.h"
+#include "screens/front/failure_report.h"
 
-#include "screens/front/welcome_screen.h"
+#include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/prompts.h"
 
