@@ -1,44 +1,123 @@
 #!/usr/bin/env bash
-# Checks the code's format and that the generated resources match their generators, builds
-# Tevrin twice (Release, and with AddressSanitizer + UndefinedBehaviorSanitizer) with warnings
-# as errors, runs every test in both, checks the installed files of the Release build, then
-# runs each fuzz target for a short, bounded time, and last cross-builds Tevrin.exe and runs its
-# unit tests and one window session under Wine.
+# Checks that every command the stages need is there, the code's format and
+# that the generated resources match their generators; builds Tevrin twice
+# (Release, and with AddressSanitizer + UndefinedBehaviorSanitizer) with warnings
+# as errors and runs every test in both, checks the installed files of the
+# Release build, runs each fuzz target for a short, bounded time, and cross-builds
+# Tevrin.exe and runs its unit tests and one window session under Wine.
+#
+# Each stage is a function below, built from the presets in CMakePresets.json.
+# Stages that do not depend on each other run side by side where the processors
+# would otherwise wait: the Windows stage beside the sanitizer and fuzz stages
+# once the Release build is done. Each phase's duration is printed at the end
+# and kept in build/logs/phases.txt; a background stage's output in
+# build/logs/STAGE.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$EPOCHREALTIME
+
 # Every command and file the stages need is there (scripts/install-deps.sh installs them).
 scripts/install-deps.sh --check
 
-# The code keeps the committed format.
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+logs=build/logs
+mkdir -p "$logs"
+phases=$logs/phases.txt
+: >"$phases"
 
-# The generators' own checks: the committed pictures, icons, catalogue and templates are theirs.
-for generator in tools/icons/make_icons.py tools/maps/make_maps.py tools/catalogue/make_itemsdesc.py \
-    packaging/make_icons.py; do
-    /usr/bin/python3 "$generator" --check
-done
-/usr/bin/python3 tools/templates/check_templates.py >/dev/null
-
-# Each configuration is built with Ninja as a unity build (the sources of a target
-# compiled together in a few batches), which takes a fraction of the processor
-# time; a folder already configured with another generator keeps it. Its tests
-# then run TESTS at a time: in the Release build the end-to-end tests mostly wait
-# for the program and Xvfb, so twice as many as processors; under the sanitizers
-# they keep the processors busy, and each fuzz target has a processor of its own.
-jobs=$(nproc)
-run_config() { # dir tests cmake-options...
-    local dir=$1 tests=$2
-    shift 2
-    local generator=(-G Ninja)
-    [ -f "$dir/CMakeCache.txt" ] && generator=()
-    cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
-    cmake --build "$dir" -j"$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j"$tests"
+seconds_since() { # EPOCHREALTIME
+    awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", b - a }'
 }
 
-run_config build/release $((2 * jobs)) -DCMAKE_BUILD_TYPE=Release -DTEVRIN_WERROR=ON
-packaging/check_install.sh build/release
-run_config build/asan "$jobs" -DCMAKE_BUILD_TYPE=Debug -DTEVRIN_SANITIZE=ON -DTEVRIN_WERROR=ON
-CC=clang CXX=clang++ run_config build/fuzz "$jobs" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVRIN_FUZZ=ON -DTEVRIN_WERROR=ON
-scripts/windows.sh --test
+# Runs the stage function and records how long it took.
+phase() { # function description
+    local start=$EPOCHREALTIME
+    echo "== $2"
+    "$1"
+    printf '%6s s  %s\n' "$(seconds_since "$start")" "$2" >>"$phases"
+}
+
+# At the end, also after a failure: the background stages are stopped (each
+# is a process group of its own) and the phases so far shown.
+show_phases() {
+    local pid
+    for pid in "${background_pids[@]}"; do kill -- -"$pid" 2>/dev/null || true; done
+    echo "Phases (wall time; stages side by side overlap):"
+    cat "$phases"
+    printf '%6s s  %s\n' "$(seconds_since "$started")" "the whole test command"
+}
+trap show_phases EXIT
+
+# Runs the function in the background, its output in build/logs/NAME.log.
+background_pids=()
+background_names=()
+in_background() { # function description
+    set -m # its own process group, so that stopping it stops all it started
+    (phase "$1" "$2") >"$logs/$1.log" 2>&1 &
+    set +m
+    background_pids+=($!)
+    background_names+=("$1")
+}
+# Waits for the background stages; shows the output of any that failed.
+wait_for_background() {
+    local i failed=0
+    for i in "${!background_pids[@]}"; do
+        if wait "${background_pids[$i]}"; then
+            tail -n 1 "$logs/${background_names[$i]}.log"
+            continue
+        fi
+        echo "--- ${background_names[$i]} failed; its output ($logs/${background_names[$i]}.log):" >&2
+        tail -n 60 "$logs/${background_names[$i]}.log" >&2
+        failed=1
+    done
+    background_pids=()
+    [ "$failed" -eq 0 ]
+}
+
+jobs=$(nproc)
+
+# The code keeps the committed format; the committed pictures, icons, catalogue
+# and templates are their generators' output.
+checks() {
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+    local generator
+    for generator in tools/icons/make_icons.py tools/maps/make_maps.py tools/catalogue/make_itemsdesc.py \
+        packaging/make_icons.py; do
+        /usr/bin/python3 "$generator" --check
+    done
+    /usr/bin/python3 tools/templates/check_templates.py >/dev/null
+}
+
+# Each configuration is a unity build with Ninja (the sources of a target
+# compiled together in a few batches). Its tests run TESTS at a time.
+build_preset() { # preset
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j"$jobs"
+}
+test_preset() { # preset tests
+    ctest --preset "$1" -j"$2"
+}
+
+release_build() { build_preset release; }
+# The end-to-end tests mostly wait for the program and Xvfb: twice as many as processors.
+release_tests() {
+    test_preset release $((2 * jobs))
+    packaging/check_install.sh build/release
+}
+sanitize_build() { build_preset sanitize; }
+sanitize_tests() { test_preset sanitize "$jobs"; }
+fuzz_build() { build_preset fuzz; }
+fuzz_runs() { test_preset fuzz "$jobs"; }
+windows() { scripts/windows.sh --test; }
+
+phase checks "format and generators"
+phase release_build "Release build"
+# Tevrin.exe's libraries and build, and its tests under Wine, need nothing more
+# from here: they go on beside the rest.
+in_background windows "Windows build and its tests under Wine"
+phase release_tests "Release tests and the install check"
+phase sanitize_build "sanitizer build"
+phase sanitize_tests "sanitizer tests"
+phase fuzz_build "fuzz build"
+phase fuzz_runs "fuzz runs"
+wait_for_background
 echo "All tests passed."
