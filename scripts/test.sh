@@ -80,8 +80,8 @@ jobs=$(nproc)
 checks() {
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
     local generator
-    for generator in tools/icons/make_icons.py tools/maps/make_maps.py tools/catalogue/make_itemsdesc.py \
-        packaging/make_icons.py; do
+    for generator in tools/art/generate.py tools/art/sheet.py tools/icons/make_icons.py tools/maps/make_maps.py \
+        tools/catalogue/make_itemsdesc.py packaging/make_icons.py; do
         /usr/bin/python3 "$generator" --check
     done
     /usr/bin/python3 tools/templates/check_templates.py >/dev/null
