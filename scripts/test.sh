@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every command the stages need is there, the code's format and
+# Checks that every command the stages need is there, the code's format and lint and
 # that the generated resources match their generators; builds Tevrin twice
 # (Release, and with AddressSanitizer + UndefinedBehaviorSanitizer) with warnings
 # as errors and runs every test in both, checks the installed files of the
@@ -75,10 +75,11 @@ wait_for_background() {
 
 jobs=$(nproc)
 
-# The code keeps the committed format; the committed pictures, icons, catalogue
-# and templates are their generators' output.
+# The code keeps the committed format and the Python its lint (.flake8); the
+# committed pictures, icons, catalogue and templates are their generators' output.
 checks() {
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+    flake8
     local generator
     for generator in tools/art/generate.py tools/art/sheet.py tools/icons/make_icons.py tools/maps/make_maps.py \
         tools/catalogue/make_itemsdesc.py packaging/make_icons.py; do
