@@ -53,8 +53,9 @@ struct WelcomeState {
 };
 
 struct ChooserState {
-    int highlighted = 0; // row 0..5
-    int offset = 0;      // the save list entry shown on the first row
+    int highlighted = 0;               // row 0..5
+    int offset = 0;                    // the save list entry shown on the first row
+    std::uint64_t arrowRepeatAtMs = 0; // when an arrow held down moves on by another row
 };
 
 enum class PanelState {

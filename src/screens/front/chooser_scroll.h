@@ -6,6 +6,13 @@ namespace tevrin {
 
 inline constexpr int kChooserRows = 4;
 
+// A click on an arrow moves one row; the arrow held moves on by one row every
+// kHeldArrowRepeatMs after the first kHeldArrowDelayMs.
+inline constexpr int kHeldArrowDelayMs = 300;
+inline constexpr int kHeldArrowRepeatMs = 50;
+// Rows a turn of the wheel moves.
+inline constexpr int kWheelRows = 3;
+
 // The up arrow is shown while the offset is above 0.
 constexpr bool upArrowShown(int offset) {
     return offset > 0;
@@ -16,10 +23,19 @@ constexpr bool downArrowShown(int offset, int listSize) {
     return offset + kChooserRows < listSize;
 }
 
-// The up arrow: one row up when the offset is above 0. True when it moved.
-bool scrollChooserUp(int& offset, int listSize);
+enum class ChooserMove {
+    RowUp,   // the up arrow, the Up key
+    RowDown, // the down arrow, the Down key
+    WheelUp, // kWheelRows up
+    WheelDown,
+    PageUp, // the four rows
+    PageDown,
+    First, // Home
+    Last,  // End: the last entry in row 4
+};
 
-// The down arrow: one row down when an entry lies below row 4. True when it moved.
-bool scrollChooserDown(int& offset, int listSize);
+// Moves the offset, never above the first entry nor past the last in row 4.
+// True when it moved.
+bool scrollChooser(int& offset, int listSize, ChooserMove move);
 
 } // namespace tevrin

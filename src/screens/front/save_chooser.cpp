@@ -121,11 +121,53 @@ void clickCancel(App& app, int) {
 void clickRow(App& app, int row) {
     openSaveEntry(app, entryIndexOfRow(app, row));
 }
-void clickUp(App& app, int) {
-    scrolled(app, scrollChooserUp(app.chooser.offset, static_cast<int>(app.saveList.size())));
+void scroll(App& app, ChooserMove move) {
+    scrolled(app, scrollChooser(app.chooser.offset, static_cast<int>(app.saveList.size()), move));
 }
-void clickDown(App& app, int) {
-    scrolled(app, scrollChooserDown(app.chooser.offset, static_cast<int>(app.saveList.size())));
+
+// An arrow under the held left button: a row at the press, then, while the
+// button stays down, another row each time the repeat time is up.
+void holdArrow(App& app, int move) {
+    if (!app.input.leftHeld) return;
+    const std::uint64_t now = app.platform.nowMs();
+    if (app.input.click != Click::None) {
+        app.chooser.arrowRepeatAtMs = now + kHeldArrowDelayMs;
+    } else if (now >= app.chooser.arrowRepeatAtMs) {
+        app.chooser.arrowRepeatAtMs = now + kHeldArrowRepeatMs;
+    } else {
+        return;
+    }
+    scroll(app, static_cast<ChooserMove>(move));
+}
+
+struct KeyMove {
+    Key key;
+    ChooserMove move;
+};
+constexpr std::array<KeyMove, 6> kKeyMoves = {{
+    {Key::Up, ChooserMove::RowUp},
+    {Key::Down, ChooserMove::RowDown},
+    {Key::PageUp, ChooserMove::PageUp},
+    {Key::PageDown, ChooserMove::PageDown},
+    {Key::Home, ChooserMove::First},
+    {Key::End, ChooserMove::Last},
+}};
+
+// The wheel and the keys; each is taken once. True when one was.
+bool runScrollInput(App& app) {
+    InputState& in = app.input;
+    if (in.wheel != 0) {
+        scroll(app, in.wheel > 0 ? ChooserMove::WheelUp : ChooserMove::WheelDown);
+        in.wheel = 0;
+        return true;
+    }
+    for (const KeyMove& keyMove : kKeyMoves) {
+        if (in.keyHeld != keyMove.key) continue;
+        scroll(app, keyMove.move);
+        in.keyHeld = Key::None;
+        return true;
+    }
+    return false;
 }
 
 constexpr std::array<Hotspot, 7> kChooserHotspots = {{
@@ -134,8 +176,14 @@ constexpr std::array<Hotspot, 7> kChooserHotspots = {{
     {"ROW 2", {62, 181, 574, 207}, 2, rowCondition, clickRow, nullptr, hoverItem},
     {"ROW 3", {63, 215, 572, 240}, 3, rowCondition, clickRow, nullptr, hoverItem},
     {"ROW 4", {62, 249, 574, 275}, 4, rowCondition, clickRow, nullptr, hoverItem},
-    {"UP ARROW", {302, 107, 347, 134}, 0, nullptr, clickUp, nullptr, hoverArrow},
-    {"DOWN ARROW", {302, 304, 347, 331}, 0, nullptr, clickDown, nullptr, hoverArrow},
+    {"UP ARROW", {302, 107, 347, 134}, static_cast<int>(ChooserMove::RowUp), nullptr, nullptr, holdArrow, hoverArrow},
+    {"DOWN ARROW",
+     {302, 304, 347, 331},
+     static_cast<int>(ChooserMove::RowDown),
+     nullptr,
+     nullptr,
+     holdArrow,
+     hoverArrow},
 }};
 
 } // namespace
@@ -158,6 +206,7 @@ void runChooserPass(App& app) {
         openDropped(app, pathFromUtf8(app.input.dropped));
         return;
     }
+    if (runScrollInput(app)) return;
     if (runHotspotChain(app, kChooserHotspots) == nullptr) clearHighlight(app);
 }
 

@@ -1,4 +1,6 @@
 #include "front_fixture.h"
+#include "screens/front/chooser_scroll.h"
+#include "text_shown.h"
 
 #include <string>
 
@@ -65,6 +67,54 @@ INSTANTIATE_TEST_SUITE_P(Front, ChooserScrolling,
                                            ScrollCase{"six_back_one", 6, "DDU", 1, true, true},    // down arrow again
                                            ScrollCase{"six_back_home", 6, "DDUU", 0, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A folder of 30 saves: the wheel, the keys and an arrow held down scroll it,
+// and row 1 shows the save at the offset.
+TEST_F(Chooser, TheWheelTheKeysAndAHeldArrowScroll) {
+    constexpr int kSaves = 30;
+    constexpr int kLast = kSaves - 4;
+    constexpr int kHeldRows = 1 + (1000 - kHeldArrowDelayMs) / kHeldArrowRepeatMs; // held 1 s
+    struct Case {
+        const char* what;
+        void (*script)(ScriptedPlatform&);
+        int lowest; // the offset reached: lowest..highest
+        int highest;
+    };
+    const Case cases[] = {
+        {"wheel down", [](ScriptedPlatform& p) { p.wheel(-1); }, kWheelRows, kWheelRows},
+        {"wheel down twice, up once", [](ScriptedPlatform& p) { p.wheel(-1).wait(10).wheel(-1).wait(10).wheel(1); },
+         kWheelRows, kWheelRows},
+        {"Page Down", [](ScriptedPlatform& p) { p.key(Key::PageDown); }, 4, 4},
+        {"End", [](ScriptedPlatform& p) { p.key(Key::End); }, kLast, kLast},
+        {"End, Page Up", [](ScriptedPlatform& p) { p.key(Key::End).wait(10).key(Key::PageUp); }, kLast - 4, kLast - 4},
+        {"End, Home", [](ScriptedPlatform& p) { p.key(Key::End).wait(10).key(Key::Home); }, 0, 0},
+        {"Down twice, Up once",
+         [](ScriptedPlatform& p) { p.key(Key::Down).wait(10).key(Key::Down).wait(10).key(Key::Up); }, 1, 1},
+        {"two quick clicks on the down arrow",
+         [](ScriptedPlatform& p) { p.click(kArrowX, kDownArrowY).wait(100).click(kArrowX, kDownArrowY); }, 2, 2},
+        {"the down arrow held for a second",
+         [](ScriptedPlatform& p) { p.move(kArrowX, kDownArrowY).press().wait(1000).release(); }, kHeldRows - 1,
+         kHeldRows + 1},
+        {"the down arrow held for ten seconds",
+         [](ScriptedPlatform& p) { p.move(kArrowX, kDownArrowY).press().wait(10'000).release(); }, kLast, kLast},
+    };
+    addSaves(kSaves);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform = ScriptedPlatform{};
+        toChooser().move(600, 380);
+        c.script(platform);
+        platform.wait(100);
+        run();
+        ASSERT_EQ(app->screen, Screen::Chooser);
+        const int offset = app->chooser.offset;
+        EXPECT_GE(offset, c.lowest);
+        EXPECT_LE(offset, c.highest);
+        EXPECT_TRUE(frameShowsCentred(platform, kPanelFace, Font::Normal, "Game number " + std::to_string(offset), 320,
+                                      142, TextColour::Gold));
+        EXPECT_EQ(arrowShown(platform, 296), offset < kLast);
+    }
+}
 
 TEST_F(Chooser, WithoutSavesOnlyCancelReacts) {
     toChooser();
