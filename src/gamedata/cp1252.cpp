@@ -96,6 +96,7 @@ std::string utf8ToCp1252(std::string_view text) {
                                    : (lead >> 3) == 30 ? 4
                                                        : 0;
         if (length == 0) { // a stray continuation byte or an invalid lead
+            out.push_back(kMissingMark);
             ++i;
             continue;
         }
@@ -107,13 +108,16 @@ std::string utf8ToCp1252(std::string_view text) {
             ++taken;
         }
         i += taken;
-        if (taken < length) continue; // cut short
         constexpr std::array<char32_t, 5> kShortest = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < kShortest[length]) continue; // an over-long form
-        const int byte = byteOf(codePoint);
-        if (byte >= 0) out.push_back(static_cast<char>(byte));
+        // Cut short, an over-long form, or a character the code page lacks.
+        const int byte = taken < length || codePoint < kShortest[length] ? -1 : byteOf(codePoint);
+        out.push_back(byte >= 0 ? static_cast<char>(byte) : kMissingMark);
     }
     return out;
+}
+
+bool fitsCp1252(std::string_view utf8) {
+    return cp1252ToUtf8(utf8ToCp1252(utf8)) == utf8;
 }
 
 std::string lowerCp1252(std::string_view text) {

@@ -52,7 +52,9 @@ KeyAnswer takeKeyAnswer(App& app);
 bool answerQuestionByKey(App& app, const Hotspot& yes, const Hotspot& no);
 
 // Where a line is typed: the echo starts at (x, y) and stays left of `right`
-// (inclusive); at most `maxChars` characters are taken.
+// (inclusive); at most `maxChars` characters are taken. A refused character's
+// reason is written in the small face from (noteX, noteY) to `right` (noteY
+// below 0: a beep only).
 struct LineField {
     int x = 0;
     int y = 0;
@@ -60,6 +62,8 @@ struct LineField {
     std::size_t maxChars = 0;
     Rgb colour{};
     Rgb background{}; // opaque
+    int noteX = 0;
+    int noteY = -1;
 };
 
 inline constexpr std::size_t kNameChars = 10; // a character's name
@@ -67,7 +71,10 @@ inline constexpr std::size_t kNameChars = 10; // a character's name
 // Modal line input in the field: printable characters are appended and echoed,
 // Backspace removes the last one, Enter ends; other control keys are ignored. A
 // character past the field's limit, or whose echo would pass the field's right
-// edge, is refused with a beep, so the field shows exactly what is returned.
+// edge, is refused with a beep, so the field shows exactly what is returned. A
+// character the game cannot store (outside code page 1252: Ω, Я) is refused
+// with a beep and the note "The game cannot store “Ω”: only Western European
+// letters", which stays until the next key is taken.
 // The caret blinks every 500 ms. Button presses meanwhile are consumed. Returns
 // early (with what was typed) when the window closes or is asked to close.
 // Text is code page 1252.

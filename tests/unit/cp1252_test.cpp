@@ -27,23 +27,26 @@ TEST(Cp1252, ConvertsToUtf8AndBack) {
     }
 }
 
-TEST(Cp1252, TypedCharactersOutsideTheCodePageAreDropped) {
+TEST(Cp1252, EachCharacterOutsideTheCodePageIsMarked) {
     const std::vector<Case> cases = {
-        {"greek and emoji", "ab",
+        {"greek and emoji", "a??b",
          "a\xCE\xA9\xF0\x9F\x98\x80"
          "b"},
-        {"stray continuation byte", "ab",
+        {"a cyrillic folder", "C:\\Users\\????", "C:\\Users\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
+        {"stray continuation byte", "a?b",
          "a\x80"
          "b"},
-        {"cut-short sequence at the end", "a", "a\xE2\x82"},
-        {"over-long form of a slash", "ab",
+        {"cut-short sequence at the end", "a?", "a\xE2\x82"},
+        {"over-long form of a slash", "a?b",
          "a\xC0\xAF"
          "b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252);
+        EXPECT_FALSE(fitsCp1252(c.utf8));
     }
+    for (const Case& c : kBoth) EXPECT_TRUE(fitsCp1252(c.utf8)) << c.what;
 }
 
 TEST(Cp1252, CasingCoversTheAccentedLetters) {

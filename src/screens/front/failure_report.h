@@ -13,6 +13,7 @@ struct App;
 inline constexpr int kLineFieldX = 68;
 inline constexpr int kLineFieldY = 212;
 inline constexpr int kLineFieldRight = 574;
+inline constexpr int kLineNoteY = 227; // a refused character's reason, inside the field's black box
 
 // The panel with its caption above the (empty) field.
 void drawLinePanel(App& app, std::string_view caption);

@@ -63,7 +63,8 @@ void createNewGame(App& app, SaveEdition templateEdition) {
         return;
     }
     markChanged(app);
-    const std::string name = readLine(app, {kLineFieldX, kLineFieldY, kLineFieldRight, kGameNameChars, kWhite, kBlack});
+    const std::string name = readLine(
+        app, {kLineFieldX, kLineFieldY, kLineFieldRight, kGameNameChars, kWhite, kBlack, kLineFieldX, kLineNoteY});
     // An empty name, or the window closed or asked to close, cancels the new
     // game and ends the program -- asking first, over the menu, when items
     // outside any save would be lost.

@@ -1,6 +1,5 @@
 #include "screens/front/welcome_screen.h"
 
-#include "gamedata/cp1252.h"
 #include "save/file_io.h"
 #include "screens/common/navigation.h"
 #include "screens/front/open_folder.h"
@@ -8,6 +7,7 @@
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
 #include "ui/prompts.h"
+#include "ui/text_fit.h"
 
 #include <algorithm>
 #include <array>
@@ -73,15 +73,11 @@ constexpr int kNoteCentreX = 320;
 constexpr int kNoteLineStep = 26;
 constexpr int kNoteFolderWidth = 400; // room for the folder names in the first line
 
-// A folder's name in code page 1252, shortened from the left behind an
-// ellipsis to fit the width.
+// A folder's name as the system spells it, letters of any script drawn as they
+// are, shortened in the middle behind an ellipsis to fit the width.
 std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& folder, int width) {
-    const std::string name = utf8ToCp1252(utf8Of(folder));
-    for (std::size_t start = 0; start < name.size(); ++start) {
-        const std::string shown = start == 0 ? name : std::string("\x85").append(name, start);
-        if (canvas.textWidth(Font::Normal, shown) <= width) return shown;
-    }
-    return "\x85";
+    return shortenedInMiddle(utf8Of(folder), width,
+                             [&](std::string_view s) { return canvas.measureUtf8(Font::Normal, s).width; });
 }
 
 // Where the program looked for the game, and how to point it at the game.
@@ -93,11 +89,11 @@ void drawNoSavesNote(App& app) {
     std::string folders;
     for (const std::filesystem::path& folder : app.foldersWithoutSaves)
         folders += (folders.empty() ? "" : " or ") + fittedFolder(canvas, folder, folderWidth);
-    const std::string lines[] = {"No saves in " + folders + " \x97", "start Tevrin with the game's folder,",
+    const std::string lines[] = {"No saves in " + folders + " \u2014", "start Tevrin with the game's folder,",
                                  "or drop the folder onto this window"};
     int y = panel.y1 + 10;
     for (const std::string& line : lines) {
-        drawCentredShadowText(canvas, Font::Normal, line, kNoteCentreX, y,
+        drawCentredShadowUtf8(canvas, Font::Normal, line, kNoteCentreX, y,
                               line == lines[0] ? TextColour::White : TextColour::Gold);
         y += kNoteLineStep;
     }

@@ -30,7 +30,7 @@ const AskCase kAskCases[] = {
      "abc"},
     {"Backspace on an empty answer does nothing",
      [](ScriptedPlatform& p) { p.key(Key::Backspace).type("xy").key(Key::Backspace).key(Key::Enter); }, "x"},
-    {"typed UTF-8 becomes code page 1252, other characters are dropped",
+    {"typed UTF-8 becomes code page 1252, other characters are refused",
      [](ScriptedPlatform& p) { p.type("\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5!").key(Key::Enter); }, "\xE9\x80!"},
 };
 
@@ -101,6 +101,39 @@ TEST(ReadLine, TypingStopsAtTheFieldsLimitAndRightEdge) {
         for (int y = 90; y < 130; ++y)
             for (int x = c.field.right + 1; x < Canvas::kWidth; ++x)
                 ASSERT_EQ(typedAll.app.canvas.pixel(x, y), kAccentRed) << c.what << " at " << x << "," << y;
+    }
+}
+
+// A character the game cannot store is refused with a beep and a note under
+// the field, which the next character taken clears.
+TEST(ReadLine, ACharacterTheGameCannotStoreIsRefusedWithItsReason) {
+    struct Case {
+        std::vector<std::string> events; // the text input events, in order
+        std::string kept;
+        int beeps;
+        bool note;
+    };
+    const Case cases[] = {
+        {{"Ann"}, "Ann", 0, false},
+        {{"Ann", "\xCE\xA9"}, "Ann", 1, true},                  // Ω
+        {{"Ann", "\xD0\xAF\xF0\x9F\x98\x80"}, "Ann", 2, true},  // Я and an emoji in one event
+        {{"Ann", "\xCE\xA9", "\xC3\xA9"}, "Ann\xE9", 1, false}, // Ω, then é taken
+        {{"\xCE\xA9", "Ann", "\xC3\x9F"}, "Ann\xDF", 1, false}, // Ω first, ß kept
+    };
+    constexpr int kNoteY = 130;
+    for (const Case& c : cases) {
+        TestApp t;
+        LineField field = wideField(100, 100);
+        field.noteX = 20;
+        field.noteY = kNoteY;
+        for (const std::string& event : c.events) t.platform.type(event);
+        t.platform.key(Key::Enter);
+        EXPECT_EQ(readLine(t.app, field), c.kept) << c.kept;
+        EXPECT_EQ(t.platform.beeps, c.beeps) << c.kept;
+        int white = 0;
+        for (int y = kNoteY; y < kNoteY + 12; ++y)
+            for (int x = 20; x < Canvas::kWidth; ++x) white += t.app.canvas.pixel(x, y) == kWhite ? 1 : 0;
+        EXPECT_EQ(white > 0, c.note) << c.kept << " after " << c.events.size() << " events";
     }
 }
 
