@@ -2,7 +2,7 @@
 # Cross-builds Tevrin.exe for 64-bit Windows on Debian with MinGW-w64 and packs it
 # with the README and the licences into dist/Tevrin-<version>-windows-x64.zip.
 #
-# SDL2, SDL2_image, SDL2_ttf, FreeType and GoogleTest are built for Windows from
+# SDL2, SDL2_image, SDL2_ttf, FreeType, zlib and GoogleTest are built for Windows from
 # Debian's own source packages and kept in a cache outside the clone
 # ($TEVRIN_WINDOWS_CACHE, by default ~/.cache/tevrin-windows), one folder per set
 # of versions, so a second run only builds Tevrin.
@@ -116,6 +116,12 @@ build_libraries() {
     cd "$work"
 
     local src
+    src=$(unpack_source zlib "${versions[zlib]}")
+    # The static library alone, under the name CMake's FindZLIB looks for first.
+    cross_cmake "$src" -DZLIB_BUILD_EXAMPLES=OFF
+    cp "$prefix/lib/libzlibstatic.a" "$prefix/lib/libz.a"
+    rm -f "$prefix"/lib/libzlib.dll.a "$prefix"/bin/libzlib*.dll
+
     src=$(unpack_source freetype "${versions[freetype]}")
     cross_cmake "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -161,11 +167,11 @@ build_libraries() {
 
 ensure_source_entries
 declare -A versions
-for p in freetype libsdl2 libsdl2-image libsdl2-ttf; do versions[$p]=$(source_version "$p"); done
+for p in zlib freetype libsdl2 libsdl2-image libsdl2-ttf; do versions[$p]=$(source_version "$p"); done
 for p in googletest nlohmann-json3-dev libcli11-dev; do versions[$p]=$(dpkg-query -W -f='${Version}' "$p"); done
 versions[mingw]=$($triplet-g++-posix -dumpfullversion)
 key="r$recipe"
-for p in freetype libsdl2 libsdl2-image libsdl2-ttf googletest nlohmann-json3-dev libcli11-dev mingw; do key+="_$p-${versions[$p]}"; done
+for p in zlib freetype libsdl2 libsdl2-image libsdl2-ttf googletest nlohmann-json3-dev libcli11-dev mingw; do key+="_$p-${versions[$p]}"; done
 prefix=$cache/$key
 
 mkdir -p "$cache"
@@ -198,7 +204,7 @@ rm -rf "$build/zip"
 mkdir -p "$stage/licences" dist
 cp "$exe" README.md "$stage/"
 for f in LICENSE NOTICE; do [ -f "$f" ] && cp "$f" "$stage/"; done
-cp "$prefix"/licences/{freetype,libsdl2,libsdl2-image,libsdl2-ttf,nlohmann-json,cli11}.txt "$stage/licences/"
+cp "$prefix"/licences/{zlib,freetype,libsdl2,libsdl2-image,libsdl2-ttf,nlohmann-json,cli11}.txt "$stage/licences/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/licences/fonts-dejavu.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64-runtime.txt"

@@ -1,7 +1,7 @@
 #pragma once
-// Little-endian access to a save or executable held in memory. Reads past the
-// end give 0 (a short file reads as zeros); writes past the end are cut, so a
-// buffer never grows.
+// Access to a save or executable held in memory, little-endian (the DOS
+// files) or big-endian (ScummVM's). Reads past the end give 0 (a short file
+// reads as zeros); writes past the end are cut, so a buffer never grows.
 
 #include "save/save_record.h"
 
@@ -27,6 +27,19 @@ constexpr void writeByte(SaveBuffer& bytes, std::size_t offset, std::uint8_t val
 constexpr void writeWord(SaveBuffer& bytes, std::size_t offset, std::uint16_t value) {
     writeByte(bytes, offset, static_cast<std::uint8_t>(value & 0xFF));
     writeByte(bytes, offset + 1, static_cast<std::uint8_t>(value >> 8));
+}
+
+constexpr std::uint16_t readWordBE(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint16_t>(readByte(bytes, offset) << 8 | readByte(bytes, offset + 1));
+}
+
+constexpr std::uint32_t readLongBE(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint32_t>(readWordBE(bytes, offset)) << 16 | readWordBE(bytes, offset + 2);
+}
+
+constexpr void writeWordBE(SaveBuffer& bytes, std::size_t offset, std::uint16_t value) {
+    writeByte(bytes, offset, static_cast<std::uint8_t>(value >> 8));
+    writeByte(bytes, offset + 1, static_cast<std::uint8_t>(value & 0xFF));
 }
 
 // The bytes of a text, as written to a file.

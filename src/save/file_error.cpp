@@ -1,6 +1,7 @@
 #include "save/file_error.h"
 
 #include "save/file_io.h"
+#include "save/scummvm_layout.h"
 
 namespace tevrin {
 
@@ -36,6 +37,15 @@ std::string reasonText(const FileError& error) {
         return error.systemReason.empty() ? "the system refused" : error.systemReason;
     case FileErrorKind::UnknownFormat:
         return "the save file format is unknown (not Disk nor CD)";
+    case FileErrorKind::OtherGameSave:
+        return "it is a ScummVM save of another game, not of Lands of Lore";
+    case FileErrorKind::NewerSaveVersion:
+        return "it is a save of a newer ScummVM (version " + error.systemReason + "; Tevrin reads versions " +
+               std::to_string(kOldestScummvmVersion) + " to " + std::to_string(kNewestScummvmVersion) + ")";
+    case FileErrorKind::TruncatedSave:
+        return "the ScummVM save is cut short: " + error.systemReason;
+    case FileErrorKind::CorruptSave:
+        return "the ScummVM save is damaged: " + error.systemReason;
     case FileErrorKind::ExecutableChanged:
         return "MAIN.EXE was changed since Tevrin started";
     case FileErrorKind::PatchedElsewhere:

@@ -25,6 +25,11 @@ enum class FileErrorKind {
     HardLinked, // replacing it would split its other names from it
     SystemError,
     UnknownFormat, // a save of neither edition
+    // ScummVM's saves; the specifics are in systemReason.
+    OtherGameSave,    // another game's save
+    NewerSaveVersion, // a version newer than Tevrin knows
+    TruncatedSave,    // the file ends before its data does
+    CorruptSave,      // compressed data that does not unpack, counts that do not fit
     // MAIN.EXE and its cheats.
     ExecutableChanged,        // MAIN.EXE no longer holds the cheat bytes where they were found at start-up
     PatchedElsewhere,         // a patched place that cannot be told to belong to either cheat

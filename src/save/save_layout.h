@@ -1,16 +1,23 @@
 #pragma once
-// Where each field of the save record lies in a save file of either edition,
-// and the conversion between the file's bytes and the record.
+// Where each field of the save record lies in a save file of either DOS
+// edition or in a ScummVM save's game data, and the conversion between the
+// file's bytes and the record.
 
 #include "save/save_record.h"
+#include "save/scummvm_layout.h"
 
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace tevrin {
+
+// Where the record's fields lie: at a DOS edition's offsets (little-endian),
+// or in the game data of a ScummVM save (unpacked, big-endian).
+using FieldLayout = std::variant<SaveEdition, ScummvmLayout>;
 
 // The edition markers of the header, also written by a repair.
 inline constexpr std::size_t kEditionMarkerOffset = 60;
@@ -22,17 +29,20 @@ inline constexpr std::string_view kCdVersion = "V CD1.02 D";
 // Disk when ".13" stands at 60; CD when "CD04" stands at 60 and "V CD1.02 D" at 65.
 std::optional<SaveEdition> detectEdition(std::span<const std::uint8_t> file);
 
-// Reads every field at the edition's offsets. Bytes past the end read as 0.
-Sav decodeSave(std::span<const std::uint8_t> file, SaveEdition edition);
+// Reads every field at the layout's offsets. Bytes past the end read as 0.
+Sav decodeSave(std::span<const std::uint8_t> file, const FieldLayout& layout);
 
-// Writes every field back in place. Nothing is inserted; writes past the end are cut.
-void encodeSave(SaveBuffer& file, const Sav& sav, SaveEdition edition);
+// Writes every field back in place. Nothing is inserted; writes past the end
+// are cut. A party moved to another map cell gets its fine position in the
+// middle of that cell.
+void encodeSave(SaveBuffer& file, const Sav& sav, const FieldLayout& layout);
 
 // Writes only the fields whose values differ between the two records, each in
 // the bytes it owns (an object-list entry's 5 bytes, a name's characters and
 // NUL); every other byte of the file stays as it is. With equal records the
-// file is untouched, whatever form it holds its ids and names in.
-void encodeChanges(SaveBuffer& file, const Sav& before, const Sav& after, SaveEdition edition);
+// file is untouched, whatever form it holds its ids and names in. A changed
+// map cell also writes the party's fine position: the middle of the cell.
+void encodeChanges(SaveBuffer& file, const Sav& before, const Sav& after, const FieldLayout& layout);
 
 // Where a field of the record lies in a file: the record member's name
 // ("chrHPcur", "ODL"), the party slot or array position (the object-list entry
@@ -44,14 +54,19 @@ struct FieldPlace {
     std::size_t width;
 };
 
-// Every field of the record at the edition's offsets.
-std::vector<FieldPlace> fieldPlaces(SaveEdition edition);
+// Every field of the record at the layout's offsets.
+std::vector<FieldPlace> fieldPlaces(const FieldLayout& layout);
 
-std::optional<FieldPlace> fieldPlace(SaveEdition edition, std::string_view member, std::size_t index = 0);
+std::optional<FieldPlace> fieldPlace(const FieldLayout& layout, std::string_view member, std::size_t index = 0);
+
+// The party's fine position, two words (x, then y) beside the map cell: the
+// high byte of each is the cell's column or row, the low byte the place
+// inside it.
+FieldPlace finePositionPlace(const FieldLayout& layout);
 
 // The first field that differs between the records and that a file of
 // `fileSize` bytes does not hold whole: a short file cannot take that edit.
 std::optional<FieldPlace> changedFieldPastEnd(std::size_t fileSize, const Sav& before, const Sav& after,
-                                              SaveEdition edition);
+                                              const FieldLayout& layout);
 
 } // namespace tevrin

@@ -3,6 +3,7 @@
 // written back at.
 
 #include "save/save_record.h"
+#include "save/scummvm_save.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,10 +39,11 @@ struct SaveSession {
     // The record as the file held it when it was opened or last written: a
     // save writes only the fields that differ from it. Without it, every field.
     std::optional<Sav> written;
-    std::optional<FileStamp> onDisk; // the file behind `written`
-    int slot = 0;                    // 0..999, names _SAVEnnn.DAT
-    std::string fileName;            // the exact name it was opened by; empty while no save is open
-    SaveEdition edition = SaveEdition::Disk;
+    std::optional<FileStamp> onDisk;         // the file behind `written`
+    int slot = 0;                            // 0..999, names _SAVEnnn.DAT or ScummVM's <target>.nnn
+    std::string fileName;                    // the exact name it was opened by; empty while no save is open
+    std::optional<ScummvmHeader> scummvm;    // a ScummVM save's header as opened; nothing for a DOS save
+    SaveEdition edition = SaveEdition::Disk; // a ScummVM save's special items take the CD's masks
     SpecialItemMasks masks = masksFor(SaveEdition::Disk);
 };
 

@@ -2,6 +2,7 @@
 
 #include "save/file_io.h"
 #include "save/save_layout.h"
+#include "save/unpacked_save.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,6 +85,24 @@ bool isSaveFileName(std::string_view name) {
     return slotOfName(name, ".DAT") >= 0;
 }
 
+bool isScummvmSaveName(std::string_view name) {
+    if (name.size() < 5 || name[name.size() - 4] != '.') return false;
+    const std::string_view digits = name.substr(name.size() - 3);
+    return std::all_of(digits.begin(), digits.end(), isDigit);
+}
+
+int slotOfFileName(std::string_view name) {
+    if (isSaveFileName(name)) return slotOfName(name, ".DAT");
+    if (!isScummvmSaveName(name)) return -1;
+    const std::string_view digits = name.substr(name.size() - 3);
+    return (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
+}
+
+std::string backupFileName(std::string_view saveFileName) {
+    if (isScummvmSaveName(saveFileName)) return std::string(saveFileName) + ".bak";
+    return siblingFileName(saveFileName, ".BAK");
+}
+
 std::string saveDescription(std::span<const std::uint8_t> file) {
     std::string text;
     for (std::size_t i = 0; i < std::min(file.size(), kDescriptionShown) && file[i] != 0; ++i)
@@ -139,7 +158,7 @@ SaveListEntry saveListEntry(int slot, std::string_view name) {
 
 FileResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_view saveFileName,
                              std::span<const std::uint8_t> bytes) {
-    const std::filesystem::path backup = folder / siblingFileName(saveFileName, ".BAK");
+    const std::filesystem::path backup = folder / backupFileName(saveFileName);
     switch (entryType(backup)) {
     case EntryType::Missing:
         return writeFileAtomically(backup, bytes, folder / saveFileName);
@@ -162,22 +181,24 @@ std::optional<FileStamp> stampOfFile(const std::filesystem::path& path) {
 FileResult openSave(const std::filesystem::path& folder, std::string_view fileName, SaveSession& session,
                     SaveEdition& editionInUse) {
     const std::filesystem::path path = folder / fileName;
-    if (!isSaveFileName(fileName)) return FileResult::failure({FileErrorKind::NotFound, path, {}});
+    if (slotOfFileName(fileName) < 0) return FileResult::failure({FileErrorKind::NotFound, path, {}});
     FileError error;
     // The time before the bytes: a write in between shows as a change later.
     const std::optional<std::filesystem::file_time_type> modified = modificationTime(path);
     auto bytes = readWholeFile(path, &error);
     if (!bytes) return FileResult::failure(error);
-    const auto edition = detectEdition(*bytes);
-    if (!edition) return FileResult::failure({FileErrorKind::UnknownFormat, path, {}});
-    session.sav = decodeSave(*bytes, *edition);
+    auto unpacked = unpackSave(*bytes, path);
+    if (const auto* refused = std::get_if<FileError>(&unpacked)) return FileResult::failure(*refused);
+    const UnpackedSave& save = std::get<UnpackedSave>(unpacked);
+    session.sav = decodeSave(save.bytes, save.layout);
     session.written = session.sav;
     session.onDisk = FileStamp{modified, std::move(*bytes)};
-    session.slot = slotOfName(fileName, ".DAT");
+    session.slot = slotOfFileName(fileName);
     session.fileName = fileName;
-    session.edition = *edition;
-    session.masks = masksFor(*edition);
-    editionInUse = *edition;
+    session.scummvm = save.scummvm;
+    session.edition = save.maskEdition();
+    session.masks = masksFor(session.edition);
+    if (!save.isScummvm()) editionInUse = session.edition;
     return {};
 }
 

@@ -22,6 +22,17 @@ std::string siblingFileName(std::string_view saveFileName, std::string_view exte
 // _SAVEnnn.DAT in any letter case, nnn three digits.
 bool isSaveFileName(std::string_view name);
 
+// ScummVM's <target>.nnn: a name, a dot and three digits.
+bool isScummvmSaveName(std::string_view name);
+
+// The slot of _SAVEnnn.DAT or <target>.nnn; -1 for another name.
+int slotOfFileName(std::string_view name);
+
+// The one-time backup's name: _SAVEnnn.BAK in the save's letter case for a
+// DOS save; for ScummVM's <target>.nnn the whole name and ".bak", which
+// ScummVM does not take for a save.
+std::string backupFileName(std::string_view saveFileName);
+
 // One listed save: the text the chooser shows and the file it was read from.
 struct SaveListEntry {
     std::string text;     // "nnn|description"
@@ -65,8 +76,10 @@ FileResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_vi
 std::optional<FileStamp> stampOfFile(const std::filesystem::path& path);
 
 // Reads the listed file; on a known edition decodes it into the session (with
-// the file's stamp) and sets editionInUse. Otherwise leaves both unchanged and says why (the file's
-// own reason, or an unknown format).
+// the file's stamp) and sets editionInUse; a ScummVM save of Lands of Lore is
+// decoded into the session with its header, editionInUse staying as it is.
+// Otherwise leaves both unchanged and says why (the file's own reason, an
+// unknown format, or what is wrong with a ScummVM save).
 FileResult openSave(const std::filesystem::path& folder, std::string_view fileName, SaveSession& session,
                     SaveEdition& editionInUse);
 

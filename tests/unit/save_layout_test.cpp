@@ -66,8 +66,9 @@ const std::vector<FieldCase>& fieldCases() {
         {"chrFighter", [](Sav& s) { s.chrFighter[0] = 0xD1; }, 167, {0xD1}},
         {"chrRogue", [](Sav& s) { s.chrRogue[0] = 0xD2; }, 168, {0xD2}},
         {"chrMage", [](Sav& s) { s.chrMage[0] = 0xD3; }, 169, {0xD3}},
-        {"locX", [](Sav& s) { s.locX = 0xE1; }, 585, {0xE1}},
-        {"locY", [](Sav& s) { s.locY = 0xE2; }, 586, {0xE2}},
+        // A moved party: the map cell, then the fine position in the middle of the cell.
+        {"locX", [](Sav& s) { s.locX = 0xE1, s.locY = 2; }, 585, {0xE1, 0x02, 0x80, 0x01, 0x80, 0x17}},
+        {"locY", [](Sav& s) { s.locY = 3, s.locX = 0x22; }, 585, {0x22, 0x03, 0x80, 0x02, 0x80, 0x19}},
         {"magCurSpell", [](Sav& s) { s.magCurSpell = 0xE3; }, 594, {0xE3}},
         {"locDirection", [](Sav& s) { s.locDirection = 0xE4; }, 600, {0xE4}},
         {"chrSelected", [](Sav& s) { s.chrSelected = 0xE5; }, 604, {0xE5}},

@@ -1,0 +1,169 @@
+#include "scummvm_saves.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace fixture {
+namespace {
+
+class Writer {
+public:
+    explicit Writer(std::uint32_t seed) : random_(seed) {}
+
+    void byte(std::uint8_t value) { bytes_.push_back(value); }
+    void word(std::uint16_t value) {
+        byte(static_cast<std::uint8_t>(value >> 8));
+        byte(static_cast<std::uint8_t>(value & 0xFF));
+    }
+    void longWord(std::uint32_t value) {
+        word(static_cast<std::uint16_t>(value >> 16));
+        word(static_cast<std::uint16_t>(value & 0xFFFF));
+    }
+    void text(const std::string& value) {
+        for (char c : value) byte(static_cast<std::uint8_t>(c));
+    }
+    void noise(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) byte(static_cast<std::uint8_t>(random_()));
+    }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::mt19937 random_;
+};
+
+void thumbnail(Writer& out) {
+    constexpr std::uint16_t width = 4, height = 3;
+    out.text("THMB");
+    out.longWord(22 + width * height * 2);
+    out.byte(2);
+    out.word(width);
+    out.word(height);
+    out.byte(2);
+    for (std::uint8_t v : {3, 2, 3, 8, 11, 5, 0, 0}) out.byte(v); // losses, then shifts: RGB565
+    for (int i = 0; i < width * height; ++i)
+        out.word(i == 0 ? kMakerFirstPixel : static_cast<std::uint16_t>(i * 0x0841));
+}
+
+// Characters: active ones hold flag 1, a name, a body 0..4, an id (heroes negative).
+void characters(Writer& out, int active) {
+    constexpr std::int16_t ids[4] = {-1, 2, -8, 3};
+    for (int slot = 0; slot < 4; ++slot) {
+        const bool member = slot < active;
+        out.word(member ? 0x0001 : 0x0000);
+        std::string name = member ? "Hero" + std::string(1, static_cast<char>('A' + slot)) : "";
+        name.resize(11, '\0');
+        out.text(name);
+        out.byte(static_cast<std::uint8_t>(slot % 5));
+        out.word(static_cast<std::uint16_t>(ids[slot]));
+        out.noise(3);  // face frames, voice
+        out.noise(34); // might, protection from items, item protection
+        out.word(static_cast<std::uint16_t>(40 + slot));
+        out.word(static_cast<std::uint16_t>(50 + slot));
+        out.word(static_cast<std::uint16_t>(20 + slot));
+        out.word(static_cast<std::uint16_t>(30 + slot));
+        out.noise(15); // symbol, damage, weapon hit, modifiers, might, protection, countdown
+        for (int item = 0; item < 11; ++item) {
+            std::uint16_t ref = 0;
+            if (slot == 0 && item == 0) ref = kMakerWeapon;
+            if (slot == 0 && item == 4) ref = kMakerHelmet;
+            out.word(ref);
+        }
+        out.byte(static_cast<std::uint8_t>(1 + slot));
+        out.byte(static_cast<std::uint8_t>(2 + slot));
+        out.byte(static_cast<std::uint8_t>(3 + slot));
+        out.noise(3 + 12 + 5 + 5); // modifiers, experience, timed effects
+    }
+}
+
+// The game flags: byte 31 holds the special items.
+void gameFlags(Writer& out, std::uint32_t version) {
+    std::vector<std::uint8_t> table(100);
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    table[31] = kMakerSpecialItems;
+    if (version >= 16) {
+        out.longWord(100);
+        for (std::uint8_t b : table) out.byte(b);
+        return;
+    }
+    // Words of two table bytes, the odd byte high: words 0..15, and for
+    // version 14 then words 26 and 36, for version 15 words 16..39.
+    std::vector<int> words;
+    for (int i = 0; i < 16; ++i) words.push_back(i);
+    if (version == 14) {
+        words.push_back(26);
+        words.push_back(36);
+    } else {
+        for (int i = 16; i < 40; ++i) words.push_back(i);
+    }
+    for (int w : words) out.word(static_cast<std::uint16_t>(table[2 * w + 1] << 8 | table[2 * w]));
+}
+
+void partyAndItems(Writer& out, const ScummvmSpec& spec) {
+    const std::uint32_t version = spec.version;
+    if (version < 17) out.noise(80);
+    out.word(kMakerCell);
+    out.word(static_cast<std::uint16_t>((kMakerCell & 31) << 8 | 0x80));
+    out.word(static_cast<std::uint16_t>((kMakerCell >> 5) << 8 | 0x80));
+    out.noise(2 + 1); // update flags, script direction
+    out.byte(2);      // selected spell
+    out.noise(3);     // scene update, compass broken, drain magic
+    out.word(2);      // facing south
+    out.noise(2);     // compass needle
+    out.byte(static_cast<std::uint8_t>(spec.activeCharacters - 1));
+    out.byte(kMakerLevel);
+    for (int i = 0; i < 48; ++i) out.word(i == 0 ? kMakerBackpackItem : 0);
+    out.word(0);  // first backpack slot shown
+    out.noise(4); // item in hand, mouse region
+    gameFlags(out, version);
+    out.noise(48 + 3); // script variables, brightness, lamp
+    out.word(kMakerMoney);
+    out.noise(16);
+    for (std::uint8_t spell : {0, 1, 5, 0xFF, 0xFF, 0xFF, 0xFF}) out.byte(spell);
+    out.longWord(spec.levelBits | 0xE0000000u); // the bits past 29 are not levels
+    for (int item = 0; item < 400; ++item) {
+        const bool carried = item == kMakerWeapon || item == kMakerHelmet || item == kMakerBackpackItem;
+        const bool onMap = item >= 20 && item < 30;
+        if (carried || onMap) {
+            out.noise(11);
+            out.byte(carried ? 0xFF : kMakerLevel);
+            out.word(item == kMakerWeapon ? kMakerWeaponType : static_cast<std::uint16_t>(item * 3));
+            out.word(onMap ? 0x4000 : 0x0000);
+        } else {
+            // A free record: zeros and the free flag.
+            for (int i = 0; i < 14; ++i) out.byte(0);
+            out.word(0x8000);
+        }
+        if (version < 17) out.noise(4);
+    }
+    for (int level = 0; level < 29; ++level)
+        if (spec.levelBits >> level & 1) out.noise(6517);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> makeScummvmPlain(const ScummvmSpec& spec) {
+    if (spec.activeCharacters < 1 || spec.activeCharacters > 3) throw std::logic_error("1 to 3 characters");
+    Writer out(spec.seed);
+    out.text("WWSV");
+    out.byte(spec.gameId);
+    out.longWord(spec.version);
+    out.text(spec.description);
+    out.byte(0);
+    out.longWord(spec.editionFlags);
+    if (spec.thumbnail) thumbnail(out);
+    if (spec.version >= 21) {
+        for (std::int32_t v : {5, 40, 19, 13, 11, 126, 0}) out.longWord(static_cast<std::uint32_t>(v));
+        out.longWord(kMakerPlaySeconds);
+    }
+    characters(out, spec.activeCharacters);
+    partyAndItems(out, spec);
+    return out.take();
+}
+
+std::vector<std::uint8_t> makeScummvmSave(const ScummvmSpec& spec) {
+    const std::vector<std::uint8_t> plain = makeScummvmPlain(spec);
+    return tevrin::pack(plain, spec.packing).value();
+}
+
+} // namespace fixture

@@ -1,0 +1,47 @@
+#pragma once
+// A maker of ScummVM saves of Lands of Lore for the tests, written field by
+// field in the order the game writes them: header (description, edition
+// flags, thumbnail, date and play time by version), four characters, the party
+// block, the game flags in the version's form, the item records and the level
+// blocks. Bytes the editor does not read are pseudo-random, so that a write
+// that strays shows.
+
+#include "save/compression.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+struct ScummvmSpec {
+    std::uint32_t version = 25;
+    std::string description = "Gladstone gate"; // bytes as stored (ISO-8859-1 before version 20)
+    std::uint8_t gameId = 4;
+    std::uint32_t editionFlags = 2; // CD
+    bool thumbnail = true;          // a 4 x 3 picture (version 2 block, RGB565)
+    tevrin::Packing packing = tevrin::Packing::Gzip;
+    int activeCharacters = 2;      // 1..3, contiguous from the first record
+    std::uint32_t levelBits = 0x5; // levels 1 and 3 keep a block
+    std::uint32_t seed = 1;
+};
+
+// What the maker put where the editor reads (the same for every version).
+inline constexpr std::uint16_t kMakerMoney = 0x1234;
+inline constexpr std::uint8_t kMakerSpecialItems = 0x66; // compass, scroll, 0x04 and 0x02 kept bits
+inline constexpr std::uint16_t kMakerCell = 0x0123;      // row 9, column 3
+inline constexpr std::uint8_t kMakerLevel = 3;
+inline constexpr std::uint32_t kMakerPlaySeconds = 3 * 3600 + 7 * 60 + 5;
+// The items the first character wears (weapon, helmet) and the backpack holds (slot 0).
+inline constexpr std::uint16_t kMakerWeapon = 5;
+inline constexpr std::uint16_t kMakerHelmet = 6;
+inline constexpr std::uint16_t kMakerBackpackItem = 7;
+inline constexpr std::uint16_t kMakerWeaponType = 0x0021;
+// The thumbnail's first pixel: pure red in RGB565.
+inline constexpr std::uint16_t kMakerFirstPixel = 0xF800;
+
+// The save unpacked, and as the file holds it (packed as the spec says).
+std::vector<std::uint8_t> makeScummvmPlain(const ScummvmSpec& spec);
+std::vector<std::uint8_t> makeScummvmSave(const ScummvmSpec& spec);
+
+} // namespace fixture
