@@ -37,6 +37,18 @@ chown "$player" "$work" "$work/_SAVE001.DAT" "$work/MAIN.EXE" "$work/MAIN.BAK"
 help_line_text() { # shot
     convert "$work/$1.png" -crop 426x38+186+244 +repage -fill black +opaque white -format '%[fx:maxima.r>0.5]' info:
 }
+# The help line's white text alone, as $work/NAME.help.png.
+help_line_picture() { # shot
+    convert "$work/$1.png" -crop 426x38+186+244 +repage -fill black +opaque white "$work/$1.help.png"
+}
+# Whether the first shot's help line text is the start of the second's: no
+# white pixel of the first is black in the second.
+help_line_starts() { # shot shot
+    help_line_picture "$1"
+    help_line_picture "$2"
+    [ "$(convert "$work/$1.help.png" \( "$work/$2.help.png" -negate \) -compose multiply -composite \
+        -format '%[fx:maxima.r>0.5]' info:)" = 0 ]
+}
 
 open_first_save() {
     start_program
@@ -62,14 +74,15 @@ cmp -s "$work/_SAVE001.DAT" "$work/original.dat" || fail "the read-only save was
 [ ! -e "$work/_SAVE001.BAK" ] || fail "a backup was made of a save that was not written"
 stop_program
 
-# MAIN.EXE unreadable, no cheat changed: the save is written and no failure is shown.
+# MAIN.EXE unreadable, no cheat changed: the save is written and the help line
+# says only "Saved _SAVE001.DAT": the start of what the next save beside the
+# unrelated MAIN.BAK says, which goes on with a note (compared below).
 chmod 0644 "$work/_SAVE001.DAT"
 chmod 0000 "$work/MAIN.EXE"
 open_first_save
 click_and_wait $(at COMPASS) "the compass" # "ADD COMPASS"
 save_with_yes
 shot exe_unreadable
-[ "$(help_line_text exe_unreadable)" = 0 ] || fail "a message after a save that went as asked"
 cmp -s "$work/_SAVE001.DAT" "$work/original.dat" && fail "the save was not written"
 cmp -s "$work/_SAVE001.BAK" "$work/original.dat" || fail "the backup is not the original save"
 stop_program
@@ -84,6 +97,11 @@ click_and_wait 295 330 "the magic panel" # "CHR0 MP"
 click_and_wait 230 210 "the infinite magic box"
 shot cheats_on
 save_with_yes
+shot saved
+[ "$(help_line_text exe_unreadable)" = 1 ] || fail "nothing said after the save beside an unreadable MAIN.EXE"
+help_line_starts exe_unreadable saved ||
+    fail "the help line after the save beside an unreadable MAIN.EXE says more than \"Saved _SAVE001.DAT\""
+! help_line_starts saved exe_unreadable || fail "no note about the unrelated MAIN.BAK"
 changed=$(cmp -l "$work/MAIN.EXE" "$work/exe.orig" | wc -l || true)
 [ "$changed" -eq 12 ] || fail "both cheats on changed $changed bytes of MAIN.EXE, not the 3 sites' 4 each"
 click_and_wait 195 330 "the health panel"
