@@ -5,6 +5,7 @@
 #include "save/file_io.h"
 #include "save/save_layout.h"
 #include "save/text_dump.h"
+#include "save/unpacked_save.h"
 
 #include <algorithm>
 #include <array>
@@ -307,16 +308,20 @@ int dumpToStream(const std::filesystem::path& path, std::ostream& out, std::ostr
         err << "tevrin: cannot dump " << utf8Of(path) << ": " << reasonText(error) << "\n";
         return 2;
     }
-    const auto edition = detectEdition(*file);
-    if (!edition) {
-        err << "tevrin: cannot dump " << utf8Of(path) << ": the save file format is unknown (not Disk nor CD)\n";
+    const auto unpacked = unpackSave(*file, path);
+    if (const auto* refused = std::get_if<FileError>(&unpacked)) {
+        err << "tevrin: cannot dump " << utf8Of(path) << ": " << reasonText(*refused) << "\n";
         return 2;
     }
-    ExeOptions options;
-    SaveEdition editionInUse = *edition; // the probe's edition does not matter for a dump
-    probeGameExecutable(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), options,
-                        editionInUse);
-    out << textDump(decodeSave(*file, *edition), loadCatalogue(), options);
+    const UnpackedSave& save = std::get<UnpackedSave>(unpacked);
+    ExeOptions options = scummvmExeOptions();
+    if (!save.isScummvm()) {
+        options = {};
+        SaveEdition editionInUse = save.maskEdition(); // the probe's edition does not matter for a dump
+        probeGameExecutable(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), options,
+                            editionInUse);
+    }
+    out << textDump(decodeSave(save.bytes, save.layout), loadCatalogue(), options);
     return 0;
 }
 

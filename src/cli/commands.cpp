@@ -6,7 +6,9 @@
 #include "save/record_changes.h"
 #include "save/save_layout.h"
 #include "save/save_session.h"
+#include "save/save_set.h"
 #include "save/save_writer.h"
+#include "save/unpacked_save.h"
 
 #include <array>
 #include <cerrno>
@@ -22,49 +24,40 @@ namespace {
 // Far larger than an exported document (about 300 KB), small enough to read whole.
 constexpr std::size_t kMaxEditsBytes = std::size_t{16} << 20;
 
-struct OpenedSave {
-    std::vector<std::uint8_t> bytes;
-    SaveEdition edition;
-};
-
-std::optional<OpenedSave> openSaveFile(const std::filesystem::path& path, std::ostream& err) {
+// The save unpacked, or nothing with the reason printed.
+std::optional<UnpackedSave> openSaveFile(const std::filesystem::path& path, std::ostream& err) {
     FileError reason;
     auto bytes = readWholeFile(path, &reason);
-    if (!bytes) {
-        err << "tevrin: cannot read " << utf8Of(path) << ": " << reasonText(reason) << "\n";
-        return std::nullopt;
+    if (bytes) {
+        auto unpacked = unpackSave(*bytes, path);
+        if (auto* save = std::get_if<UnpackedSave>(&unpacked)) return std::move(*save);
+        reason = std::get<FileError>(unpacked);
     }
-    const auto edition = detectEdition(*bytes);
-    if (!edition) {
-        err << "tevrin: cannot read " << utf8Of(path) << ": the save file format is unknown (not Disk nor CD)\n";
-        return std::nullopt;
-    }
-    return OpenedSave{std::move(*bytes), *edition};
+    err << "tevrin: cannot read " << utf8Of(path) << ": " << reasonText(reason) << "\n";
+    return std::nullopt;
 }
 
 std::filesystem::path folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-CheatFacts cheatsBeside(const std::filesystem::path& save) {
+// A ScummVM save's cheats are never available: ScummVM does not run MAIN.EXE.
+CheatFacts cheatsBeside(const std::filesystem::path& save, const UnpackedSave& opened) {
     CheatFacts cheats;
+    if (opened.isScummvm()) {
+        cheats.options = scummvmExeOptions();
+        return cheats;
+    }
     SaveEdition editionInUse = SaveEdition::Disk; // the probe's edition does not matter here
     probeGameExecutable(folderOf(save), cheats.options, editionInUse);
     if (cheats.options.mainExeFound) cheats.mainExe = utf8Of(fileInFolder(folderOf(save), "MAIN.EXE"));
     return cheats;
 }
 
-// The slot of a file named _SAVEnnn.DAT.
+// The slot of a file named _SAVEnnn.DAT or <target>.nnn.
 std::optional<int> slotOfName(const std::filesystem::path& path) {
-    const std::string name = utf8Of(path.filename());
-    if (name.size() != 12 || !equalIgnoringCase(name.substr(0, 5), "_SAVE") ||
-        !equalIgnoringCase(name.substr(8), ".DAT"))
-        return std::nullopt;
-    int slot = 0;
-    for (char c : name.substr(5, 3)) {
-        if (c < '0' || c > '9') return std::nullopt;
-        slot = slot * 10 + (c - '0');
-    }
+    const int slot = slotOfFileName(utf8Of(path.filename()));
+    if (slot < 0) return std::nullopt;
     return slot;
 }
 
@@ -114,7 +107,8 @@ std::optional<std::string> readEdits(const std::filesystem::path& edits, std::os
 int runExport(const std::filesystem::path& save, std::ostream& out, std::ostream& err) {
     const auto opened = openSaveFile(save, err);
     if (!opened) return 2;
-    const Json doc = exportSave(opened->bytes, opened->edition, slotOfName(save), cheatsBeside(save), loadCatalogue());
+    const Json doc =
+        exportSave(opened->bytes, opened->layout, slotOfName(save), cheatsBeside(save, *opened), loadCatalogue());
     out << doc.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
     return 0;
 }
@@ -127,17 +121,17 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     const auto opened = openSaveFile(save, err);
     if (!opened) return 2;
     const std::string saveName = utf8Of(save);
-    CheatFacts cheats = cheatsBeside(save);
+    CheatFacts cheats = cheatsBeside(save, *opened);
     const ItemCatalogue catalogue = loadCatalogue();
-    const ImportResult result = importEdits(*text, opened->bytes, opened->edition, cheats, catalogue);
+    const ImportResult result = importEdits(*text, opened->bytes, opened->layout, cheats, catalogue);
     if (!result.errors.empty()) {
         for (const std::string& error : result.errors) err << "tevrin: " << editsName << ": " << error << "\n";
         err << "tevrin: nothing was written to " << saveName << "\n";
         return 2;
     }
 
-    const Sav before = decodeSave(opened->bytes, opened->edition);
-    const auto saveChanges = recordChanges(before, result.sav, opened->edition, catalogue);
+    const Sav before = decodeSave(opened->bytes, opened->layout);
+    const auto saveChanges = recordChanges(before, result.sav, opened->maskEdition(), catalogue);
     const auto exeChanges = cheatChanges(cheats.options, result.options);
     if (saveChanges.empty() && exeChanges.empty()) {
         out << "Nothing to change.\n";
@@ -154,7 +148,7 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     }
 
     // Each part of the list is printed once it is written.
-    if (FileResult written = writeSaveChanges(save, before, result.sav, opened->edition); !written.ok) {
+    if (FileResult written = writeSaveChanges(save, before, result.sav, opened->layout); !written.ok) {
         err << "tevrin: cannot write " << saveName << ": " << reasonAbout(written.error, utf8Of(save.filename()))
             << "\n";
         err << "tevrin: nothing was written\n";
@@ -184,9 +178,9 @@ int runDiff(const std::filesystem::path& first, const std::filesystem::path& sec
     if (!a) return 2;
     const auto b = openSaveFile(second, err);
     if (!b) return 2;
-    const Sav before = decodeSave(a->bytes, a->edition);
-    const Sav after = inEdition(decodeSave(b->bytes, b->edition), b->edition, a->edition);
-    const auto changes = recordChanges(before, after, a->edition, loadCatalogue());
+    const Sav before = decodeSave(a->bytes, a->layout);
+    const Sav after = inEdition(decodeSave(b->bytes, b->layout), b->maskEdition(), a->maskEdition());
+    const auto changes = recordChanges(before, after, a->maskEdition(), loadCatalogue());
     for (const RecordChange& change : changes) out << change.text << "\n";
     return changes.empty() ? 0 : 1;
 }

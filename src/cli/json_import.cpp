@@ -48,13 +48,13 @@ constexpr std::string_view kEntryRange = "entries are 1..398";
 
 class Importer {
 public:
-    Importer(std::span<const std::uint8_t> file, SaveEdition edition, const CheatFacts& cheats,
+    Importer(std::span<const std::uint8_t> file, const FieldLayout& layout, const CheatFacts& cheats,
              const ItemCatalogue& catalogue)
-        : fileSize_(file.size()), edition_(edition), cheats_(cheats),
-          current_(exportSave(file, edition, std::nullopt, cheats, catalogue)) {
-        result_.sav = decodeSave(file, edition);
+        : fileSize_(file.size()), layout_(layout), edition_(maskEditionOf(layout)), cheats_(cheats),
+          current_(exportSave(file, layout, std::nullopt, cheats, catalogue)) {
+        result_.sav = decodeSave(file, layout);
         result_.options = cheats.options;
-        for (JsonField& field : jsonFields(edition)) {
+        for (JsonField& field : jsonFields(layout)) {
             const std::string pointer = field.pointer;
             fields_.emplace(pointer, std::move(field));
         }
@@ -145,7 +145,7 @@ private:
         if (number) entry = std::stoul(key);
         if (entry < 1 || entry > kOdlEntryCount)
             return "no entry " + (number ? key : shownText(key)) + "; " + std::string(kEntryRange);
-        const FieldPlace place = *fieldPlace(edition_, "ODL", entry - 1);
+        const FieldPlace place = *fieldPlace(layout_, "ODL", entry - 1);
         if (isAbsent(fileSize_, place.offset, place.width))
             return "entry " + key + " is not in this file, which ends at byte " + withThousands(fileSize_);
         return "entry " + key + " is free";
@@ -304,7 +304,8 @@ private:
     }
 
     std::size_t fileSize_;
-    SaveEdition edition_;
+    FieldLayout layout_;
+    SaveEdition edition_; // of the special items' bits
     const CheatFacts& cheats_;
     Json current_;
     std::map<std::string, JsonField> fields_;
@@ -314,17 +315,17 @@ private:
 
 } // namespace
 
-ImportResult importEdits(std::string_view jsonText, std::span<const std::uint8_t> file, SaveEdition edition,
+ImportResult importEdits(std::string_view jsonText, std::span<const std::uint8_t> file, const FieldLayout& layout,
                          const CheatFacts& cheats, const ItemCatalogue& catalogue) {
     const auto doc = parseDocument(jsonText);
     if (!doc.error.empty()) {
         ImportResult result;
-        result.sav = decodeSave(file, edition);
+        result.sav = decodeSave(file, layout);
         result.options = cheats.options;
         result.errors.push_back("not a JSON document: " + doc.error);
         return result;
     }
-    return Importer(file, edition, cheats, catalogue).run(doc.value);
+    return Importer(file, layout, cheats, catalogue).run(doc.value);
 }
 
 } // namespace tevrin

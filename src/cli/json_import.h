@@ -16,13 +16,13 @@ struct ImportResult {
     std::vector<std::string> errors; // one line per refused value; nothing may be written when any
 };
 
-// `file` is the save the edits apply to, `cheats` what MAIN.EXE beside it
+// `file` is the save the edits apply to (a ScummVM save unpacked), `cheats` what MAIN.EXE beside it
 // holds. Every key must be one the export writes; a changed value must lie in
 // its field's range; a value equal to the save's is always accepted, so an
 // exported document imports back without a change. Keys that describe rather
 // than hold a value (offsets, names, raw bytes) must keep the save's value;
 // "slot" and "cheats.mainExe" name the exported file and are not compared.
-ImportResult importEdits(std::string_view jsonText, std::span<const std::uint8_t> file, SaveEdition edition,
+ImportResult importEdits(std::string_view jsonText, std::span<const std::uint8_t> file, const FieldLayout& layout,
                          const CheatFacts& cheats, const ItemCatalogue& catalogue);
 
 } // namespace tevrin

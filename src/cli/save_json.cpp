@@ -8,6 +8,7 @@
 #include "save/save_layout.h"
 #include "save/save_session.h"
 #include "save/save_set.h"
+#include "save/scummvm_save.h"
 
 #include <array>
 #include <string_view>
@@ -29,8 +30,8 @@ struct StatusFlag {
 constexpr std::array<StatusFlag, 5> kStatusFlags{
     {{"inParty", 1}, {"stunned", 64}, {"poisoned", 128}, {"knockedOut", 256}, {"asleep", 4096}}};
 
-FieldPlace placeOf(SaveEdition edition, std::string_view member, std::size_t index = 0) {
-    return *fieldPlace(edition, member, index);
+FieldPlace placeOf(const FieldLayout& layout, std::string_view member, std::size_t index = 0) {
+    return *fieldPlace(layout, member, index);
 }
 
 auto upTo(unsigned last) {
@@ -59,7 +60,7 @@ Json itemSlotLeaf(const Sav& sav, OdlRef ref, const ItemCatalogue& catalogue) {
 
 } // namespace
 
-std::vector<JsonField> jsonFields(SaveEdition edition) {
+std::vector<JsonField> jsonFields(const FieldLayout& layout) {
     std::vector<JsonField> fields;
     const auto number = [&](std::string pointer, const FieldPlace& place, auto member, std::size_t index, auto allowed,
                             std::string allowedText, JsonFieldKind kind = JsonFieldKind::Number) {
@@ -85,78 +86,88 @@ std::vector<JsonField> jsonFields(SaveEdition edition) {
     for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
         const std::string base = "/party/" + std::to_string(slot) + "/";
         number(
-            base + "status", placeOf(edition, "chrStatus", slot), slotMember(&Sav::chrStatus), slot,
+            base + "status", placeOf(layout, "chrStatus", slot), slotMember(&Sav::chrStatus), slot,
             [](unsigned v) { return (v & ~(1u | 64u | 128u | 256u | 4096u)) == 0; },
             "sums of 1 (in party), 64, 128, 256, 4096", JsonFieldKind::Status);
-        number(base + "bodyType", placeOf(edition, "chrBodyType", slot), slotMember(&Sav::chrBodyType), slot, upTo(4),
+        number(base + "bodyType", placeOf(layout, "chrBodyType", slot), slotMember(&Sav::chrBodyType), slot, upTo(4),
                "0..4");
-        number(base + "character", placeOf(edition, "chrCharacter", slot), slotMember(&Sav::chrCharacter), slot,
+        number(base + "character", placeOf(layout, "chrCharacter", slot), slotMember(&Sav::chrCharacter), slot,
                between(1, 9), "1..9", JsonFieldKind::Character);
         fields.back().name = [](unsigned v) { return std::string(character(static_cast<int>(v)).name); };
         number(
-            base + "voice", placeOf(edition, "chrVoice", slot), slotMember(&Sav::chrVoice), slot,
+            base + "voice", placeOf(layout, "chrVoice", slot), slotMember(&Sav::chrVoice), slot,
             [](unsigned v) { return v == 17 || (v >= 20 && v <= 26); }, "17 or 20..26");
-        number(base + "health", placeOf(edition, "chrHPcur", slot), slotMember(&Sav::chrHPcur), slot, upTo(127),
+        number(base + "health", placeOf(layout, "chrHPcur", slot), slotMember(&Sav::chrHPcur), slot, upTo(127),
                "0..127");
-        number(base + "healthMax", placeOf(edition, "chrHPmax", slot), slotMember(&Sav::chrHPmax), slot, upTo(127),
+        number(base + "healthMax", placeOf(layout, "chrHPmax", slot), slotMember(&Sav::chrHPmax), slot, upTo(127),
                "0..127");
-        number(base + "magic", placeOf(edition, "chrMPcur", slot), slotMember(&Sav::chrMPcur), slot, upTo(255),
+        number(base + "magic", placeOf(layout, "chrMPcur", slot), slotMember(&Sav::chrMPcur), slot, upTo(255),
                "0..255");
-        number(base + "magicMax", placeOf(edition, "chrMPmax", slot), slotMember(&Sav::chrMPmax), slot, upTo(255),
+        number(base + "magicMax", placeOf(layout, "chrMPmax", slot), slotMember(&Sav::chrMPmax), slot, upTo(255),
                "0..255");
         for (std::size_t i = 0; i < kEquipmentMembers.size(); ++i)
             number(base + "equipment/" + std::string(kEquipmentKeys[i]),
-                   placeOf(edition, kEquipmentMembers[i].name, slot), slotMember(kEquipmentMembers[i].member), slot,
+                   placeOf(layout, kEquipmentMembers[i].name, slot), slotMember(kEquipmentMembers[i].member), slot,
                    upTo(kOdlEntryCount), "0..398", JsonFieldKind::ItemSlot);
-        number(base + "fighter", placeOf(edition, "chrFighter", slot), slotMember(&Sav::chrFighter), slot, upTo(10),
+        number(base + "fighter", placeOf(layout, "chrFighter", slot), slotMember(&Sav::chrFighter), slot, upTo(10),
                "0..10");
-        number(base + "rogue", placeOf(edition, "chrRogue", slot), slotMember(&Sav::chrRogue), slot, upTo(10), "0..10");
-        number(base + "mage", placeOf(edition, "chrMage", slot), slotMember(&Sav::chrMage), slot, upTo(10), "0..10");
+        number(base + "rogue", placeOf(layout, "chrRogue", slot), slotMember(&Sav::chrRogue), slot, upTo(10), "0..10");
+        number(base + "mage", placeOf(layout, "chrMage", slot), slotMember(&Sav::chrMage), slot, upTo(10), "0..10");
     }
-    number("/selected", placeOf(edition, "chrSelected"), partyMember(&Sav::chrSelected), 0, upTo(2), "0..2");
-    number("/position/x", placeOf(edition, "locX"), partyMember(&Sav::locX), 0, upTo(255), "0..255");
-    number("/position/y", placeOf(edition, "locY"), partyMember(&Sav::locY), 0, upTo(3), "0..3");
-    number("/facing", placeOf(edition, "locDirection"), partyMember(&Sav::locDirection), 0, upTo(3),
+    number("/selected", placeOf(layout, "chrSelected"), partyMember(&Sav::chrSelected), 0, upTo(2), "0..2");
+    number("/position/x", placeOf(layout, "locX"), partyMember(&Sav::locX), 0, upTo(255), "0..255");
+    number("/position/y", placeOf(layout, "locY"), partyMember(&Sav::locY), 0, upTo(3), "0..3");
+    number("/facing", placeOf(layout, "locDirection"), partyMember(&Sav::locDirection), 0, upTo(3),
            "0..3 (North, East, South, West)", JsonFieldKind::NamedValue);
     fields.back().name = [](unsigned v) { return v < kFacings.size() ? std::string(kFacings[v]) : std::string(); };
-    number("/map", placeOf(edition, "locMap"), partyMember(&Sav::locMap), 0, between(1, kMapCount), "1..29",
+    number("/map", placeOf(layout, "locMap"), partyMember(&Sav::locMap), 0, between(1, kMapCount), "1..29",
            JsonFieldKind::NamedValue);
     fields.back().name = [](unsigned v) { return std::string(mapName(static_cast<int>(v))); };
-    number("/spells/selected", placeOf(edition, "magCurSpell"), partyMember(&Sav::magCurSpell), 0, upTo(6), "0..6");
+    number("/spells/selected", placeOf(layout, "magCurSpell"), partyMember(&Sav::magCurSpell), 0, upTo(6), "0..6");
     for (std::size_t i = 0; i < kScrollPositions; ++i) {
         number(
-            "/spells/scroll/" + std::to_string(i), placeOf(edition, "magSpells", i),
+            "/spells/scroll/" + std::to_string(i), placeOf(layout, "magSpells", i),
             [](auto& s, std::size_t at) -> auto& { return s.magSpells[at]; }, i,
             [](unsigned v) { return v <= 8 || v == 96 || v == kNoSpell; }, "0..8, 96, or 255 (empty)",
             JsonFieldKind::Spell);
         fields.back().name = [](unsigned v) { return v == kNoSpell ? std::string() : spellName(static_cast<int>(v)); };
     }
-    number("/backpack/first", placeOf(edition, "backpackFirst"), partyMember(&Sav::backpackFirst), 0, upTo(47),
-           "0..47");
+    number("/backpack/first", placeOf(layout, "backpackFirst"), partyMember(&Sav::backpackFirst), 0, upTo(47), "0..47");
     for (std::size_t i = 0; i < kBackpackSlots; ++i)
         number(
-            "/backpack/slots/" + std::to_string(i), placeOf(edition, "backpackItems", i),
+            "/backpack/slots/" + std::to_string(i), placeOf(layout, "backpackItems", i),
             [](auto& s, std::size_t at) -> auto& { return s.backpackItems[at]; }, i, upTo(kOdlEntryCount), "0..398",
             JsonFieldKind::ItemSlot);
-    number("/specialItems", placeOf(edition, "specialItems"), partyMember(&Sav::specialItems), 0, upTo(255), "0..255",
+    number("/specialItems", placeOf(layout, "specialItems"), partyMember(&Sav::specialItems), 0, upTo(255), "0..255",
            JsonFieldKind::Special);
-    number("/money", placeOf(edition, "money"), partyMember(&Sav::money), 0, upTo(32767), "0..32767");
+    number("/money", placeOf(layout, "money"), partyMember(&Sav::money), 0, upTo(32767), "0..32767");
     return fields;
 }
 
-Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::optional<int> slot,
+Json exportSave(std::span<const std::uint8_t> file, const FieldLayout& layout, std::optional<int> slot,
                 const CheatFacts& cheats, const ItemCatalogue& catalogue) {
-    const Sav sav = decodeSave(file, edition);
+    const Sav sav = decodeSave(file, layout);
+    const SaveEdition edition = maskEditionOf(layout);
     const SpecialItemMasks masks = masksFor(edition);
+    const std::optional<ScummvmHeader> scummvm =
+        std::holds_alternative<ScummvmLayout>(layout) ? readScummvmSave(file).header : std::nullopt;
     Json doc = Json::object();
     doc["format"] = "tevrin-save 1";
-    doc["edition"] = edition == SaveEdition::CD ? "CD" : "Disk";
+    doc["saveFormat"] = scummvm ? "ScummVM" : "DOS";
+    if (scummvm) {
+        doc["edition"] = scummvmEditionName(scummvm->editionFlags);
+        doc["version"] = scummvm->layout.version;
+        doc["date"] = scummvm->date ? Json(dateText(*scummvm->date)) : Json(nullptr);
+        doc["playTime"] = scummvm->playSeconds ? Json(*scummvm->playSeconds) : Json(nullptr);
+    } else {
+        doc["edition"] = edition == SaveEdition::CD ? "CD" : "Disk";
+    }
     doc["slot"] = slot ? Json(*slot) : Json(nullptr);
     doc["size"] = file.size();
-    doc["description"] = cp1252ToUtf8(saveDescription(file));
+    doc["description"] = scummvm ? scummvm->description : cp1252ToUtf8(saveDescription(file));
     doc["party"] = Json::array();
     for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
-        const FieldPlace name = *fieldPlace(edition, "chrName", slot);
+        const FieldPlace name = *fieldPlace(layout, "chrName", slot);
         const Json nameLeaf =
             isAbsent(file.size(), name.offset, name.width)
                 ? Json{{"offset", name.offset}, {"absent", true}}
@@ -171,7 +182,7 @@ Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::op
     doc["spells"] = {{"scroll", Json::array()}};
     doc["backpack"] = {{"slots", Json::array()}};
 
-    for (const JsonField& field : jsonFields(edition)) {
+    for (const JsonField& field : jsonFields(layout)) {
         if (isAbsent(file.size(), field.offset, field.width)) {
             doc[Json::json_pointer(field.pointer)] = {{"offset", field.offset}, {"absent", true}};
             continue;
@@ -183,7 +194,7 @@ Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::op
             break;
         case JsonFieldKind::Character:
             leaf["name"] = field.name(value);
-            leaf["stored"] = readWord(file, field.offset);
+            leaf["stored"] = storedWord(file, field.offset, layout);
             break;
         case JsonFieldKind::Spell:
         case JsonFieldKind::NamedValue:
@@ -208,7 +219,7 @@ Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::op
     doc["objects"] = Json::object();
     for (std::size_t i = 0; i < kOdlEntryCount; ++i) {
         const OdlEntry& entry = sav.ODL[i];
-        const FieldPlace place = placeOf(edition, "ODL", i);
+        const FieldPlace place = placeOf(layout, "ODL", i);
         if (isFreeEntry(entry) || isAbsent(file.size(), place.offset, place.width)) continue;
         const ItemCode code = static_cast<ItemCode>(entry[1] | entry[2] << 8);
         doc["objects"][std::to_string(i + 1)] = {
@@ -231,6 +242,8 @@ Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::op
 
 std::optional<std::string> cheatUnavailable(const CheatFacts& cheats, Cheat cheat) {
     const ExeOptions& options = cheats.options;
+    if (options.problem && options.problem->kind == FileErrorKind::NoExecutableInScummvm)
+        return reasonText(*options.problem);
     if (!cheats.mainExe || !options.mainExeFound) return "MAIN.EXE was not found beside the save";
     if (options.problem) return reasonText(*options.problem);
     const auto hasSite = [&](PatchRow row) { return !options.sites[static_cast<std::size_t>(row)].empty(); };

@@ -4,6 +4,7 @@
 
 #include "gamedata/item_catalogue.h"
 #include "save/exe_patcher.h"
+#include "save/save_layout.h"
 #include "save/save_record.h"
 
 #include <cstdint>
@@ -42,9 +43,9 @@ struct JsonField {
     std::function<std::string(unsigned)> name; // for Character, Spell and NamedValue
 };
 
-// Every numeric field, at the edition's offsets. Names (/party/N/name) and the
+// Every numeric field, at the layout's offsets. Names (/party/N/name) and the
 // object list (/objects/N) have their own forms.
-std::vector<JsonField> jsonFields(SaveEdition edition);
+std::vector<JsonField> jsonFields(const FieldLayout& layout);
 
 struct CheatFacts {
     std::optional<std::string> mainExe; // the executable's path, when found
@@ -63,11 +64,13 @@ constexpr bool isAbsent(std::size_t fileSize, std::size_t offset, std::size_t wi
     return offset + width > fileSize;
 }
 
-// The whole document. `file` is the save's bytes (for the raw forms of names
-// and ids), `slot` the slot number when the file is named _SAVEnnn.DAT. A
+// The whole document. `file` is the save's bytes (a ScummVM save's unpacked:
+// its offsets are those of the unpacked file; for the raw forms of names and
+// ids), `slot` the slot number when the file is named _SAVEnnn.DAT or
+// <target>.nnn. A ScummVM save adds its version, date and play time. A
 // field the file is too short to hold is {"offset", "absent": true}; a cheat
 // that cannot be switched is null, with the reason under cheats.unavailable.
-Json exportSave(std::span<const std::uint8_t> file, SaveEdition edition, std::optional<int> slot,
+Json exportSave(std::span<const std::uint8_t> file, const FieldLayout& layout, std::optional<int> slot,
                 const CheatFacts& cheats, const ItemCatalogue& catalogue);
 
 } // namespace tevrin

@@ -41,10 +41,18 @@ bool cheatsSwitchable(const ExeOptions& options) {
 }
 
 std::string cheatsUnavailableLine(const ExeOptions& options) {
+    if (options.problem && options.problem->kind == FileErrorKind::NoExecutableInScummvm)
+        return "No cheats: they change \"MAIN.EXE\", which ScummVM does not run.";
     if (!options.mainExeFound) return "File \"MAIN.EXE\" not found.";
     if (!options.problem) return {};
     if (options.problem->kind == FileErrorKind::PatchedElsewhere) return "\"MAIN.EXE\" was patched elsewhere.";
     return "\"MAIN.EXE\": " + reasonText(*options.problem) + ".";
+}
+
+ExeOptions scummvmExeOptions() {
+    ExeOptions options;
+    options.problem = FileError{FileErrorKind::NoExecutableInScummvm, {}, {}};
+    return options;
 }
 
 void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& options, SaveEdition& editionInUse) {

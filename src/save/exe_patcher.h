@@ -31,6 +31,9 @@ bool cheatsSwitchable(const ExeOptions& options);
 // Why not, in one short line for the health and magic panels.
 std::string cheatsUnavailableLine(const ExeOptions& options);
 
+// The options for a ScummVM save: no cheats, and the reason.
+ExeOptions scummvmExeOptions();
+
 // Reads MAIN.EXE of the folder once at start-up: whether it exists, where its
 // cheat sites lie, which cheats it carries, and whether it is the CD edition
 // (editionInUse := CD).

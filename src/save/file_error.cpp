@@ -58,6 +58,8 @@ std::string reasonText(const FileError& error) {
         return "MAIN.EXE has no place for the invincibility cheat";
     case FileErrorKind::NoMagicSite:
         return "MAIN.EXE has no place for the infinite magic cheat";
+    case FileErrorKind::NoExecutableInScummvm:
+        return "the cheats change MAIN.EXE, which ScummVM does not run";
     }
     return error.systemReason;
 }
@@ -72,6 +74,7 @@ std::string reasonAbout(const FileError& error, std::string_view shownName) {
     case FileErrorKind::BackupNotACopy:
     case FileErrorKind::NoInvincibilitySite:
     case FileErrorKind::NoMagicSite:
+    case FileErrorKind::NoExecutableInScummvm:
         return reasonText(error); // these name MAIN.EXE themselves
     case FileErrorKind::ReadOnlyFolder:
         return reasonText(error); // the folder of every file of the game

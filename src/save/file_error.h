@@ -37,6 +37,7 @@ enum class FileErrorKind {
     BackupNotACopy,           // MAIN.BAK differs from MAIN.EXE outside the cheat sites
     NoInvincibilitySite,
     NoMagicSite,
+    NoExecutableInScummvm, // the save is ScummVM's, which does not run MAIN.EXE
 };
 
 struct FileError {

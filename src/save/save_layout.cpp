@@ -367,6 +367,10 @@ Sav decodeSave(std::span<const std::uint8_t> file, const FieldLayout& layout) {
     return sav;
 }
 
+std::uint16_t storedWord(std::span<const std::uint8_t> file, std::size_t offset, const FieldLayout& layout) {
+    return orderOf(layout) == ByteOrder::Big ? readWordBE(file, offset) : readWord(file, offset);
+}
+
 FieldPlace finePositionPlace(const FieldLayout& layout) {
     const Placer placer{layout};
     return {"finePosition", 0, placer.party(kDiskFinePosition, {Anchor::Party, kScummvmFinePosition}), 4};

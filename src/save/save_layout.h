@@ -59,6 +59,15 @@ std::vector<FieldPlace> fieldPlaces(const FieldLayout& layout);
 
 std::optional<FieldPlace> fieldPlace(const FieldLayout& layout, std::string_view member, std::size_t index = 0);
 
+// The edition whose special-item bits the layout's saves use: ScummVM keeps
+// the CD's for every edition.
+constexpr SaveEdition maskEditionOf(const FieldLayout& layout) {
+    return std::holds_alternative<SaveEdition>(layout) ? std::get<SaveEdition>(layout) : SaveEdition::CD;
+}
+
+// A word as the layout's files store it (DOS little-endian, ScummVM big-endian).
+std::uint16_t storedWord(std::span<const std::uint8_t> file, std::size_t offset, const FieldLayout& layout);
+
 // The party's fine position, two words (x, then y) beside the map cell: the
 // high byte of each is the cell's column or row, the low byte the place
 // inside it.

@@ -3,8 +3,7 @@
 namespace tevrin {
 
 SaveEdition UnpackedSave::maskEdition() const {
-    if (const auto* edition = std::get_if<SaveEdition>(&layout)) return *edition;
-    return SaveEdition::CD;
+    return maskEditionOf(layout);
 }
 
 std::variant<UnpackedSave, FileError> unpackSave(std::span<const std::uint8_t> file,

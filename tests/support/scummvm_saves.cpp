@@ -142,6 +142,10 @@ void partyAndItems(Writer& out, const ScummvmSpec& spec) {
 
 } // namespace
 
+std::size_t scummvmBodyOffset(const ScummvmSpec& spec) {
+    return 9 + spec.description.size() + 1 + 4 + (spec.thumbnail ? 22 + 4 * 3 * 2 : 0) + (spec.version >= 21 ? 32 : 0);
+}
+
 std::vector<std::uint8_t> makeScummvmPlain(const ScummvmSpec& spec) {
     if (spec.activeCharacters < 1 || spec.activeCharacters > 3) throw std::logic_error("1 to 3 characters");
     Writer out(spec.seed);

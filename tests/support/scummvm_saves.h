@@ -40,6 +40,10 @@ inline constexpr std::uint16_t kMakerWeaponType = 0x0021;
 // The thumbnail's first pixel: pure red in RGB565.
 inline constexpr std::uint16_t kMakerFirstPixel = 0xF800;
 
+// Where the game data starts in the unpacked save: after the magic, game,
+// version, description and its NUL, edition flags, thumbnail and date.
+std::size_t scummvmBodyOffset(const ScummvmSpec& spec);
+
 // The save unpacked, and as the file holds it (packed as the spec says).
 std::vector<std::uint8_t> makeScummvmPlain(const ScummvmSpec& spec);
 std::vector<std::uint8_t> makeScummvmSave(const ScummvmSpec& spec);

@@ -33,15 +33,6 @@ UnpackedSave unpacked(std::span<const std::uint8_t> file) {
     return std::get<UnpackedSave>(std::move(result));
 }
 
-std::size_t thumbnailBytes(bool thumbnail) {
-    return thumbnail ? 22 + 4 * 3 * 2 : 0;
-}
-
-// The game data's start: magic, game, version, description and NUL, edition flags, thumbnail, date.
-std::size_t bodyOf(const ScummvmSpec& spec) {
-    return 9 + spec.description.size() + 1 + 4 + thumbnailBytes(spec.thumbnail) + (spec.version >= 21 ? 32 : 0);
-}
-
 struct Variant {
     std::uint32_t version;
     Packing packing;
@@ -71,7 +62,7 @@ TEST(ScummvmSave, EveryVersionReadsItsHeaderAndFieldsAndWritesBackUnchanged) {
         const ScummvmHeader& header = *save.scummvm;
         EXPECT_EQ(save.packing, v.packing);
         EXPECT_EQ(save.bytes, makeScummvmPlain(spec));
-        EXPECT_EQ(header.layout, (ScummvmLayout{v.version, bodyOf(spec)}));
+        EXPECT_EQ(header.layout, (ScummvmLayout{v.version, scummvmBodyOffset(spec)}));
         EXPECT_EQ(header.description, v.version < 20 ? "Burg \xC3\xA9" : "Gladstone gate");
         EXPECT_EQ(scummvmEditionName(header.editionFlags), "CD");
         EXPECT_EQ(header.thumbnail.has_value(), v.thumbnail);
@@ -167,13 +158,13 @@ TEST(ScummvmSave, EachEditChangesOnlyItsFieldInEveryLayout) {
             SCOPED_TRACE(std::string(c.what) + " in version " + std::to_string(places.version));
             ScummvmSpec spec{.version = places.version, .activeCharacters = 3};
             const SaveBuffer plain = makeScummvmPlain(spec);
-            const ScummvmLayout layout{places.version, bodyOf(spec)};
+            const ScummvmLayout layout{places.version, scummvmBodyOffset(spec)};
             const Sav before = decodeSave(plain, layout);
             Sav after = before;
             c.edit(after);
             SaveBuffer file = plain;
             encodeChanges(file, before, after, layout);
-            const std::size_t at = bodyOf(spec) + c.at(places);
+            const std::size_t at = scummvmBodyOffset(spec) + c.at(places);
             std::vector<std::size_t> expectedOffsets;
             for (std::size_t i = 0; i < c.expected.size(); ++i)
                 if (plain[at + i] != c.expected[i]) expectedOffsets.push_back(at + i);
@@ -193,9 +184,9 @@ TEST(ScummvmSave, AMovedPartyStandsInTheMiddleOfItsNewCell) {
         std::vector<std::uint8_t> cellBytes, fine; // cell (row 31, column 30) and fine position
     };
     const ScummvmSpec spec{.version = 17};
-    const std::size_t party = bodyOf(spec) + 504;
+    const std::size_t party = scummvmBodyOffset(spec) + 504;
     const std::vector<Case> cases = {
-        {ScummvmLayout{17, bodyOf(spec)}, party, {0x03, 0xFE}, {0x1E, 0x80, 0x1F, 0x80}},
+        {ScummvmLayout{17, scummvmBodyOffset(spec)}, party, {0x03, 0xFE}, {0x1E, 0x80, 0x1F, 0x80}},
         {SaveEdition::Disk, 585, {0xFE, 0x03}, {0x80, 0x1E, 0x80, 0x1F}},
         {SaveEdition::CD, 596, {0xFE, 0x03}, {0x80, 0x1E, 0x80, 0x1F}},
     };
@@ -244,7 +235,7 @@ SaveBuffer cut(SaveBuffer plain, std::size_t size) {
 
 TEST(ScummvmSave, BadFilesAreRefusedWithTheirReason) {
     const ScummvmSpec spec{.version = 21};
-    const std::size_t body = bodyOf(spec);
+    const std::size_t body = scummvmBodyOffset(spec);
     const std::vector<BadCase> cases = {
         {"newer", [] { return makeScummvmSave({.version = 26}); }, FileErrorKind::NewerSaveVersion,
          "it is a save of a newer ScummVM (version 26; Tevrin reads versions 14 to 25)"},
@@ -351,7 +342,7 @@ TEST(ScummvmSave, SavingKeepsTheBackupAndThePacking) {
         EXPECT_EQ(packingOf(written), packing);
         const SaveBuffer plain = makeScummvmPlain(spec);
         const SaveBuffer after = unpacked(written).bytes;
-        const std::size_t money = bodyOf(spec) + 780;
+        const std::size_t money = scummvmBodyOffset(spec) + 780;
         EXPECT_EQ(differingOffsets(plain, after), (std::vector<std::size_t>{money, money + 1}));
         EXPECT_EQ(wordAt(after, money), 0xE703) << "999 big-endian";
     }
