@@ -5,8 +5,10 @@
 #include "gamedata/embedded_resources.h"
 #include "save/save_layout.h"
 #include "screens/common/navigation.h"
+#include "screens/common/picker_state.h"
 #include "screens/items/item_list.h"
 #include "screens/register_screens.h"
+#include "support/shared_pictures.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
 #include "ui/event_loop.h"
@@ -52,17 +54,6 @@ void BM_SortItemCodes(benchmark::State& state, PickerSort sort) {
 }
 BENCHMARK_CAPTURE(BM_SortItemCodes, name_up, PickerSort::NameUp);
 BENCHMARK_CAPTURE(BM_SortItemCodes, attack_down, PickerSort::AttackDown);
-
-// The pictures and fonts, decoded once for every benchmark.
-const ImageStore& sharedImages() {
-    static const ImageStore images;
-    return images;
-}
-
-const Fonts& sharedFonts() {
-    static const Fonts fonts;
-    return fonts;
-}
 
 // The Disk new-game template as the open save; false (and the benchmark
 // skipped) when the template is missing.

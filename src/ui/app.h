@@ -10,13 +10,13 @@
 #include "save/save_set.h"
 #include "ui/canvas.h"
 #include "ui/edit_history.h"
+#include "ui/edit_state.h"
 #include "ui/fonts.h"
 #include "ui/image_store.h"
 #include "ui/input.h"
 #include "ui/platform.h"
-#include "ui/question_state.h"
 #include "ui/rect.h"
-#include "ui/screen_state.h"
+#include "ui/state_box.h"
 
 #include <array>
 #include <cstddef>
@@ -27,6 +27,15 @@
 #include <vector>
 
 namespace tevrin {
+
+// Each screen's own state, defined in its folder of src/screens.
+struct WelcomeState;  // screens/front/welcome_state.h
+struct ChooserState;  // screens/front/chooser_state.h
+struct BoardState;    // screens/common/board_state.h
+struct PickerState;   // screens/common/picker_state.h
+struct MapState;      // screens/map/map_state.h
+struct AboutState;    // screens/about/about_state.h
+struct QuestionState; // screens/common/question_state.h
 
 enum class Screen {
     Welcome = 1,
@@ -99,14 +108,14 @@ struct App {
     EditHistory history;
     HelpLineState help;
 
-    // Each screen's own state.
-    WelcomeState welcome;
-    ChooserState chooser;
-    BoardState board;
-    PickerState picker;
-    MapState map;
-    AboutState about;
-    QuestionState question; // the save, unsaved-edits and changed-on-disk questions
+    // Each screen's own state, made on first use (StateBox).
+    StateBox<WelcomeState> welcome;
+    StateBox<ChooserState> chooser;
+    StateBox<BoardState> board;
+    StateBox<PickerState> picker;
+    StateBox<MapState> map;
+    StateBox<AboutState> about;
+    StateBox<QuestionState> question; // the save, unsaved-edits and changed-on-disk questions
 };
 
 // Shows the pointer picture and remembers nothing else: screens keep their own state.

@@ -8,7 +8,7 @@
 #include "gamedata/item_catalogue.h"
 #include "save/exe_sites.h"
 #include "save/save_record.h"
-#include "ui/screen_state.h"
+#include "ui/edit_state.h"
 
 #include <cstddef>
 #include <string>

@@ -7,8 +7,9 @@
 #include "save/save_set.h"
 #include "screens/common/navigation.h"
 #include "screens/register_screens.h"
-#include "shared_pictures.h"
 #include "support/places.h"
+#include "support/shared_pictures.h"
+#include "support/temp_folder.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/scripted_platform.h"
@@ -44,18 +45,12 @@ constexpr int magicX(int slot) {
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tevrin_board_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         static const ItemCatalogue catalogue = loadCatalogue();
         app.catalogue = catalogue;
         app.gameFolder = folder;
         registerScreenPasses(app);
         openTemplate("NEWSAVDI");
     }
-
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Copies the template to _SAVE001.DAT, opens it and shows the board.
     void openTemplate(std::string_view resource) {
@@ -83,6 +78,14 @@ protected:
     // Runs the scripted input through the event loop until the script ends.
     void run() { runEventLoop(app); }
 
+    // One step of a test: the gestures `script` adds to the scripted platform
+    // (the window open again), run through the loop.
+    void step(auto&& script) {
+        platform.open = true;
+        script(platform);
+        run();
+    }
+
     // A left click at (x, y) run through the loop, the scripted window open again.
     void clickAt(int x, int y) {
         platform.open = true;
@@ -94,7 +97,8 @@ protected:
 
     ScriptedPlatform platform;
     App app{platform, sharedImages(), sharedFonts()};
-    std::filesystem::path folder;
+    support::TempFolder temp;
+    std::filesystem::path folder = temp.path();
 };
 
 } // namespace tevrin

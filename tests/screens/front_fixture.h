@@ -6,7 +6,8 @@
 #include "save/exe_patcher.h"
 #include "save/save_set.h"
 #include "screens/startup.h"
-#include "shared_pictures.h"
+#include "support/shared_pictures.h"
+#include "support/temp_folder.h"
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/event_loop.h"
@@ -68,15 +69,6 @@ inline bool anyPixel(const ScriptedPlatform& platform, int x1, int y1, int x2, i
 
 class FrontTest : public ::testing::Test {
 protected:
-    FrontTest() {
-        folder =
-            std::filesystem::temp_directory_path() / ("tevrin_front_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~FrontTest() override { std::filesystem::remove_all(folder); }
-
     void addSave(int slot, std::string_view description) {
         writeFile(folder / slotFileName(slot, ".DAT"), diskSave(description));
     }
@@ -99,7 +91,8 @@ protected:
 
     Rgb pixel(int x, int y) const { return platform.presentedPixel(x, y); }
 
-    std::filesystem::path folder;
+    support::TempFolder temp;
+    std::filesystem::path folder = temp.path();
     ScriptedPlatform platform;
     std::unique_ptr<App> app;
 };

@@ -1,6 +1,6 @@
 #include "text_shown.h"
 
-#include "shared_pictures.h"
+#include "support/shared_pictures.h"
 #include "ui/canvas.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // bytes at chosen offsets, and a temporary game folder.
 
 #include "save/save_record.h"
+#include "support/temp_folder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,22 +56,6 @@ inline constexpr bool kSymbolicLinks = true;
 #endif
 
 // A fresh folder under the system's temporary folder, removed at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(std::string_view name, std::span<const std::uint8_t> bytes) const;
-    std::vector<std::uint8_t> read(std::string_view name) const;
-    bool exists(std::string_view name) const;
-    // The names of all files, sorted.
-    std::vector<std::string> names() const;
-
-private:
-    std::filesystem::path path_;
-};
+using tevrin::support::TempFolder;
 
 } // namespace fixture

@@ -271,4 +271,9 @@ TEST(SaveLayout, ShortFileReadsZerosAndIsNeverGrown) {
     EXPECT_TRUE(empty.empty());
 }
 
+TEST(SaveLayout, AFreshRecordStartsEmpty) {
+    const Sav sav;
+    EXPECT_EQ(sav.money, 0);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "gamedata/embedded_resources.h"
 #include "gamedata/program_info.h"
 #include "screens/about/about_markup.h"
+#include "screens/about/about_state.h"
 #include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/prompts.h"
@@ -70,7 +71,7 @@ void aboutView(App& app, AboutCommand command) {
     const std::vector<std::string_view> lines = splitAboutLines(aboutDocument());
     const int lineCount = static_cast<int>(lines.size());
     const int lastTop = aboutLastTopLine(lineCount);
-    int& top = app.about.topLine;
+    int& top = app.about->topLine;
     switch (command) {
     case AboutCommand::FirstPage:
         top = 1;

@@ -2,6 +2,7 @@
 
 #include "screens/board/board_values.h"
 #include "screens/common/navigation.h"
+#include "screens/common/picker_state.h"
 #include "screens/common/slot_names.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
@@ -51,7 +52,7 @@ std::string stripSlotName(const App& app, int) {
 void clickStripSlot(App& app, int) {
     OdlRef& slot = app.edit.session.sav.backpackItems[slotUnderPointer(app)];
     if (slot == 0 && app.edit.hand.item == 0) {
-        app.picker.sort = PickerSort::None;
+        app.picker->sort = PickerSort::None;
         openItemPicker(app, false);
         return;
     }

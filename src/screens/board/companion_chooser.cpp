@@ -1,6 +1,7 @@
 #include "screens/board/companion_chooser.h"
 
 #include "gamedata/game_tables.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
 #include "ui/app.h"
@@ -16,7 +17,7 @@ namespace tevrin {
 namespace {
 
 void chooseCompanion(App& app, int id) {
-    const int slot = app.board.slot;
+    const int slot = app.board->slot;
     Sav& sav = app.edit.session.sav;
     std::optional<std::string> name = askText(app, "Name your character (10 chars max): ");
     if (!name) { // the window is closing: the companion does not join

@@ -1,5 +1,6 @@
 
 #include "screens/board/health_magic_panels.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
@@ -39,8 +40,8 @@ void moveInHistory(App& app, HistoryMove move) {
         if (onMap) {
             drawMapScreen(app);
         } else {
-            const PanelState panel = app.board.panel;
-            const int slot = app.board.slot;
+            const PanelState panel = app.board->panel;
+            const int slot = app.board->slot;
             redrawBoard(app);
             reopenPanel(app, panel, slot);
         }

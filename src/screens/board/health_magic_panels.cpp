@@ -1,6 +1,7 @@
 #include "screens/board/health_magic_panels.h"
 
 #include "screens/board/board_values.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
 #include "ui/app.h"
@@ -109,7 +110,7 @@ void drawOption(App& app, const PointsPanel& panel) {
 void openPointsPanel(App& app, int slot, const PointsPanel& panel) {
     Canvas& canvas = app.canvas;
     const Sav& sav = app.edit.session.sav;
-    app.board.panel = panel.state;
+    app.board->panel = panel.state;
     canvas.fillRect(kPanelArea.x1, kPanelArea.y1, kPanelArea.x2, kPanelArea.y2, kPanelBackground);
 
     const std::string title = sav.chrName[slot] + std::string(panel.titleSuffix);
@@ -147,8 +148,8 @@ void dragPoints(App& app, int arg) {
     const bool draggingMaximum = arg % 2 == 1;
     const int steps = pointsStepAt(app.input.y);
     const auto value = static_cast<std::uint16_t>(pointsValueAt(app.input.y, panel.scale));
-    std::uint16_t& current = (app.edit.session.sav.*panel.current)[app.board.slot];
-    std::uint16_t& maximum = (app.edit.session.sav.*panel.maximum)[app.board.slot];
+    std::uint16_t& current = (app.edit.session.sav.*panel.current)[app.board->slot];
+    std::uint16_t& maximum = (app.edit.session.sav.*panel.maximum)[app.board->slot];
     std::uint16_t& dragged = draggingMaximum ? maximum : current;
     if (value == dragged) return;
     dragged = value;
@@ -177,7 +178,7 @@ void toggleOption(App& app, int index) {
 
 template <PanelState State>
 bool withExecutable(const App& app, int) {
-    return app.board.panel == State && cheatsSwitchable(app.options);
+    return app.board->panel == State && cheatsSwitchable(app.options);
 }
 
 constexpr auto kHealthOpen = whilePanel<PanelState::HealthPanel>;

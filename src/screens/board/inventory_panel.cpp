@@ -3,6 +3,7 @@
 #include "gamedata/game_tables.h"
 #include "screens/board/board_places.h"
 #include "screens/board/board_values.h"
+#include "screens/common/board_state.h"
 #include "screens/common/equipment_table.h"
 #include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
@@ -56,7 +57,7 @@ void drawEquipment(App& app, int slot, int picture) {
 }
 
 void rename(App& app, int) {
-    const int slot = app.board.slot;
+    const int slot = app.board->slot;
     if (auto name = askText(app, "Name your character (10 chars max): "))
         app.edit.session.sav.chrName[slot] = std::move(*name);
     app.help.hovered = showHelp(app, "");
@@ -65,7 +66,7 @@ void rename(App& app, int) {
 
 void dragSkill(App& app, int index) {
     const Skill& skill = kSkills[index];
-    std::uint8_t& level = (app.edit.session.sav.*skill.member)[app.board.slot];
+    std::uint8_t& level = (app.edit.session.sav.*skill.member)[app.board->slot];
     const auto value = static_cast<std::uint8_t>(skillValueAt(app.input.y));
     if (value == level) return;
     level = value;
@@ -74,7 +75,7 @@ void dragSkill(App& app, int index) {
 }
 
 void removeCharacter(App& app, int) {
-    const int slot = app.board.slot;
+    const int slot = app.board->slot;
     app.edit.session.sav.chrStatus[slot] = 0;
     app.canvas.drawImage("NOCHR" + std::to_string(slot), partySlotRect(slot));
     selectPartySlot(app, 0);
@@ -83,7 +84,7 @@ void removeCharacter(App& app, int) {
 }
 
 void toggleState(App& app, int index) {
-    const int slot = app.board.slot;
+    const int slot = app.board->slot;
     app.edit.session.sav.chrStatus[slot] ^= kStateIcons[index].flag;
     drawPartySlot(app, slot);
     openInventoryPanel(app, slot);
@@ -95,7 +96,7 @@ template <int Prefix>
 std::string withSlot(const App& app, int) {
     constexpr std::array<std::string_view, 7> kPrefixes = {"FIGHTER #", "ROGUE #",  "MAGE #", "POISON #",
                                                            "STONED #",  "ASLEEP #", "KO #"};
-    return std::string(kPrefixes[Prefix]) + std::to_string(app.board.slot);
+    return std::string(kPrefixes[Prefix]) + std::to_string(app.board->slot);
 }
 
 constexpr auto kOpen = whilePanel<PanelState::InventoryPanel>;
@@ -140,8 +141,8 @@ void openInventoryPanel(App& app, int slot) {
     Canvas& canvas = app.canvas;
     const Sav& sav = app.edit.session.sav;
     closePanel(app);
-    app.board.panel = PanelState::InventoryPanel;
-    app.board.slot = slot;
+    app.board->panel = PanelState::InventoryPanel;
+    app.board->slot = slot;
     const int picture = character(sav.chrCharacter[slot]).inventoryPicture;
     drawPanelPicture(canvas, "INV" + std::to_string(picture));
     canvas.drawText(Font::Normal, sav.chrName[slot], 500 - canvas.textWidth(Font::Normal, sav.chrName[slot]) / 2, 8,

@@ -6,6 +6,7 @@
 #include "screens/board/compass_atlas_lantern.h"
 #include "screens/board/purse_panel.h"
 #include "screens/board/scroll_panel.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
 #include "ui/app.h"
@@ -79,10 +80,10 @@ void drawItemIcon(App& app, OdlRef ref, int x, int y) {
 }
 
 void closePanel(App& app) {
-    if (app.board.panel == PanelState::None) return;
-    app.board.panel = PanelState::None;
-    if (app.board.pendingScrollSlot != -1) {
-        app.board.pendingScrollSlot = -1;
+    if (app.board->panel == PanelState::None) return;
+    app.board->panel = PanelState::None;
+    if (app.board->pendingScrollSlot != -1) {
+        app.board->pendingScrollSlot = -1;
         drawScrollPanel(app);
     }
     drawLogo(app);

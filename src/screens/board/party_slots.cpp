@@ -1,6 +1,7 @@
 #include "screens/board/party_slots.h"
 
 #include "screens/board/health_magic_panels.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
 #include "ui/app.h"
@@ -16,21 +17,21 @@ bool slotTaken(const App& app, int slot) {
 }
 
 void openCompanionChooser(App& app, int slot) {
-    app.board.slot = slot;
+    app.board->slot = slot;
     closePanel(app);
-    app.board.panel = PanelState::CompanionChooser;
+    app.board->panel = PanelState::CompanionChooser;
     drawPanelPicture(app.canvas, "CHARACTERS");
     markChanged(app);
 }
 
 template <PanelState Panel, void (*Open)(App&, int)>
 void togglePanel(App& app, int slot) {
-    if (app.board.panel == Panel && app.board.slot == slot) {
+    if (app.board->panel == Panel && app.board->slot == slot) {
         closePanel(app);
         markChanged(app);
         return;
     }
-    app.board.slot = slot;
+    app.board->slot = slot;
     closePanel(app);
     Open(app, slot);
 }

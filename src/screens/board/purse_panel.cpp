@@ -2,6 +2,7 @@
 
 #include "screens/board/board_places.h"
 #include "screens/board/board_values.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
 #include "ui/app.h"
@@ -20,13 +21,13 @@ void fillPurseBar(App& app, int right) {
 }
 
 void togglePurse(App& app, int) {
-    if (app.board.panel == PanelState::Purse) {
+    if (app.board->panel == PanelState::Purse) {
         closePanel(app);
         markChanged(app);
         return;
     }
     closePanel(app);
-    app.board.panel = PanelState::Purse;
+    app.board->panel = PanelState::Purse;
     drawPanelPicture(app.canvas, "MONEY");
     fillPurseBar(app, purseBarRight(app.edit.session.sav.money));
     markChanged(app);

@@ -1,6 +1,7 @@
 #include "screens/board/scroll_panel.h"
 
 #include "gamedata/game_tables.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
 #include "ui/app.h"
@@ -37,8 +38,8 @@ void addScroll(App& app, int) {
 }
 
 void removeScroll(App& app, int) {
-    if (app.board.panel == PanelState::SpellChooser) {
-        app.board.pendingScrollSlot = -1;
+    if (app.board->panel == PanelState::SpellChooser) {
+        app.board->pendingScrollSlot = -1;
         closePanel(app);
     }
     app.edit.session.sav.specialItems -= app.edit.session.masks.scroll;
@@ -55,8 +56,8 @@ void addOrRemoveSpell(App& app, int) {
     Sav& sav = app.edit.session.sav;
     if (sav.magSpells[line] == kNoSpell) {
         closePanel(app);
-        app.board.pendingScrollSlot = line;
-        app.board.panel = PanelState::SpellChooser;
+        app.board->pendingScrollSlot = line;
+        app.board->panel = PanelState::SpellChooser;
         drawPanelPicture(app.canvas, "SPELLS");
         drawScrollPanel(app);
         markChanged(app);
@@ -85,9 +86,9 @@ constexpr std::array<std::uint8_t, 10> kChooserValues = {0, 1, 2, 3, 4, 5, 6, 7,
 
 void chooseSpell(App& app, int entry) {
     Sav& sav = app.edit.session.sav;
-    if (app.board.pendingScrollSlot >= 0) {
-        sav.magSpells[app.board.pendingScrollSlot] = kChooserValues[entry];
-        sav.magCurSpell = static_cast<std::uint8_t>(app.board.pendingScrollSlot);
+    if (app.board->pendingScrollSlot >= 0) {
+        sav.magSpells[app.board->pendingScrollSlot] = kChooserValues[entry];
+        sav.magCurSpell = static_cast<std::uint8_t>(app.board->pendingScrollSlot);
     }
     drawScrollPanel(app);
     closePanel(app);
@@ -130,7 +131,7 @@ void drawScrollPanel(App& app) {
             canvas.drawText(Font::Normal, spellName(spell), 48, top, line == sav.magCurSpell ? kAccentRed : kBlack);
             canvas.drawImage("MINUS", 176, top + 4, 16, 16);
         } else {
-            if (line == app.board.pendingScrollSlot)
+            if (line == app.board->pendingScrollSlot)
                 canvas.drawText(Font::Normal, " - - - - - - - -", 48, top, kDarkRed);
             canvas.drawImage("PLUS", 176, top + 4, 16, 16);
         }

@@ -3,6 +3,7 @@
 #include "screens/common/help_texts.h"
 
 #include "gamedata/game_tables.h"
+#include "screens/common/picker_state.h"
 #include "ui/app.h"
 
 #include <array>
@@ -98,15 +99,15 @@ std::optional<std::string> composedExact(const App& app, std::string_view name) 
                    ? "Uncheck the checkbox and your party will loose magic when casting a spell"
                    : "Check the checkbox and your party's magic will instantly refill after casting a spell";
     if (name == "FILTER") {
-        if (app.picker.filter.empty()) return "Click to filter the list on part of all of an item name";
+        if (app.picker->filter.empty()) return "Click to filter the list on part of all of an item name";
         std::string count = "no item";
-        if (app.picker.last != kEmptyList) {
-            const int items = app.picker.last + 1;
+        if (app.picker->last != kEmptyList) {
+            const int items = app.picker->last + 1;
             count = std::to_string(items) + " item" + (items > 1 ? "s" : "");
         }
-        return "List filtered on \"" + app.picker.filter + "\": " + count + ". Click to remove filter";
+        return "List filtered on \"" + app.picker->filter + "\": " + count + ". Click to remove filter";
     }
-    if (name == "NO ITEM") return "No item with \"" + app.picker.filter + "\" in its name. Change your filter";
+    if (name == "NO ITEM") return "No item with \"" + app.picker->filter + "\" in its name. Change your filter";
     for (const FixedText& entry : kFixedTexts)
         if (entry.name == name) return std::string(entry.text);
     return std::nullopt;

@@ -6,7 +6,6 @@
 // folder (and its tests) uses.
 
 #include "save/save_record.h"
-#include "ui/question_state.h"
 
 #include <string_view>
 
@@ -14,6 +13,7 @@ namespace tevrin {
 
 struct App;
 class Canvas;
+enum class AfterSave; // question_state.h
 
 // Front screens (front/).
 

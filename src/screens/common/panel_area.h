@@ -2,6 +2,7 @@
 // The board's panel area beside the party and above the help line, where every
 // panel picture (352 x 240) is drawn.
 
+#include "screens/common/board_state.h"
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/rect.h"
@@ -20,7 +21,7 @@ inline void drawPanelPicture(Canvas& canvas, std::string_view name) {
 // Hotspot condition: the panel area shows the given panel.
 template <PanelState State>
 bool whilePanel(const App& app, int) {
-    return app.board.panel == State;
+    return app.board->panel == State;
 }
 
 } // namespace tevrin

@@ -3,6 +3,7 @@
 #include "save/file_io.h"
 #include "screens/common/navigation.h"
 #include "screens/front/chooser_scroll.h"
+#include "screens/front/chooser_state.h"
 #include "screens/front/open_folder.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
@@ -37,7 +38,7 @@ constexpr Rect kUpArrowPicture{304, 100, 352, 130};
 constexpr Rect kDownArrowPicture{304, 296, 352, 326};
 
 int entryIndexOfRow(const App& app, int row) {
-    return app.chooser.offset + row - 1;
+    return app.chooser->offset + row - 1;
 }
 
 bool rowHasEntry(const App& app, int row) {
@@ -70,24 +71,24 @@ void drawRows(App& app) {
 }
 
 void clearHighlight(App& app) {
-    if (app.chooser.highlighted == 0) return;
-    drawItem(app, app.chooser.highlighted, false);
-    app.chooser.highlighted = 0;
+    if (app.chooser->highlighted == 0) return;
+    drawItem(app, app.chooser->highlighted, false);
+    app.chooser->highlighted = 0;
     markChanged(app);
 }
 
 void highlight(App& app, int item) {
-    if (app.chooser.highlighted == item) return;
-    if (app.chooser.highlighted != 0) drawItem(app, app.chooser.highlighted, false);
+    if (app.chooser->highlighted == item) return;
+    if (app.chooser->highlighted != 0) drawItem(app, app.chooser->highlighted, false);
     drawItem(app, item, true);
-    app.chooser.highlighted = item;
+    app.chooser->highlighted = item;
     markChanged(app);
 }
 
 // Both arrows as the offset has them: the panel face, and the picture when shown.
 void drawArrows(App& app) {
     const int listSize = static_cast<int>(app.saveList.size());
-    const bool shown[] = {upArrowShown(app.chooser.offset), downArrowShown(app.chooser.offset, listSize)};
+    const bool shown[] = {upArrowShown(app.chooser->offset), downArrowShown(app.chooser->offset, listSize)};
     const Rect places[] = {kUpArrowPicture, kDownArrowPicture};
     const std::string_view pictures[] = {"SAVU", "SAVD"};
     for (int i = 0; i < 2; ++i) {
@@ -100,7 +101,7 @@ void drawArrows(App& app) {
 void scrolled(App& app, bool moved) {
     if (!moved) return;
     drawArrows(app);
-    app.chooser.highlighted = 0;
+    app.chooser->highlighted = 0;
     drawRows(app);
     markChanged(app);
 }
@@ -122,7 +123,7 @@ void clickRow(App& app, int row) {
     openSaveEntry(app, entryIndexOfRow(app, row));
 }
 void scroll(App& app, ChooserMove move) {
-    scrolled(app, scrollChooser(app.chooser.offset, static_cast<int>(app.saveList.size()), move));
+    scrolled(app, scrollChooser(app.chooser->offset, static_cast<int>(app.saveList.size()), move));
 }
 
 // An arrow under the held left button: a row at the press, then, while the
@@ -131,9 +132,9 @@ void holdArrow(App& app, int move) {
     if (!app.input.leftHeld) return;
     const std::uint64_t now = app.platform.nowMs();
     if (app.input.click != Click::None) {
-        app.chooser.arrowRepeatAtMs = now + kHeldArrowDelayMs;
-    } else if (now >= app.chooser.arrowRepeatAtMs) {
-        app.chooser.arrowRepeatAtMs = now + kHeldArrowRepeatMs;
+        app.chooser->arrowRepeatAtMs = now + kHeldArrowDelayMs;
+    } else if (now >= app.chooser->arrowRepeatAtMs) {
+        app.chooser->arrowRepeatAtMs = now + kHeldArrowRepeatMs;
     } else {
         return;
     }
@@ -193,8 +194,8 @@ void enterChooser(App& app) {
     drawWelcomePicture(app.canvas);
     drawBevelPanel(app.canvas, 47, 60, 546, 280, PanelPalette::Red);
     drawCentredShadowText(app.canvas, Font::Normal, "Choose the save file to modify", 320, 68, TextColour::White);
-    app.chooser.offset = 0;
-    app.chooser.highlighted = 0;
+    app.chooser->offset = 0;
+    app.chooser->highlighted = 0;
     drawArrows(app);
     drawRows(app);
     drawItem(app, kCancelItem, false);

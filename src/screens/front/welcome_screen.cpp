@@ -3,6 +3,7 @@
 #include "save/file_io.h"
 #include "screens/common/navigation.h"
 #include "screens/front/open_folder.h"
+#include "screens/front/welcome_state.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
@@ -51,7 +52,7 @@ void drawMenuEntry(App& app, WelcomeEntry n, bool highlighted) {
     canvas.drawText(Font::Normal, entry.text, x - 2, entry.top, kBlack);
     canvas.drawText(Font::Normal, entry.text, x, entry.top, highlighted ? kMenuHighlight : kMenuNormal);
     markChanged(app);
-    app.welcome.highlighted = highlighted ? std::optional(n) : std::nullopt;
+    app.welcome->highlighted = highlighted ? std::optional(n) : std::nullopt;
 }
 
 void drawMenu(App& app) {
@@ -101,14 +102,14 @@ void drawNoSavesNote(App& app) {
 
 void hoverEntry(App& app, int arg) {
     const auto n = static_cast<WelcomeEntry>(arg);
-    if (app.welcome.highlighted == n) return;
-    if (app.welcome.highlighted) drawMenuEntry(app, *app.welcome.highlighted, false);
+    if (app.welcome->highlighted == n) return;
+    if (app.welcome->highlighted) drawMenuEntry(app, *app.welcome->highlighted, false);
     drawMenuEntry(app, n, true);
 }
 
 void chooseEntry(App& app, int arg) {
     const auto n = static_cast<WelcomeEntry>(arg);
-    if (app.welcome.highlighted) drawMenuEntry(app, *app.welcome.highlighted, false);
+    if (app.welcome->highlighted) drawMenuEntry(app, *app.welcome->highlighted, false);
     for (int step = 0; step < kBlinkSteps; ++step) {
         drawMenuEntry(app, n, true);
         pause(app, kBlinkStepMs);

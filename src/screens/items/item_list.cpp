@@ -2,6 +2,7 @@
 
 #include "gamedata/cp1252.h"
 #include "gamedata/game_tables.h"
+#include "screens/common/picker_state.h"
 
 #include <algorithm>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "gamedata/item_catalogue.h"
 #include "save/save_record.h"
+#include "screens/common/picker_state.h"
 #include "ui/app.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The item picker's hotspots, in the order they are tested.
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
+#include "screens/common/picker_state.h"
 #include "screens/items/item_list.h"
 #include "screens/items/picker_layout.h"
 #include "ui/app.h"
@@ -15,7 +17,7 @@ namespace tevrin {
 namespace {
 
 int maxFirst(const App& app) {
-    return maxFirstOf(app.picker.last);
+    return maxFirstOf(app.picker->last);
 }
 
 // After a change of what the list holds: rebuilt, redrawn, and the help line
@@ -27,22 +29,22 @@ void rebuildAndRedraw(App& app, bool clearHelp) {
 }
 
 void scrollTo(App& app, int first) {
-    app.picker.first = static_cast<std::uint16_t>(first);
+    app.picker->first = static_cast<std::uint16_t>(first);
     drawItemPicker(app);
 }
 
 void clickFilter(App& app, int) {
-    if (app.picker.filter.empty())
-        app.picker.filter = askText(app, "Filter items name on: ").value_or("");
+    if (app.picker->filter.empty())
+        app.picker->filter = askText(app, "Filter items name on: ").value_or("");
     else
-        app.picker.filter.clear();
+        app.picker->filter.clear();
     rebuildAndRedraw(app, true);
 }
 
 // Moves the list by whole rows (negative: up) when it stays inside the list,
 // then pauses; false when the move would leave the list.
 bool scrollRows(App& app, int rows, int pauseMs) {
-    const int first = app.picker.first + kPickerColumns * rows;
+    const int first = app.picker->first + kPickerColumns * rows;
     if (rows > 0 ? first > maxFirst(app) : first < 0) return false;
     scrollTo(app, first);
     pause(app, pauseMs);
@@ -54,7 +56,7 @@ void holdListDown(App& app, int) {
     if (app.input.leftHeld) {
         scrollRows(app, 1, 250);
     } else if (app.input.rightHeld) {
-        if (!scrollRows(app, kPickerRows, 500) && app.picker.first != maxFirst(app)) scrollTo(app, maxFirst(app));
+        if (!scrollRows(app, kPickerRows, 500) && app.picker->first != maxFirst(app)) scrollTo(app, maxFirst(app));
     }
 }
 
@@ -62,7 +64,7 @@ void holdListUp(App& app, int) {
     if (app.input.leftHeld) {
         scrollRows(app, -1, 250);
     } else if (app.input.rightHeld) {
-        if (!scrollRows(app, -kPickerRows, 500) && app.picker.first != 0) scrollTo(app, 0);
+        if (!scrollRows(app, -kPickerRows, 500) && app.picker->first != 0) scrollTo(app, 0);
     }
 }
 
@@ -86,36 +88,36 @@ void wheelUp(App& app, int) {
 
 // The list index under the pointer, or -1 beyond the list.
 int gridItem(const App& app) {
-    if (app.picker.last == kEmptyList) return -1;
-    const int i = gridIndexAt(app.input.x, app.input.y, app.picker.first);
-    return i <= app.picker.last && i < static_cast<int>(app.picker.items.size()) ? i : -1;
+    if (app.picker->last == kEmptyList) return -1;
+    const int i = gridIndexAt(app.input.x, app.input.y, app.picker->first);
+    return i <= app.picker->last && i < static_cast<int>(app.picker->items.size()) ? i : -1;
 }
 
 std::string gridName(const App& app, int) {
-    if (app.picker.last == kEmptyList) return "NO ITEM";
+    if (app.picker->last == kEmptyList) return "NO ITEM";
     const int i = gridItem(app);
-    return i < 0 ? "" : "ITEM #" + std::to_string(app.picker.items[i]);
+    return i < 0 ? "" : "ITEM #" + std::to_string(app.picker->items[i]);
 }
 
 void clickGrid(App& app, int) {
     const int i = gridItem(app);
     if (i < 0) return;
-    app.edit.hand.item = app.picker.items[i];
+    app.edit.hand.item = app.picker->items[i];
     setPointerToHand(app);
 }
 
 void clickTab(App& app, int tab) {
-    if (tab == app.picker.category) return;
-    app.picker.category = tab;
+    if (tab == app.picker->category) return;
+    app.picker->category = tab;
     rebuildAndRedraw(app, false);
 }
 
 std::string sortName(const App& app, int box) {
-    return std::string(sortBoxName(kSortBoxes[box], app.picker.sort));
+    return std::string(sortBoxName(kSortBoxes[box], app.picker->sort));
 }
 
 void clickSort(App& app, int box) {
-    app.picker.sort = sortAfterClick(kSortBoxes[box], app.picker.sort);
+    app.picker->sort = sortAfterClick(kSortBoxes[box], app.picker->sort);
     rebuildAndRedraw(app, true);
 }
 
@@ -153,7 +155,7 @@ constexpr std::array<Hotspot, 19> kPickerHotspots = {{
 } // namespace
 
 bool runItemPickerHotspots(App& app) {
-    if (app.board.panel != PanelState::ItemPicker) return false;
+    if (app.board->panel != PanelState::ItemPicker) return false;
     return runHotspotChain(app, kPickerHotspots, HoverHelp::Show) != nullptr;
 }
 

@@ -2,6 +2,7 @@
 // Geometry of the item picker in the board's panel area (window pixels,
 // rectangles inclusive).
 
+#include "screens/common/picker_state.h"
 #include "screens/items/item_list.h"
 #include "ui/hotspot.h"
 

@@ -1,5 +1,7 @@
 #include "screens/map/map_geometry.h"
 
+#include "screens/map/map_state.h"
+
 namespace tevrin {
 
 std::optional<ArrowPath> arrowPath(MapPoint p, int direction) {

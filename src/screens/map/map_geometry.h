@@ -4,7 +4,7 @@
 // colour pulse and the thumbnails of the map list.
 
 #include "gamedata/game_tables.h"
-#include "ui/screen_state.h"
+#include "screens/map/map_state.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "screens/map/map_overview.h"
 
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "screens/common/panel_area.h"
 #include "screens/map/map_geometry.h"
@@ -23,7 +24,7 @@ std::string thumbnailName(const App& app, int) {
 }
 
 bool listIsOpen(const App& app, int) {
-    return app.board.panel == PanelState::MapOverview;
+    return app.board->panel == PanelState::MapOverview;
 }
 
 void travel(App& app, int) {
@@ -42,7 +43,7 @@ constexpr std::array<Hotspot, 1> kMapListHotspots = {{
 void openMapOverview(App& app) {
     app.screen = Screen::Board;
     redrawBoard(app); // closes any open panel
-    app.board.panel = PanelState::MapOverview;
+    app.board->panel = PanelState::MapOverview;
     drawPanelPicture(app.canvas, "MAPALL");
     const int map = app.edit.session.sav.locMap;
     if (isKnownMap(map)) { // an unknown map has no thumbnail to frame

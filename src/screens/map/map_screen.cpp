@@ -3,6 +3,7 @@
 #include "screens/common/navigation.h"
 #include "screens/map/map_geometry.h"
 #include "screens/map/map_overview.h"
+#include "screens/map/map_state.h"
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/help_line.h"
@@ -58,12 +59,12 @@ void drawHelpPanel(App& app) {
 }
 
 void drawNote(App& app) {
-    if (app.map.note.empty()) return;
+    if (app.map->note.empty()) return;
     Canvas& canvas = app.canvas;
     const Rect& panel = kMapNotePanel;
     drawBevelPanel(canvas, panel, PanelPalette::Red);
-    const HelpLines lines =
-        wrapHelpText(app.map.note, [&](std::string_view text) { return canvas.measureUtf8(Font::Normal, text).width; });
+    const HelpLines lines = wrapHelpText(
+        app.map->note, [&](std::string_view text) { return canvas.measureUtf8(Font::Normal, text).width; });
     const int centreX = (panel.x1 + panel.x2) / 2;
     const int top = lines.second.empty() ? panel.y1 + 14 : panel.y1 + 5;
     drawCentredShadowUtf8(canvas, Font::Normal, lines.first, centreX, top, TextColour::Gold);
@@ -106,11 +107,11 @@ constexpr std::array<Hotspot, 3> kMapHotspots = {{
 
 // The pulse goes on from the colour it had, however long the map was away.
 void resumeArrow(App& app) {
-    app.map.arrowClockMs = app.platform.nowMs();
+    app.map->arrowClockMs = app.platform.nowMs();
 }
 
 void dismissHelp(App& app, int) {
-    app.map.helpShown = true;
+    app.map->helpShown = true;
     app.input.leftHeld = false;
     resumeArrow(app);
     drawMapScreen(app);
@@ -124,7 +125,7 @@ constexpr std::array<Hotspot, 1> kHelpHotspots = {{
 
 void enterMapScreen(App& app) {
     app.input.leftHeld = false; // the click that opened the map must not move the party
-    app.map.note.clear();
+    app.map->note.clear();
     resumeArrow(app);
     drawMapScreen(app);
 }
@@ -146,7 +147,7 @@ void drawMapScreen(App& app) {
     stepArrow(app);
     drawNote(app);
     app.wakeAfterMs = kArrowFrameMs; // the pulse goes on without input
-    if (!app.map.helpShown) {
+    if (!app.map->helpShown) {
         app.screen = Screen::MapHelp;
         app.wakeAfterMs = -1;
         drawHelpPanel(app);
@@ -155,7 +156,7 @@ void drawMapScreen(App& app) {
 
 void stepArrow(App& app) {
     const Sav& sav = app.edit.session.sav;
-    const ArrowColour colour = app.map.arrow;
+    const ArrowColour colour = app.map->arrow;
     if (const auto path = arrowPath(arrowReference(cellOf({sav.locX, sav.locY})), sav.locDirection)) {
         const Rgb rgb{colour.red, colour.green, colour.blue};
         for (std::size_t i = 0; i + 1 < path->size(); ++i) {
@@ -165,19 +166,19 @@ void stepArrow(App& app) {
     markChanged(app);
 
     const std::uint64_t now = app.platform.nowMs();
-    app.map.arrow = advanceArrowColour(colour, arrowStepsBetween(app.map.arrowClockMs, now));
-    app.map.arrowClockMs = now;
+    app.map->arrow = advanceArrowColour(colour, arrowStepsBetween(app.map->arrowClockMs, now));
+    app.map->arrowClockMs = now;
 }
 
 void showMapNote(App& app, std::string_view utf8) {
-    app.map.note = utf8;
-    app.map.noteUntilMs = app.platform.nowMs() + kMapNoteMs;
+    app.map->note = utf8;
+    app.map->noteUntilMs = app.platform.nowMs() + kMapNoteMs;
     drawNote(app);
 }
 
 void runMapPass(App& app) {
-    if (!app.map.note.empty() && app.platform.nowMs() >= app.map.noteUntilMs) {
-        app.map.note.clear();
+    if (!app.map->note.empty() && app.platform.nowMs() >= app.map->noteUntilMs) {
+        app.map->note.clear();
         drawMapScreen(app); // the map under the note again
     } else {
         stepArrow(app);

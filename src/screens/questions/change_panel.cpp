@@ -1,6 +1,7 @@
 #include "screens/questions/change_panel.h"
 
 #include "save/save_set.h"
+#include "screens/common/question_state.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
 #include "ui/prompts.h"
@@ -38,7 +39,7 @@ std::size_t fittingLength(const Canvas& canvas, std::string_view lead, std::stri
 }
 
 int rowCount(const App& app) {
-    return static_cast<int>(changeListRows(app.canvas, app.question.lines).size());
+    return static_cast<int>(changeListRows(app.canvas, app.question->lines).size());
 }
 
 int lastTop(const App& app) {
@@ -60,8 +61,8 @@ void drawList(App& app) {
     Canvas& canvas = app.canvas;
     const Rect& box = kChangeListBox;
     canvas.fillRect(box.x1, box.y1, box.x2, box.y2, kPanelBackground);
-    const std::vector<std::string> rows = changeListRows(canvas, app.question.lines);
-    const int top = app.question.top;
+    const std::vector<std::string> rows = changeListRows(canvas, app.question->lines);
+    const int top = app.question->top;
     for (int row = 0; row < kChangeListRows && top + row < static_cast<int>(rows.size()); ++row)
         canvas.drawUtf8Text(Font::Normal, rows[static_cast<std::size_t>(top + row)], kTextLeft,
                             box.y1 + 2 + row * kLineHeight, kWhite);
@@ -135,7 +136,7 @@ void drawChangePanel(App& app, const ChangePanelText& text) {
     const Rect& panel = kChangePanel;
     drawBevelPanel(canvas, panel, PanelPalette::Red);
     drawCentredShadowUtf8(canvas, Font::Normal, text.title, 320, panel.y1 + 6, TextColour::Gold);
-    app.question.top = std::clamp(app.question.top, 0, lastTop(app));
+    app.question->top = std::clamp(app.question->top, 0, lastTop(app));
     drawList(app);
     drawCentredShadowUtf8(canvas, Font::Normal, text.question, 320, kChangeListBox.y2 + 8, TextColour::Gold);
     for (std::size_t i = 0; i < text.captions.size() && i < text.buttons.size(); ++i) {
@@ -165,7 +166,7 @@ QuestionOrigin questionOrigin(const App& app) {
     case Screen::SaveConfirm:
     case Screen::UnsavedQuestion:
     case Screen::DiskChanged:
-        return app.question.origin;
+        return app.question->origin;
     case Screen::Chooser:
         return QuestionOrigin::Chooser;
     default:
@@ -176,9 +177,9 @@ QuestionOrigin questionOrigin(const App& app) {
 bool scrollChangeList(App& app) {
     const int step = scrollStep(app);
     if (step == 0) return false;
-    const int top = std::clamp(app.question.top + step, 0, lastTop(app));
-    if (top != app.question.top) {
-        app.question.top = top;
+    const int top = std::clamp(app.question->top + step, 0, lastTop(app));
+    if (top != app.question->top) {
+        app.question->top = top;
         drawList(app);
     }
     return true;

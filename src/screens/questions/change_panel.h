@@ -4,8 +4,8 @@
 // a question under them, then two or three buttons. Its lines come from
 // App::question; every text is UTF-8.
 
+#include "screens/common/question_state.h"
 #include "ui/hotspot.h"
-#include "ui/question_state.h"
 #include "ui/rect.h"
 
 #include <span>

@@ -4,6 +4,7 @@
 #include "save/odl.h"
 #include "save/save_set.h"
 #include "screens/common/navigation.h"
+#include "screens/common/question_state.h"
 #include "screens/questions/change_panel.h"
 #include "screens/questions/save_confirmation.h"
 #include "ui/app.h"
@@ -56,11 +57,11 @@ bool withoutEdits(const App& app, int) {
 }
 
 void clickSaveFirst(App& app, int) {
-    saveUnlessChangedOnDisk(app, app.question.then);
+    saveUnlessChangedOnDisk(app, app.question->then);
 }
 
 void clickDiscard(App& app, int) {
-    if (app.question.then == AfterSave::CloseWindow) {
+    if (app.question->then == AfterSave::CloseWindow) {
         app.platform.closeWindow();
         return;
     }
@@ -78,11 +79,11 @@ constexpr Hotspot kUnsavedHotspots[] = {
 };
 
 void showUnsavedQuestion(App& app, AfterSave then) {
-    app.question = {unsavedChanges(app), 0, then, questionOrigin(app)};
+    *app.question = {unsavedChanges(app), 0, then, questionOrigin(app)};
     app.screen = Screen::UnsavedQuestion;
     const bool closing = then == AfterSave::CloseWindow;
-    if (app.question.lines.empty()) {
-        app.question.lines = handItemLines(app);
+    if (app.question->lines.empty()) {
+        app.question->lines = handItemLines(app);
         drawChangePanel(app, {"Items that no save holds", "Close anyway?", {"Close", "Go back"}, kQuestionButtons});
     } else {
         drawChangePanel(app, {"Unsaved changes to \"" + app.edit.session.fileName + "\"",
@@ -106,7 +107,7 @@ void askBeforeClosing(App& app) {
         app.platform.closeWindow();
         return;
     }
-    if (app.screen == Screen::UnsavedQuestion && app.question.then == AfterSave::CloseWindow) return;
+    if (app.screen == Screen::UnsavedQuestion && app.question->then == AfterSave::CloseWindow) return;
     showUnsavedQuestion(app, AfterSave::CloseWindow);
 }
 

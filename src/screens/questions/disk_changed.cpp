@@ -2,6 +2,7 @@
 
 #include "save/save_set.h"
 #include "screens/common/navigation.h"
+#include "screens/common/question_state.h"
 #include "screens/questions/change_panel.h"
 #include "screens/questions/save_confirmation.h"
 #include "ui/app.h"
@@ -20,7 +21,7 @@ void clickReload(App& app, int) {
     SaveSession& session = app.edit.session;
     const std::string fileName = session.fileName;
     const FileResult opened = openSave(app.gameFolder, fileName, session, app.editionInUse);
-    app.question.origin = QuestionOrigin::Board;
+    app.question->origin = QuestionOrigin::Board;
     if (opened.ok) restartHistory(app.history, snapshotOf(app));
     returnFromQuestion(app);
     showMessage(app, opened.ok ? "Reloaded \"" + fileName + "\" from disk: this session's changes were dropped"
@@ -28,7 +29,7 @@ void clickReload(App& app, int) {
 }
 
 void clickOverwrite(App& app, int) {
-    writeChanges(app, app.question.then);
+    writeChanges(app, app.question->then);
 }
 
 constexpr Hotspot kDiskHotspots[] = {
@@ -41,12 +42,12 @@ constexpr Hotspot kDiskHotspots[] = {
 
 void askAboutDiskChange(App& app, AfterSave then) {
     const std::string fileName = app.edit.session.fileName;
-    app.question.then = then;
-    app.question.origin = questionOrigin(app);
-    app.question.top = 0;
-    app.question.lines = {"Reload: read the newer file; the changes below are lost.",
-                          "Overwrite: write only the changes below over the newer file."};
-    for (std::string& line : unsavedChanges(app)) app.question.lines.push_back("  " + std::move(line));
+    app.question->then = then;
+    app.question->origin = questionOrigin(app);
+    app.question->top = 0;
+    app.question->lines = {"Reload: read the newer file; the changes below are lost.",
+                           "Overwrite: write only the changes below over the newer file."};
+    for (std::string& line : unsavedChanges(app)) app.question->lines.push_back("  " + std::move(line));
     app.screen = Screen::DiskChanged;
     drawChangePanel(app, {"\"" + fileName + "\" changed on disk since it was read",
                           "Reload it, or overwrite it with your changes?",

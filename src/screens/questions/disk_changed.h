@@ -4,7 +4,7 @@
 // reload it (this session's edits are lost), to overwrite it (only the edited
 // fields are written over the newer file) or to go back.
 
-#include "ui/question_state.h"
+#include "screens/common/question_state.h"
 
 namespace tevrin {
 

@@ -8,6 +8,7 @@
 #include "save/save_set.h"
 #include "save/save_writer.h"
 #include "screens/common/navigation.h"
+#include "screens/common/question_state.h"
 #include "screens/questions/change_panel.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
@@ -72,14 +73,14 @@ std::string itemsOutsideSaveNote(bool itemInHand, int spareItems) {
 }
 
 void openSaveConfirmation(App& app) {
-    app.question = {{}, 0, AfterSave::GoBack, questionOrigin(app)};
+    *app.question = {{}, 0, AfterSave::GoBack, questionOrigin(app)};
     if (changedOnDisk(app)) {
         askAboutDiskChange(app, AfterSave::GoBack);
         return;
     }
     app.screen = Screen::SaveConfirm;
-    app.question.lines = unsavedChanges(app);
-    if (app.question.lines.empty()) {
+    app.question->lines = unsavedChanges(app);
+    if (app.question->lines.empty()) {
         drawNothingToSave(app);
         return;
     }
@@ -91,7 +92,7 @@ void openSaveConfirmation(App& app) {
 }
 
 void runSaveConfirmPass(App& app) {
-    if (app.question.lines.empty()) {
+    if (app.question->lines.empty()) {
         if (!answerQuestionByKey(app, kNothingHotspots[0], kNothingHotspots[0])) runHotspotChain(app, kNothingHotspots);
         return;
     }
@@ -122,18 +123,18 @@ void writeChanges(App& app, AfterSave then) {
         return;
     }
     // A failure needs the board's help line; the map shows a success in its note.
-    if (!report.empty() && app.question.origin == QuestionOrigin::Map) app.question.origin = QuestionOrigin::Board;
+    if (!report.empty() && app.question->origin == QuestionOrigin::Map) app.question->origin = QuestionOrigin::Board;
     returnFromQuestion(app);
     if (!report.empty())
         showMessage(app, report);
-    else if (app.question.origin == QuestionOrigin::Map)
+    else if (app.question->origin == QuestionOrigin::Map)
         showMapNote(app, "Saved " + app.edit.session.fileName);
-    else if (app.question.origin == QuestionOrigin::Board)
+    else if (app.question->origin == QuestionOrigin::Board)
         showMessage(app, "Saved " + app.edit.session.fileName);
 }
 
 void returnFromQuestion(App& app) {
-    switch (app.question.origin) {
+    switch (app.question->origin) {
     case QuestionOrigin::Board:
         app.screen = Screen::Board;
         redrawBoard(app);

@@ -3,7 +3,7 @@
 // player's words and "Yes"/"No", or "Nothing to save". The other questions
 // (closing, another save, changed on disk) save through the same steps.
 
-#include "ui/question_state.h"
+#include "screens/common/question_state.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "gamedata/program_info.h"
 #include "save/file_io.h"
 #include "screens/about/about_markup.h"
+#include "screens/about/about_state.h"
 #include "screens/about/about_viewer.h"
 #include "screens/common/navigation.h"
 #include "test_app.h"
@@ -71,16 +72,16 @@ TEST_F(AboutViewer, ScrollingStopsAtTheFirstAndTheLastPage) {
     const int presents = platform.presents;
     platform.key(Key::Up).key(Key::PageUp).move(300, 200).wheel(1).wait(200).click(320, 30);
     runScript();
-    EXPECT_EQ(app.about.topLine, 1);
+    EXPECT_EQ(app.about->topLine, 1);
     EXPECT_EQ(platform.presents, presents);
 
     platform.key(Key::End);
     runScript();
-    EXPECT_EQ(app.about.topLine, lastTop);
+    EXPECT_EQ(app.about->topLine, lastTop);
     const int atEnd = platform.presents;
     platform.key(Key::Down).key(Key::PageDown).move(300, 200).wheel(-1).wait(200).click(320, 380);
     runScript();
-    EXPECT_EQ(app.about.topLine, lastTop);
+    EXPECT_EQ(app.about->topLine, lastTop);
     EXPECT_EQ(platform.presents, atEnd);
     // The last page has 15 lines: below them, and where the down arrow was, nothing is drawn.
     EXPECT_EQ(drawnPixels(8, 46 + 18 * 15, 632, 358), 0);
@@ -89,7 +90,7 @@ TEST_F(AboutViewer, ScrollingStopsAtTheFirstAndTheLastPage) {
 
     platform.key(Key::Home);
     runScript();
-    EXPECT_EQ(app.about.topLine, 1);
+    EXPECT_EQ(app.about->topLine, 1);
 }
 
 TEST_F(AboutViewer, ScrollingByKeysArrowsAndWheel) {
@@ -116,18 +117,18 @@ TEST_F(AboutViewer, ScrollingByKeysArrowsAndWheel) {
         enterAboutViewer(app); // from line 1 again
         c.script(platform);
         runScript();
-        EXPECT_EQ(app.about.topLine, c.top) << c.what;
+        EXPECT_EQ(app.about->topLine, c.top) << c.what;
     }
 }
 
 TEST_F(AboutViewer, WheelTurnOutsideThePageWaitsForThePointer) {
     platform.move(300, 20).wheel(-1).wait(300);
     runScript();
-    EXPECT_EQ(app.about.topLine, 1);
+    EXPECT_EQ(app.about->topLine, 1);
     EXPECT_EQ(app.input.wheel, -1);
     platform.move(300, 200).wait(400);
     runScript();
-    EXPECT_EQ(app.about.topLine, 7);
+    EXPECT_EQ(app.about->topLine, 7);
     EXPECT_EQ(app.input.wheel, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "screens/common/picker_state.h"
 
 namespace tevrin {
 namespace {
@@ -85,10 +86,10 @@ TEST_F(BoardTest, StripSlotsAreNamedByTheirReference) {
 
 TEST_F(BoardTest, EmptyStripSlotWithNothingInHandOpensThePickerUnsorted) {
     sav().backpackItems[sav().backpackFirst] = 0;
-    app.picker.sort = PickerSort::AttackUp;
+    app.picker->sort = PickerSort::AttackUp;
     platform.click(215, kStripY);
     run();
-    EXPECT_EQ(app.picker.sort, PickerSort::None);
+    EXPECT_EQ(app.picker->sort, PickerSort::None);
 }
 
 } // namespace

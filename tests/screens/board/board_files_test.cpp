@@ -5,6 +5,7 @@
 #include "save/hex_text.h"
 #include "save/save_layout.h"
 #include "screens/common/navigation.h"
+#include "screens/map/map_state.h"
 
 namespace tevrin {
 namespace {
@@ -41,16 +42,11 @@ protected:
         probeGameExecutable(folder, app.options, app.editionInUse);
         redrawBoard(app);
     }
-    void script(auto&& steps) {
-        platform.open = true;
-        steps(platform);
-        run();
-    }
     void tickInvincibility() {
-        script([](ScriptedPlatform& p) { p.click(healthX(0), kSlotY).click(kInvincibleBoxX, kInvincibleBoxY); });
+        step([](ScriptedPlatform& p) { p.click(healthX(0), kSlotY).click(kInvincibleBoxX, kInvincibleBoxY); });
     }
     void addCompassAndSave() {
-        script([](ScriptedPlatform& p) { p.click(place("COMPASS")).click(place("SAVE")).click(kYesX, kYesY); });
+        step([](ScriptedPlatform& p) { p.click(place("COMPASS")).click(place("SAVE")).click(kYesX, kYesY); });
     }
     bool saved() const { return decodeSave(fileBytes(), SaveEdition::Disk).specialItems != 0; }
 };
@@ -129,7 +125,7 @@ TEST_F(BoardFilesTest, ADumpNoViewerCouldOpenSaysItWasWrittenAndWhy) {
     for (const bool onMap : {false, true}) {
         SCOPED_TRACE(onMap ? "map" : "board");
         std::filesystem::remove(savePath(".TXT"));
-        app.map.helpShown = true; // the map itself, not its help panel
+        app.map->helpShown = true; // the map itself, not its help panel
         if (onMap) enterMapScreen(app);
         platform.open = true;
         platform.openFailure = "xdg-open is not installed";
@@ -140,7 +136,7 @@ TEST_F(BoardFilesTest, ADumpNoViewerCouldOpenSaysItWasWrittenAndWhy) {
             .keyUp(Key::Escape);
         run();
         EXPECT_TRUE(std::filesystem::is_regular_file(savePath(".TXT")));
-        EXPECT_EQ(onMap ? app.map.note : app.help.text, report);
+        EXPECT_EQ(onMap ? app.map->note : app.help.text, report);
     }
 }
 

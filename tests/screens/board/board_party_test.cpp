@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "screens/common/board_state.h"
 #include "ui/canvas.h"
 
 namespace tevrin {
@@ -32,7 +33,7 @@ TEST_F(BoardPartyTest, CompanionJoiningARemovedSlotKeepsItsOtherMembers) {
     sav().chrSword[1] = 12;
     const Sav before = sav();
     clickAt(396, kSlotY); // "ADD CHR1"
-    ASSERT_EQ(app.board.panel, PanelState::CompanionChooser);
+    ASSERT_EQ(app.board->panel, PanelState::CompanionChooser);
     platform.open = true;
     platform.click(505, 45).type("Baccata the Bold").key(Key::Enter); // "ADD CHR#3"
     run();
@@ -43,7 +44,7 @@ TEST_F(BoardPartyTest, CompanionJoiningARemovedSlotKeepsItsOtherMembers) {
     EXPECT_EQ(sav().chrBodyType[1], 3);
     EXPECT_EQ(sav().chrVoice[1], 23);
     EXPECT_EQ(sav().chrSelected, 1);
-    EXPECT_EQ(app.board.panel, PanelState::None);
+    EXPECT_EQ(app.board->panel, PanelState::None);
     // Health, magic, skills and equipment are as the removed character left them.
     EXPECT_EQ(sav().chrHPcur, before.chrHPcur);
     EXPECT_EQ(sav().chrMPmax, before.chrMPmax);
@@ -60,7 +61,7 @@ TEST_F(BoardPartyTest, BaccatasInventoryShowsTwoWeaponsAndNoRings) {
     sav().chrRightRing[0] = 3;
     sav().chrLeftRing[0] = 4;
     clickAt(inventoryX(0), kSlotY);
-    ASSERT_EQ(app.board.panel, PanelState::InventoryPanel);
+    ASSERT_EQ(app.board->panel, PanelState::InventoryPanel);
 
     Canvas plain(sharedImages(), sharedFonts());
     plain.drawImage("TEVRIN", 224, 0, 352, 240);
@@ -108,15 +109,15 @@ TEST_F(BoardPartyTest, PointsBarDragsRaiseTheMaximumAndLowerTheCurrent) {
 
 TEST_F(BoardPartyTest, HealthPanelTogglesAndSwitchesSlots) {
     clickAt(healthX(1), kSlotY);
-    EXPECT_EQ(app.board.panel, PanelState::HealthPanel);
-    EXPECT_EQ(app.board.slot, 1);
+    EXPECT_EQ(app.board->panel, PanelState::HealthPanel);
+    EXPECT_EQ(app.board->slot, 1);
     EXPECT_EQ(sav().chrSelected, 1);
     clickAt(healthX(1), kSlotY);
-    EXPECT_EQ(app.board.panel, PanelState::None);
+    EXPECT_EQ(app.board->panel, PanelState::None);
     clickAt(healthX(1), kSlotY);
     clickAt(healthX(2), kSlotY);
-    EXPECT_EQ(app.board.panel, PanelState::HealthPanel);
-    EXPECT_EQ(app.board.slot, 2);
+    EXPECT_EQ(app.board->panel, PanelState::HealthPanel);
+    EXPECT_EQ(app.board->slot, 2);
     EXPECT_EQ(sav().chrSelected, 2);
     // The selection frame moved: slot 2's frame in its colour, slot 1's painted over.
     EXPECT_EQ(platform.presentedPixel(184 + 300, 300), kSelectionFrame);
@@ -160,7 +161,7 @@ TEST_F(BoardPartyTest, StateTogglesFlipOnlyTheirFlag) {
         clickAt(inventoryX(0), kSlotY);
         for (int i = 0; i < toggle.clicks; ++i) clickAt(toggle.x, toggle.y);
         EXPECT_EQ(sav().chrStatus[0], toggle.want) << "at " << toggle.x;
-        EXPECT_EQ(app.board.panel, PanelState::InventoryPanel);
+        EXPECT_EQ(app.board->panel, PanelState::InventoryPanel);
     }
 }
 
@@ -174,7 +175,7 @@ TEST_F(BoardPartyTest, RemovingAnyCharacterSelectsSlotZero) {
         clickAt(545, 220); // "REMOVE CHAR"
         EXPECT_EQ(sav().chrStatus[slot], 0);
         EXPECT_EQ(sav().chrSelected, 0) << "removing slot " << slot;
-        EXPECT_EQ(app.board.panel, PanelState::None);
+        EXPECT_EQ(app.board->panel, PanelState::None);
     }
 }
 
@@ -237,7 +238,7 @@ TEST_F(BoardPartyTest, RenameKeepsTenCharactersAndAnEmptyAnswer) {
         platform.click(500, 25).type(typed).key(Key::Enter);
         run();
         EXPECT_EQ(sav().chrName[2], kept);
-        EXPECT_EQ(app.board.panel, PanelState::InventoryPanel);
+        EXPECT_EQ(app.board->panel, PanelState::InventoryPanel);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "screens/common/board_state.h"
 
 namespace tevrin {
 namespace {
@@ -14,7 +15,7 @@ TEST_F(BoardTest, PurseBarDragSetsTheMoneyFromTheBarsEnds) {
     const Drag drags[] = {{571, 32767}, {223, 0}, {397, 16383}};
     platform.click(kMoneyX, kMoneyY);
     run();
-    ASSERT_EQ(app.board.panel, PanelState::Purse);
+    ASSERT_EQ(app.board->panel, PanelState::Purse);
     for (const Drag& drag : drags) {
         platform.open = true;
         platform.move(400, kBarY).press().move(drag.x, kBarY).wait(1).release();
@@ -30,11 +31,11 @@ TEST_F(BoardTest, PurseOpensWithItsBarAndClosesOnASecondClick) {
     sav().money = 40000; // more than the bar holds: the opening bar runs past the panel
     platform.click(kMoneyX, kMoneyY);
     run();
-    EXPECT_EQ(app.board.panel, PanelState::Purse);
+    EXPECT_EQ(app.board->panel, PanelState::Purse);
     EXPECT_EQ(platform.presentedPixel(600, 220), kAccentRed);
     EXPECT_EQ(sav().money, 40000);
     clickAt(kMoneyX, kMoneyY);
-    EXPECT_EQ(app.board.panel, PanelState::None);
+    EXPECT_EQ(app.board->panel, PanelState::None);
 }
 
 TEST_F(BoardTest, PurseBarIsDeadWhileThePurseIsClosed) {

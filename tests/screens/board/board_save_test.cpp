@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "save/save_layout.h"
 #include "screens/common/navigation.h"
+#include "screens/map/map_state.h"
 #include "screens/questions/change_panel.h"
 #include "screens/questions/save_confirmation.h"
 
@@ -22,11 +23,6 @@ protected:
         BoardTest::SetUp();
         sav().specialItems = 0;
         redrawBoard(app);
-    }
-    void step(auto&& script) {
-        platform.open = true;
-        script(platform);
-        run();
     }
     void addCompassAndSave(int answerX, int answerY) {
         step([&](ScriptedPlatform& p) { p.click(place("COMPASS")).click(place("SAVE")); });
@@ -70,13 +66,13 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
 
 TEST_F(BoardSaveTest, ASaveFromTheMapIsNotedOverTheMap) {
     step([&](ScriptedPlatform& p) { p.click(place("COMPASS")); });
-    app.map.helpShown = true;
+    app.map->helpShown = true;
     enterMapScreen(app);
     step([&](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
     step([&](ScriptedPlatform& p) { p.key(Key::Enter).wait(400); });
     EXPECT_EQ(app.screen, Screen::Map);
-    EXPECT_EQ(app.map.note, "Saved _SAVE001.DAT");
+    EXPECT_EQ(app.map->note, "Saved _SAVE001.DAT");
     EXPECT_EQ(decodeSave(fileBytes(), SaveEdition::Disk).specialItems, 32);
 }
 

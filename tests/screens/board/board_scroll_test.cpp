@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "screens/common/board_state.h"
 
 namespace tevrin {
 namespace {
@@ -29,13 +30,13 @@ TEST_F(BoardScrollTest, EveryChooserEntryStoresItsSpellInThePendingPosition) {
     for (const Entry& entry : entries) {
         sav().magSpells[2] = kNoSpell;
         clickAt(kMinusX, lineY(2));
-        ASSERT_EQ(app.board.panel, PanelState::SpellChooser);
-        ASSERT_EQ(app.board.pendingScrollSlot, 2);
+        ASSERT_EQ(app.board->panel, PanelState::SpellChooser);
+        ASSERT_EQ(app.board->pendingScrollSlot, 2);
         clickAt(entry.x, entry.y);
         EXPECT_EQ(sav().magSpells[2], entry.stored) << "entry at " << entry.x << "," << entry.y;
         EXPECT_EQ(sav().magCurSpell, 2);
-        EXPECT_EQ(app.board.panel, PanelState::None);
-        EXPECT_EQ(app.board.pendingScrollSlot, -1);
+        EXPECT_EQ(app.board->panel, PanelState::None);
+        EXPECT_EQ(app.board->pendingScrollSlot, -1);
     }
 }
 
@@ -65,8 +66,8 @@ TEST_F(BoardScrollTest, RemovingTheScrollClosesTheChooserAndKeepsTheSpells) {
     platform.click(kMinusX, lineY(4)).click(10, 100);
     run();
     EXPECT_EQ(sav().specialItems & app.edit.session.masks.scroll, 0);
-    EXPECT_EQ(app.board.panel, PanelState::None);
-    EXPECT_EQ(app.board.pendingScrollSlot, -1);
+    EXPECT_EQ(app.board->panel, PanelState::None);
+    EXPECT_EQ(app.board->pendingScrollSlot, -1);
     EXPECT_EQ(sav().magSpells, spells);
     EXPECT_EQ(sav().magCurSpell, 4);
     // Without the scroll the whole area is one hotspot that brings it back.

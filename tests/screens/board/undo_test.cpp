@@ -6,7 +6,9 @@
 #include "board_fixture.h"
 #include "save/save_writer.h"
 #include "screens/common/navigation.h"
+#include "screens/common/question_state.h"
 #include "screens/map/map_screen.h"
+#include "screens/map/map_state.h"
 #include "screens/questions/change_panel.h"
 #include "ui/edit_history.h"
 
@@ -34,17 +36,18 @@ protected:
         app.options = {};
         probeGameExecutable(folder, app.options, app.editionInUse);
         app.edit.hand = {};
-        app.map.helpShown = true;
+        app.map->helpShown = true;
         ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok);
         enterBoard(app);
     }
 
+    // A step that starts from no input, its last gesture's pass run before the script ends.
     void step(void (*script)(ScriptedPlatform&)) {
-        platform.open = true;
         app.input = InputState{};
-        script(platform);
-        platform.wait(1); // the last gesture's pass runs before the script ends
-        run();
+        BoardTest::step([script](ScriptedPlatform& p) {
+            script(p);
+            p.wait(1);
+        });
     }
 };
 
@@ -141,7 +144,7 @@ TEST_F(UndoTest, EveryKindOfEditUndoesToTheExactStateAndRedoesToTheSame) {
         const Screen editor = app.screen; // the board or the map
         step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
         EXPECT_EQ(app.screen, Screen::SaveConfirm);
-        EXPECT_TRUE(app.question.lines.empty());
+        EXPECT_TRUE(app.question->lines.empty());
         step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); });
         EXPECT_EQ(app.screen, editor);
         EXPECT_EQ(fileBytes(), file);
@@ -190,15 +193,15 @@ TEST_F(UndoTest, OnTheMapANoteNamesTheStepForAMoment) {
         platform.key(c.key, c.modifiers).wait(kMapNoteMs - 100);
         run();
         EXPECT_EQ(app.screen, Screen::Map);
-        EXPECT_EQ(app.map.note.rfind(c.prefix, 0), 0u) << app.map.note;
-        EXPECT_EQ(app.map.note.size() > std::string_view(c.prefix).size(), c.named) << app.map.note;
+        EXPECT_EQ(app.map->note.rfind(c.prefix, 0), 0u) << app.map->note;
+        EXPECT_EQ(app.map->note.size() > std::string_view(c.prefix).size(), c.named) << app.map->note;
         EXPECT_EQ(platform.presentedPixel(faceX, faceY), panelFace) << "the note is shown";
 
         platform.open = true;
         // The moment is over at the next pass (the loop, started again, first waits for input).
         platform.wait(200).move(300, 200).wait(50);
         run();
-        EXPECT_TRUE(app.map.note.empty());
+        EXPECT_TRUE(app.map->note.empty());
         EXPECT_NE(platform.presentedPixel(faceX, faceY), panelFace) << "the map under the note again";
     }
 }

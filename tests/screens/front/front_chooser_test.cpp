@@ -1,5 +1,6 @@
 #include "front_fixture.h"
 #include "screens/front/chooser_scroll.h"
+#include "screens/front/chooser_state.h"
 #include "text_shown.h"
 
 #include <string>
@@ -49,7 +50,7 @@ TEST_P(ChooserScrolling, ArrowsAppearAndAreCovered) {
         platform.click(kArrowX, *k == 'U' ? kUpArrowY : kDownArrowY).wait(100);
     run();
     ASSERT_EQ(app->screen, Screen::Chooser);
-    EXPECT_EQ(app->chooser.offset, c.offset);
+    EXPECT_EQ(app->chooser->offset, c.offset);
     EXPECT_EQ(arrowShown(platform, 100), c.upShown);
     EXPECT_EQ(arrowShown(platform, 296), c.downShown);
     for (int row = 0; row < 4; ++row) // rows with an entry carry gold text, the others none
@@ -107,7 +108,7 @@ TEST_F(Chooser, TheWheelTheKeysAndAHeldArrowScroll) {
         platform.wait(100);
         run();
         ASSERT_EQ(app->screen, Screen::Chooser);
-        const int offset = app->chooser.offset;
+        const int offset = app->chooser->offset;
         EXPECT_GE(offset, c.lowest);
         EXPECT_LE(offset, c.highest);
         EXPECT_TRUE(frameShowsCentred(platform, kPanelFace, Font::Normal, "Game number " + std::to_string(offset), 320,
@@ -132,7 +133,7 @@ TEST_F(Chooser, HoverHighlightsARowAndTheArrowsClearIt) {
     addSaves(2);
     toChooser().move(kRowX, kRowY[1]).wait(100);
     run();
-    EXPECT_EQ(app->chooser.highlighted, 2);
+    EXPECT_EQ(app->chooser->highlighted, 2);
     EXPECT_TRUE(rowHasColour(platform, 1, kWhite));
     EXPECT_FALSE(rowHasColour(platform, 0, kWhite));
 }
@@ -141,7 +142,7 @@ TEST_F(Chooser, HoverOverAnArrowClearsTheHighlight) {
     addSaves(2);
     toChooser().move(kRowX, kRowY[1]).wait(100).move(kArrowX, kUpArrowY).wait(100);
     run();
-    EXPECT_EQ(app->chooser.highlighted, 0);
+    EXPECT_EQ(app->chooser->highlighted, 0);
     EXPECT_FALSE(rowHasColour(platform, 1, kWhite));
     EXPECT_TRUE(rowHasColour(platform, 1, kGold));
 }

@@ -1,4 +1,5 @@
 #include "front_fixture.h"
+#include "screens/common/question_state.h"
 
 #include <optional>
 #include <string>
@@ -130,7 +131,7 @@ TEST_P(NameCancel, CreatesNothingAndClosesOrAsks) {
     EXPECT_EQ(platform.scriptDone(), c.spareItem);
     if (!c.spareItem) return;
     EXPECT_EQ(app->screen, Screen::UnsavedQuestion);
-    EXPECT_EQ(app->question.origin, QuestionOrigin::Welcome);
+    EXPECT_EQ(app->question->origin, QuestionOrigin::Welcome);
     EXPECT_EQ(app->edit.hand.spares[0][0], 18);
 }
 

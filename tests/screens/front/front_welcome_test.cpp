@@ -1,5 +1,6 @@
 #include "front_fixture.h"
 #include "screens/common/navigation.h"
+#include "screens/front/welcome_state.h"
 #include "ui/colour.h"
 
 #include <string>
@@ -58,7 +59,7 @@ TEST_F(WelcomeMenu, HoverMovesTheHighlight) {
     platform.wait(1000).move(kMenuX, kMenuLoadY).wait(100).move(100, 100).wait(100);
     run();
     // Entry 2 took the highlight from entry 1 and keeps it after the pointer left the menu.
-    EXPECT_EQ(app->welcome.highlighted, WelcomeEntry::LoadGame);
+    EXPECT_EQ(app->welcome->highlighted, WelcomeEntry::LoadGame);
     EXPECT_TRUE(anyPixel(platform, 212, 322, 378, 339, kMenuHighlight));
     EXPECT_FALSE(anyPixel(platform, 212, 304, 378, 321, kMenuHighlight));
     EXPECT_TRUE(anyPixel(platform, 212, 304, 378, 321, kMenuNormal));
@@ -70,7 +71,7 @@ TEST_F(WelcomeMenu, LeaveBlinksFor400MsThenClosesTheWindow) {
     EXPECT_FALSE(platform.open);
     EXPECT_FALSE(platform.scriptDone()); // closed by the program, not by the end of the script
     EXPECT_EQ(platform.clock, 1000u + 100u + 400u);
-    EXPECT_EQ(app->welcome.highlighted, std::nullopt);
+    EXPECT_EQ(app->welcome->highlighted, std::nullopt);
     EXPECT_EQ(app->edit.hand.item, 0); // the pointer game ends with the choice
     EXPECT_EQ(platform.pointers.back(), 0);
 }
@@ -87,7 +88,7 @@ TEST_F(WelcomeMenu, AboutOpensTheViewerAndTheWayBackRedrawsWithoutWaitOrLabel) {
     EXPECT_EQ(app->screen, Screen::Welcome);
     EXPECT_EQ(platform.clock, clock);
     EXPECT_EQ(rightmostPixel(platform, 540, 380, 639, 399, kEditionGrey), -1);
-    EXPECT_EQ(app->welcome.highlighted, WelcomeEntry::NewGame);
+    EXPECT_EQ(app->welcome->highlighted, WelcomeEntry::NewGame);
     EXPECT_TRUE(anyPixel(platform, 212, 304, 378, 321, kMenuHighlight));
 }
 

@@ -1,6 +1,7 @@
 // Equipment slots of the inventory panel as drop targets.
 #include "board_fixture.h"
 #include "save/odl.h"
+#include "screens/common/board_state.h"
 #include "screens/common/help_texts.h"
 #include "screens/common/navigation.h"
 #include "ui/help_line.h"
@@ -21,8 +22,8 @@ struct EquipmentTest : BoardTest {
 
     void SetUp() override {
         BoardTest::SetUp();
-        app.board.panel = PanelState::InventoryPanel;
-        app.board.slot = 1;
+        app.board->panel = PanelState::InventoryPanel;
+        app.board->slot = 1;
         sav.chrStatus[1] = 1;
         sav.ODL.fill({0x01, 0x12, 0x00, 0x00, 0x00}); // code 18 everywhere
         sav.ODL[99] = kFreeEntry;                     // entry 100, the only free one
@@ -127,7 +128,7 @@ TEST_F(EquipmentTest, NothingIsRedrawnAfterAClickThatChangedNothing) {
     at(250, 30, Click::Press); // empty helmet, nothing in hand
     EXPECT_EQ(platform.presents, presents);
     EXPECT_TRUE(platform.pointers.empty());
-    app.board.panel = PanelState::HealthPanel;
+    app.board->panel = PanelState::HealthPanel;
     EXPECT_FALSE(at(250, 30)) << "targets exist only on the inventory panel";
 }
 

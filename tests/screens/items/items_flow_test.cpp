@@ -3,6 +3,7 @@
 // the well, then saved.
 #include "board_fixture.h"
 #include "save/odl.h"
+#include "screens/common/picker_state.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(ItemsFlowTest, PickPlaceEquipDestroyAndSave) {
     run();
 
     EXPECT_EQ(app.edit.hand.item, 0);
-    EXPECT_EQ(app.picker.category, 1);
+    EXPECT_EQ(app.picker->category, 1);
     const std::vector<std::uint8_t> file = fileBytes();
     ASSERT_EQ(file.size(), original.size());
     SaveSession reopened;

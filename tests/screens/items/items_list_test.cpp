@@ -1,4 +1,5 @@
 #include "gamedata/cp1252.h"
+#include "screens/common/picker_state.h"
 #include "screens/items/item_list.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // The item picker: hotspots, paging, tabs, sort boxes, the filter and drawing.
 #include "board_fixture.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
+#include "screens/common/picker_state.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ struct PickerTest : BoardTest {
         std::vector<int> firsts;
         for (int i = 0; i < passes; ++i) {
             at(x, y);
-            firsts.push_back(app.picker.first);
+            firsts.push_back(app.picker->first);
         }
         app.input.leftHeld = app.input.rightHeld = false;
         return firsts;
@@ -44,7 +46,7 @@ TEST_F(PickerTest, GridNamesTheItemUnderThePointer) {
     at(222, 55);
     EXPECT_EQ(app.help.hovered, "ITEM #1");
     at(556, 221); // bottom-right cell: index 31
-    EXPECT_EQ(app.help.hovered, "ITEM #" + std::to_string(app.picker.items[31]));
+    EXPECT_EQ(app.help.hovered, "ITEM #" + std::to_string(app.picker->items[31]));
     clickTab(300, 40); // Heal: seven items
     at(222 + 42 * 7, 60);
     EXPECT_EQ(app.help.hovered, "") << "beyond the list";
@@ -82,7 +84,7 @@ TEST_F(PickerTest, ArrowsPageWhileHeld) {
     };
     keepWindowOpen();
     for (const Case& c : cases) {
-        app.picker.first = static_cast<std::uint16_t>(c.startFirst);
+        app.picker->first = static_cast<std::uint16_t>(c.startFirst);
         const std::uint64_t clock = platform.clock;
         EXPECT_EQ(hold(c.x, c.y, c.button, static_cast<int>(c.firsts.size())), c.firsts) << c.what;
         EXPECT_EQ(platform.clock - clock, c.pauseMs) << c.what;
@@ -102,35 +104,35 @@ TEST_F(PickerTest, ShortListsDoNotPage) {
     at(300, 100);
     EXPECT_EQ(app.input.wheel, 0) << "the turn is consumed";
     EXPECT_EQ(platform.presents, presents);
-    EXPECT_EQ(app.picker.first, 0);
+    EXPECT_EQ(app.picker->first, 0);
 }
 
 TEST_F(PickerTest, AWheelTurnMovesThreeRows) {
     keepWindowOpen();
     app.input.wheel = -1; // towards the user: down
     at(300, 100);
-    EXPECT_EQ(app.picker.first, 24);
+    EXPECT_EQ(app.picker->first, 24);
     EXPECT_EQ(app.input.wheel, 0);
     EXPECT_EQ(platform.clock, 150u);
     app.input.wheel = 1;
     at(300, 100);
-    EXPECT_EQ(app.picker.first, 0);
-    app.picker.filter = "a"; // a list of 26..32 items pages once
+    EXPECT_EQ(app.picker->first, 0);
+    app.picker->filter = "a"; // a list of 26..32 items pages once
     buildItemList(app);
-    app.picker.items.resize(26);
-    app.picker.last = 25;
+    app.picker->items.resize(26);
+    app.picker->last = 25;
     app.input.wheel = -1;
     at(300, 100);
-    EXPECT_EQ(app.picker.first, 8);
+    EXPECT_EQ(app.picker->first, 8);
 }
 
 TEST_F(PickerTest, TabsRebuildTheListFromTheTop) {
-    app.picker.first = 64;
+    app.picker->first = 64;
     clickTab(300, 40);
-    EXPECT_EQ(app.picker.category, 5);
-    EXPECT_EQ(app.picker.items, (std::vector<ItemCode>{216, 217, 218, 225, 228, 246, 262}));
-    EXPECT_EQ(app.picker.last, 6);
-    EXPECT_EQ(app.picker.first, 0);
+    EXPECT_EQ(app.picker->category, 5);
+    EXPECT_EQ(app.picker->items, (std::vector<ItemCode>{216, 217, 218, 225, 228, 246, 262}));
+    EXPECT_EQ(app.picker->last, 6);
+    EXPECT_EQ(app.picker->first, 0);
     const int presents = platform.presents;
     clickTab(300, 40); // the selected tab again: nothing
     EXPECT_EQ(platform.presents, presents);
@@ -141,33 +143,33 @@ TEST_F(PickerTest, SortBoxesCycleAndClearTheHelpLine) {
     at(290, 230);
     EXPECT_EQ(app.help.hovered, "A-Z");
     at(290, 230, Click::Press);
-    EXPECT_EQ(app.picker.sort, PickerSort::NameUp);
-    EXPECT_EQ(app.picker.items.front(), 239);
+    EXPECT_EQ(app.picker->sort, PickerSort::NameUp);
+    EXPECT_EQ(app.picker->items.front(), 239);
     EXPECT_EQ(app.help.hovered, "") << "cleared, so the next pass names the new action";
     at(290, 230);
     EXPECT_EQ(app.help.hovered, "Z-A");
     at(350, 230, Click::Press); // attack replaces A-Z
-    EXPECT_EQ(app.picker.sort, PickerSort::AttackUp);
+    EXPECT_EQ(app.picker->sort, PickerSort::AttackUp);
     at(290, 230, Click::Press);
     at(290, 230, Click::Press);
     at(290, 230, Click::Press);
-    EXPECT_EQ(app.picker.sort, PickerSort::None);
-    EXPECT_EQ(app.picker.items.front(), 1);
+    EXPECT_EQ(app.picker->sort, PickerSort::None);
+    EXPECT_EQ(app.picker->items.front(), 1);
 }
 
 TEST_F(PickerTest, FilterAsksForTextAndASecondClickRemovesIt) {
     platform.type("SwOrD").key(Key::Enter);
     at(540, 230, Click::Press);
-    EXPECT_EQ(app.picker.filter, "SwOrD");
-    EXPECT_EQ(app.picker.items.size(), 14u);
+    EXPECT_EQ(app.picker->filter, "SwOrD");
+    EXPECT_EQ(app.picker->items.size(), 14u);
     EXPECT_EQ(app.help.hovered, "");
     at(540, 230, Click::Press);
-    EXPECT_EQ(app.picker.filter, "");
-    EXPECT_EQ(app.picker.last, 278);
+    EXPECT_EQ(app.picker->filter, "");
+    EXPECT_EQ(app.picker->last, 278);
     platform.type("zzzzzzzzzzzz").key(Key::Enter);
     at(540, 230, Click::Press);
-    EXPECT_EQ(app.picker.filter, "zzzzzzzzzz") << "kept to 10 characters";
-    EXPECT_EQ(app.picker.last, kEmptyList);
+    EXPECT_EQ(app.picker->filter, "zzzzzzzzzz") << "kept to 10 characters";
+    EXPECT_EQ(app.picker->last, kEmptyList);
     at(300, 100);
     EXPECT_EQ(app.help.hovered, "NO ITEM");
     EXPECT_FALSE(at(300, 100, Click::Press) && app.edit.hand.item != 0);
@@ -186,9 +188,9 @@ TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
         {5, 0, 37}, // nothing to page: at the top
     };
     for (const Case& c : cases) {
-        app.picker.category = c.category;
+        app.picker->category = c.category;
         buildItemList(app);
-        app.picker.first = static_cast<std::uint16_t>(c.first);
+        app.picker->first = static_cast<std::uint16_t>(c.first);
         openItemPicker(app, false);
         presentChanges(app);
         EXPECT_EQ(platform.presentedPixel(569, 2 * c.top + 3), kThumb) << c.category << " " << c.first;
@@ -197,14 +199,14 @@ TEST_F(PickerTest, ScrollThumbFollowsTheFirstRow) {
 }
 
 TEST_F(PickerTest, OpeningFromTheBackpackKeepsTheBuiltList) {
-    app.picker.sort = PickerSort::NameUp;
+    app.picker->sort = PickerSort::NameUp;
     buildItemList(app);
-    app.picker.sort = PickerSort::None; // as the empty backpack slot does
+    app.picker->sort = PickerSort::None; // as the empty backpack slot does
     openItemPicker(app, false);
-    EXPECT_EQ(app.board.panel, PanelState::ItemPicker);
-    EXPECT_EQ(app.picker.items.front(), 239) << "still the A-Z order until the next change";
+    EXPECT_EQ(app.board->panel, PanelState::ItemPicker);
+    EXPECT_EQ(app.picker->items.front(), 239) << "still the A-Z order until the next change";
     openItemPicker(app, true);
-    EXPECT_EQ(app.picker.items.front(), 1);
+    EXPECT_EQ(app.picker->items.front(), 1);
 }
 
 } // namespace

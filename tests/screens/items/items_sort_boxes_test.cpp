@@ -1,3 +1,4 @@
+#include "screens/common/picker_state.h"
 #include "screens/items/picker_layout.h"
 
 #include <string_view>

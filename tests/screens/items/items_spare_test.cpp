@@ -1,7 +1,9 @@
 // The spare slots and the well on the party board.
 #include "board_fixture.h"
 #include "save/save_set.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
+#include "screens/common/picker_state.h"
 
 #include <string>
 
@@ -69,16 +71,16 @@ TEST_F(SpareTest, ASpareSlotExchangesCodesWithTheHand) {
     EXPECT_EQ(app.edit.hand.item, 44);
     EXPECT_EQ(platform.pointers, (std::vector<int>{0, app.catalogue[44].icon}));
     EXPECT_EQ(app.edit.session.sav.ODL, before.ODL) << "spare slots hold codes, no entries";
-    EXPECT_EQ(app.board.panel, PanelState::None);
+    EXPECT_EQ(app.board->panel, PanelState::None);
 }
 
 TEST_F(SpareTest, AnEmptySpareSlotWithAnEmptyHandOpensTheRebuiltPicker) {
-    app.picker.sort = PickerSort::NameUp; // changed since the last build: the list is still the unsorted one
-    app.picker.first = 16;
+    app.picker->sort = PickerSort::NameUp; // changed since the last build: the list is still the unsorted one
+    app.picker->first = 16;
     at(60, 270, Click::Press);
-    EXPECT_EQ(app.board.panel, PanelState::ItemPicker);
-    EXPECT_EQ(app.picker.items.front(), 239) << "rebuilt A-Z: (crash) Vortex scroll first";
-    EXPECT_EQ(app.picker.first, 0);
+    EXPECT_EQ(app.board->panel, PanelState::ItemPicker);
+    EXPECT_EQ(app.picker->items.front(), 239) << "rebuilt A-Z: (crash) Vortex scroll first";
+    EXPECT_EQ(app.picker->first, 0);
     EXPECT_EQ(spare(1, 1), 0);
     EXPECT_TRUE(platform.pointers.empty());
 }

@@ -1,4 +1,5 @@
 #include "screens/map/map_geometry.h"
+#include "screens/map/map_state.h"
 
 #include <algorithm>
 #include <cstdlib>

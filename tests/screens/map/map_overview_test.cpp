@@ -1,6 +1,8 @@
 #include "board_fixture.h"
+#include "screens/common/board_state.h"
 #include "screens/common/navigation.h"
 #include "screens/map/map_geometry.h"
+#include "screens/map/map_state.h"
 
 #include <string>
 
@@ -17,7 +19,7 @@ protected:
         sav().locX = 70;
         sav().locY = 2;
         sav().locDirection = 3;
-        app.map.helpShown = true;
+        app.map->helpShown = true;
         enterMapScreen(app);
         platform.click(560, 350);
         run();
@@ -29,7 +31,7 @@ protected:
 TEST_F(MapOverview, MoveCampOpensTheListWithTheCurrentMapFramed) {
     openListFromMap();
     EXPECT_EQ(app.screen, Screen::Board);
-    EXPECT_EQ(app.board.panel, PanelState::MapOverview);
+    EXPECT_EQ(app.board->panel, PanelState::MapOverview);
     const MapPoint frame = thumbnailFrame(8);
     EXPECT_EQ(platform.presentedPixel(frame.x, frame.y + 20), kAccentRed);
     EXPECT_EQ(platform.presentedPixel(frame.x + 57, frame.y + 20), kAccentRed);
@@ -68,9 +70,9 @@ TEST_F(MapOverview, ThumbnailsNameTravelAndSendTheCamp) {
 TEST_F(MapOverview, ListAnswersOnlyWhileItIsOpen) {
     openListFromMap();
     pointAt(250, 20, Click::Press);
-    app.board.panel = PanelState::MagicPanel;
+    app.board->panel = PanelState::MagicPanel;
     EXPECT_FALSE(runMapOverviewHotspots(app));
-    app.board.panel = PanelState::MapOverview;
+    app.board->panel = PanelState::MapOverview;
     app.input.x = 600;
     EXPECT_FALSE(runMapOverviewHotspots(app));
     EXPECT_EQ(sav().locMap, 8);

@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "screens/common/navigation.h"
 #include "screens/map/map_geometry.h"
+#include "screens/map/map_state.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
         sav().locX = 40;
         sav().locY = 1;
         sav().locDirection = 1;
-        app.map.helpShown = true;
+        app.map->helpShown = true;
     }
     // Runs the loop over the script so far; the window can be used again afterwards.
     void runScript() {
@@ -123,13 +124,13 @@ ArrowPixels arrowPixels(const std::vector<std::uint32_t>& before, const std::vec
 TEST_F(MapScreen, ArrowIsDrawnInThePartysCellTowardsItsFacing) {
     // locX 40, locY 1 is cell (8, 9): the arrow's box starts at (126, 116).
     constexpr MapPoint reference{126, 116};
-    app.map.arrow = ArrowColour{255, 255, 255, ArrowPhase::GreenBlueFall}; // white, seen on any map
-    sav().locDirection = 7;                                                // no arrow
+    app.map->arrow = ArrowColour{255, 255, 255, ArrowPhase::GreenBlueFall}; // white, seen on any map
+    sav().locDirection = 7;                                                 // no arrow
     drawMapScreen(app);
     const std::vector<std::uint32_t> without = app.canvas.pixels();
     for (int direction = 0; direction < 4; ++direction) {
         sav().locDirection = static_cast<std::uint8_t>(direction);
-        app.map.arrow = ArrowColour{255, 255, 255, ArrowPhase::GreenBlueFall};
+        app.map->arrow = ArrowColour{255, 255, 255, ArrowPhase::GreenBlueFall};
         drawMapScreen(app);
         presentChanges(app);
         const ArrowPixels p = arrowPixels(without, app.canvas.pixels(), reference);
@@ -162,21 +163,21 @@ TEST_F(MapScreen, PulseRunsOnTheClockAtAboutThirtyFrames) {
     EXPECT_GE(platform.presents - before, 25);
     EXPECT_LE(platform.presents - before, 35);
     // About 660 of the 1020 steps of a cycle: past white, green and blue falling.
-    EXPECT_EQ(app.map.arrow.phase, ArrowPhase::GreenBlueFall);
-    EXPECT_EQ(app.map.arrow.red, 255);
-    EXPECT_LT(app.map.arrow.green, 200);
+    EXPECT_EQ(app.map->arrow.phase, ArrowPhase::GreenBlueFall);
+    EXPECT_EQ(app.map->arrow.red, 255);
+    EXPECT_LT(app.map->arrow.green, 200);
 }
 
 TEST_F(MapScreen, EnterOrEscapeAnswersTheHelpPanelsOk) {
     for (const Key key : {Key::Enter, Key::Escape}) {
-        app.map.helpShown = false;
+        app.map->helpShown = false;
         platform.click(109, 380); // the board's "MAP"
         runScript();
         ASSERT_EQ(app.screen, Screen::MapHelp);
         platform.key(key);
         runScript();
         EXPECT_EQ(app.screen, Screen::Map) << static_cast<int>(key);
-        EXPECT_TRUE(app.map.helpShown);
+        EXPECT_TRUE(app.map->helpShown);
         EXPECT_NE(platform.presentedPixel(100, 280), (Rgb{166, 89, 77})) << "the panel's face is gone";
         platform.click(560, 380); // CLOSE MAP
         runScript();
@@ -184,7 +185,7 @@ TEST_F(MapScreen, EnterOrEscapeAnswersTheHelpPanelsOk) {
 }
 
 TEST_F(MapScreen, HelpPanelComesOnceARun) {
-    app.map.helpShown = false;
+    app.map->helpShown = false;
     platform.click(109, 380); // the board's "MAP"
     runScript();
     EXPECT_EQ(app.screen, Screen::MapHelp);
@@ -201,7 +202,7 @@ TEST_F(MapScreen, HelpPanelComesOnceARun) {
 
     platform.click(320, 320); // OK
     runScript();
-    EXPECT_TRUE(app.map.helpShown);
+    EXPECT_TRUE(app.map->helpShown);
     EXPECT_EQ(app.screen, Screen::Map);
     EXPECT_NE(platform.presentedPixel(100, 280), panelFace);
 
@@ -211,7 +212,7 @@ TEST_F(MapScreen, HelpPanelComesOnceARun) {
     platform.click(109, 380);
     runScript();
     EXPECT_EQ(app.screen, Screen::Map);
-    EXPECT_TRUE(app.map.helpShown);
+    EXPECT_TRUE(app.map->helpShown);
 }
 
 TEST_F(MapScreen, UnknownMapNumberIsSaidOnAPlainPage) {

@@ -5,6 +5,7 @@
 #include "save/record_changes.h"
 #include "save/save_layout.h"
 #include "save/save_writer.h"
+#include "screens/common/question_state.h"
 #include "screens/questions/change_panel.h"
 #include "ui/edit_history.h"
 #include "ui/prompts.h"
@@ -52,12 +53,12 @@ TEST_F(SaveQuestionsTest, TheConfirmationListsEachChangeAndScrolls) {
         recordChanges(*app.edit.session.written, sav(), app.edit.session.edition, app.catalogue);
     step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
-    ASSERT_EQ(app.question.lines.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(app.question.lines[i], expected[i].text);
+    ASSERT_EQ(app.question->lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(app.question->lines[i], expected[i].text);
 
     // More lines than the box holds: the wheel and the keys scroll, within the ends.
-    for (int i = 0; i < 20; ++i) app.question.lines.push_back("Line " + std::to_string(i));
-    const int last = static_cast<int>(app.question.lines.size()) - kChangeListRows;
+    for (int i = 0; i < 20; ++i) app.question->lines.push_back("Line " + std::to_string(i));
+    const int last = static_cast<int>(app.question->lines.size()) - kChangeListRows;
     struct Scroll {
         void (*input)(ScriptedPlatform&);
         int top;
@@ -73,7 +74,7 @@ TEST_F(SaveQuestionsTest, TheConfirmationListsEachChangeAndScrolls) {
     };
     for (const Scroll& scroll : scrolls) {
         step(scroll.input);
-        EXPECT_EQ(app.question.top, scroll.top);
+        EXPECT_EQ(app.question->top, scroll.top);
         EXPECT_EQ(app.screen, Screen::SaveConfirm);
     }
     step([](ScriptedPlatform& p) { p.key(Key::Escape); });
@@ -87,11 +88,11 @@ TEST_F(SaveQuestionsTest, ALineWiderThanTheBoxGoesOnOverTheNextRows) {
     sav().chrStatus[0] = 1 | 64 | 256 | 4096;
     step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
-    const std::string& status = app.question.lines.front();
+    const std::string& status = app.question->lines.front();
     ASSERT_EQ(status.substr(status.size() - 8), ", asleep");
 
-    const std::vector<std::string> rows = changeListRows(app.canvas, app.question.lines);
-    ASSERT_GT(rows.size(), app.question.lines.size()) << "the state line is wider than the box";
+    const std::vector<std::string> rows = changeListRows(app.canvas, app.question->lines);
+    ASSERT_GT(rows.size(), app.question->lines.size()) << "the state line is wider than the box";
     std::string joined;
     for (const std::string& row : rows) {
         EXPECT_LE(app.canvas.measureUtf8(Font::Normal, row).width, kChangeListBox.x2 - kChangeListBox.x1 - 12) << row;
@@ -103,11 +104,11 @@ TEST_F(SaveQuestionsTest, ALineWiderThanTheBoxGoesOnOverTheNextRows) {
     EXPECT_EQ(rows[1].substr(0, 2), "  ") << "the rows after a line's first are indented";
 
     // A word wider than the box is cut where it must be, and the list scrolls by rows.
-    app.question.lines.push_back(std::string(200, 'W'));
-    const std::size_t rowsWithWord = changeListRows(app.canvas, app.question.lines).size();
+    app.question->lines.push_back(std::string(200, 'W'));
+    const std::size_t rowsWithWord = changeListRows(app.canvas, app.question->lines).size();
     EXPECT_GE(rowsWithWord, rows.size() + 3);
     step([](ScriptedPlatform& p) { p.key(Key::End); });
-    EXPECT_EQ(app.question.top, static_cast<int>(rowsWithWord) - kChangeListRows);
+    EXPECT_EQ(app.question->top, static_cast<int>(rowsWithWord) - kChangeListRows);
     step([](ScriptedPlatform& p) { p.key(Key::Escape); });
     EXPECT_EQ(fileBytes(), original);
 }
@@ -123,7 +124,7 @@ TEST_F(SaveQuestionsTest, ClicksOnTheListsArrowsScrollItWithinItsEnds) {
     for (auto& item : sav().backpackItems) item = 0;
     step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
-    const int last = static_cast<int>(app.question.lines.size()) - kChangeListRows;
+    const int last = static_cast<int>(app.question->lines.size()) - kChangeListRows;
     ASSERT_GE(last, 2);
     const Rgb lightEdge{207, 125, 101};
     for (const Rect& arrow : {kChangeListUpArrow, kChangeListDownArrow})
@@ -153,12 +154,12 @@ TEST_F(SaveQuestionsTest, ClicksOnTheListsArrowsScrollItWithinItsEnds) {
     };
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.what);
-        const int topBefore = app.question.top;
+        const int topBefore = app.question->top;
         const std::vector<Rgb> rowBefore = firstRow();
         step([&](ScriptedPlatform& p) {
             for (int i = 0; i < c.times; ++i) p.click(buttonX(c.arrow), buttonY(c.arrow)).wait(400);
         });
-        EXPECT_EQ(app.question.top, c.top);
+        EXPECT_EQ(app.question->top, c.top);
         EXPECT_EQ(firstRow() != rowBefore, c.top != topBefore);
         EXPECT_EQ(app.screen, Screen::SaveConfirm) << "a click on an arrow answers nothing";
     }
@@ -170,7 +171,7 @@ TEST_F(SaveQuestionsTest, ClicksOnTheListsArrowsScrollItWithinItsEnds) {
 TEST_F(SaveQuestionsTest, NothingToSaveWritesNothing) {
     step([](ScriptedPlatform& p) { p.click(place("SAVE")); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
-    EXPECT_TRUE(app.question.lines.empty());
+    EXPECT_TRUE(app.question->lines.empty());
     EXPECT_EQ(platform.presentedPixel(272, 227), (Rgb{207, 125, 101})) << "the OK button's light edge";
     step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); });
     EXPECT_EQ(app.screen, Screen::Board);
@@ -271,14 +272,14 @@ TEST_F(SaveQuestionsTest, AnotherSelectedCharacterAloneIsNoUnsavedWork) {
 
     step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
-    EXPECT_TRUE(app.question.lines.empty()) << "Nothing to save";
+    EXPECT_TRUE(app.question->lines.empty()) << "Nothing to save";
     step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); });
     EXPECT_EQ(fileBytes(), original);
 
     addCompass();
     step([](ScriptedPlatform& p) { p.key(letterKey('S'), kCtrl); });
     ASSERT_EQ(app.screen, Screen::SaveConfirm);
-    EXPECT_EQ(app.question.lines.size(), 2u) << "the selection is listed beside the real edit";
+    EXPECT_EQ(app.question->lines.size(), 2u) << "the selection is listed beside the real edit";
     step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); });
     EXPECT_EQ(decodeSave(fileBytes(), SaveEdition::Disk).chrSelected, 1);
 }

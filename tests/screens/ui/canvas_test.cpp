@@ -147,7 +147,7 @@ TEST(Canvas, SavedPngReadsBackPixelForPixel) {
     Canvas& canvas = t.app.canvas;
     canvas.drawImage("BOARD", 0, 0, 640, 400);
     canvas.drawText(Font::Normal, "Tevrin", 10, 10, kGold);
-    const auto file = folder.path / "frame.png";
+    const auto file = folder.path() / "frame.png";
     ASSERT_TRUE(canvas.savePng(file));
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -244,7 +244,7 @@ TEST_F(LoopTest, ChordWorksInsideAModalWait) {
 
 TEST_F(LoopTest, ChordWritesTheOpenSlotsDumpAndOpensIt) {
     TempFolder folder;
-    t.app.gameFolder = folder.path;
+    t.app.gameFolder = folder.path();
     t.app.edit.session.slot = 7;
     t.app.edit.session.fileName = slotFileName(7, ".DAT");
     t.app.edit.session.sav.chrStatus[0] = 1;
@@ -252,7 +252,7 @@ TEST_F(LoopTest, ChordWritesTheOpenSlotsDumpAndOpensIt) {
     t.app.onDumpChord = [](App& app) { writeDumpAndOpen(app); };
     t.platform.keyDown(Key::Escape).press(MouseButton::Right);
     runEventLoop(t.app);
-    const auto dump = folder.path / slotFileName(7, ".TXT");
+    const auto dump = folder.path() / slotFileName(7, ".TXT");
     ASSERT_TRUE(std::filesystem::exists(dump));
     EXPECT_EQ(t.platform.opened, (std::vector<std::string>{dump.string()}));
 }

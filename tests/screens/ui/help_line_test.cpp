@@ -1,6 +1,7 @@
 // Help-line texts for hotspot names, and their two lines in the box.
 #include "gamedata/item_catalogue.h"
 #include "screens/common/help_texts.h"
+#include "screens/common/picker_state.h"
 #include "test_app.h"
 #include "ui/help_line.h"
 
@@ -91,12 +92,12 @@ TEST(HelpText, FilterCountsItsItems) {
     };
     for (const Case& c : cases) {
         TestApp t;
-        t.app.picker.filter = c.filter;
-        t.app.picker.last = c.listLast;
+        t.app.picker->filter = c.filter;
+        t.app.picker->last = c.listLast;
         EXPECT_EQ(helpText(t.app, "FILTER"), c.text) << c.filter << " " << c.listLast;
     }
     TestApp t;
-    t.app.picker.filter = "zzz";
+    t.app.picker->filter = "zzz";
     EXPECT_EQ(helpText(t.app, "NO ITEM"), "No item with \"zzz\" in its name. Change your filter");
 }
 

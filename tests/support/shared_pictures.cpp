@@ -1,4 +1,4 @@
-#include "shared_pictures.h"
+#include "support/shared_pictures.h"
 
 namespace tevrin {
 
