@@ -2,7 +2,9 @@
 
 The generator places every clickable element from these rectangles, and the overlay sheets outline
 them, so a picture and the program agree on one table. Rectangles are inclusive (x1, y1, x2, y2).
-The places the program names are read from its source (tools/places.py); the rest are still here.
+The places the program names, its hotspot rows and its Rect constants are read from its source
+(tools/places.py), so a rectangle moved in the program moves here too; the rectangles only the
+pictures know (where the program draws them) are written here.
 """
 
 import os
@@ -13,6 +15,22 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import places  # noqa: E402
 
 PLACES = places.places()
+HOTSPOT_PARTS = places.hotspots()
+RECTS = places.rect_constants()
+TABLES = places.rect_tables()
+
+
+class _OneHotspot(dict):
+    """The rectangle of a hotspot the program has in one part, by its name."""
+
+    def __missing__(self, name):
+        parts = HOTSPOT_PARTS.get(name, [])
+        if len(parts) != 1:
+            raise SystemExit("layout.py: the program has %d hotspots named \"%s\", not one" % (len(parts), name))
+        return parts[0]
+
+
+HOT = _OneHotspot()
 
 # Target rectangle (x, y, width, height) of a picture in the 640 x 400 window.
 TARGET = {
@@ -31,34 +49,24 @@ for _n in range(1, 7):
 
 # Hotspots of the party board that lie on the board picture itself.
 BOARD_HOTSPOTS = [
-    ("ADD SCROLL", (25, 11, 191, 187)),
-    ("REMOVE SCROLL", (0, 11, 25, 181)),
-    ("ADD/REMOVE SPELL", (174, 34, 188, 168)),
-    ("SELECT SPELL", (34, 32, 172, 170)),
+    ("ADD SCROLL", HOT["ADD SCROLL"]),
+    ("REMOVE SCROLL", HOT["REMOVE SCROLL"]),
+    ("ADD/REMOVE SPELL", HOT["ADD/REMOVE SPELL #"]),
+    ("SELECT SPELL", HOT["SELECT SPELL #"]),
 ] + [(name, PLACES[name]) for name in ("COMPASS", "ATLAS", "LANTERN", "MONEY")] + [
-    ("BACKPACK PREV", (170, 368, 208, 400)),
-    ("BACKPACK NEXT", (588, 367, 630, 400)),
-    ("BACKPACK STRIP", (210, 367, 588, 400)),
-    ("PUITS", (131, 309, 169, 350)),
-    ("SPARE SLOTS", (4, 224, 171, 349)),
-    ("ADD CHR0", (183, 295, 311, 359)),
-    ("ADD CHR1", (332, 294, 460, 358)),
-    ("ADD CHR2", (482, 296, 610, 359)),
-    ("CHR0 HP", (183, 295, 214, 359)),
-    ("CHR0 IN", (216, 295, 278, 359)),
-    ("CHR0 MP", (279, 296, 311, 359)),
-    ("CHR1 HP", (332, 294, 362, 358)),
-    ("CHR1 IN", (363, 295, 427, 359)),
-    ("CHR1 MP", (428, 295, 460, 358)),
-    ("CHR2 HP", (482, 296, 513, 358)),
-    ("CHR2 IN", (514, 296, 577, 358)),
-    ("CHR2 MP", (579, 297, 610, 359)),
+    ("BACKPACK PREV", HOT["BACKPACK PREV"]),
+    ("BACKPACK NEXT", HOT["BACKPACK NEXT"]),
+    ("BACKPACK STRIP", HOT["ITEM #"]),
+    ("PUITS", RECTS["kWellRect"]),
+    ("SPARE SLOTS", RECTS["kSpareGridRect"]),
+] + [(name % s, HOT[name % s]) for s in range(3) for name in ("ADD CHR%d",)] + [
+    (name % s, HOT[name % s]) for s in range(3) for name in ("CHR%d HP", "CHR%d IN", "CHR%d MP")
 ] + [(name, PLACES[name]) for name in ("SAVE", "MAP")]
 
 # Places on the board where the program draws other pictures or its own text.
 BOARD_PLACES = [
     ("scroll", (0, 0, 195, 183)),
-    ("panel", (224, 0, 575, 239)),
+    ("panel", RECTS["kPanelArea"]),
     ("compass", (578, 0, 639, 53)),
     ("atlas", (578, 62, 639, 103)),
     ("lantern", (578, 110, 639, 159)),
@@ -72,53 +80,25 @@ BOARD_PLACES = [
     if (c, r) != (3, 2)
 ] + [("backpack %d" % j, (212 + 42 * j, 358, 255 + 42 * j, 401)) for j in range(9)]
 
-SPELL_HOTSPOTS = [
-    ("SPELL #0", (258, 53, 317, 109)),
-    ("SPELL #1", (228, 122, 271, 165)),
-    ("SPELL #2", (486, 187, 572, 246)),
-    ("SPELL #3", (445, 50, 505, 103)),
-    ("SPELL #4", (340, 185, 437, 247)),
-    ("SPELL #5", (490, 110, 572, 174)),
-    ("SPELL #6", (350, 46, 422, 105)),
-    ("SPELL #7", (532, 0, 572, 40)),
-    ("SPELL #8", (219, 180, 318, 247)),
-    ("SPELL #9", (291, 122, 470, 165)),
-]
+SPELL_HOTSPOTS = [("SPELL #%d" % n, HOT["SPELL #%d" % n]) for n in range(10)]
 
-COMPANION_HOTSPOTS = [
-    ("ADD CHR#1", (255, 9, 319, 80)),
-    ("ADD CHR#2", (364, 9, 427, 79)),
-    ("ADD CHR#3", (474, 10, 537, 79)),
-    ("ADD CHR#4", (255, 89, 319, 161)),
-    ("ADD CHR#5", (363, 90, 427, 160)),
-    ("ADD CHR#6", (474, 89, 537, 160)),
-    ("ADD CHR#7", (255, 174, 319, 245)),
-    ("ADD CHR#8", (363, 174, 427, 244)),
-    ("ADD CHR#9", (474, 174, 537, 244)),
-]
+COMPANION_HOTSPOTS = [("ADD CHR#%d" % n, HOT["ADD CHR#%d" % n]) for n in range(1, 10)]
 
-MONEY_HOTSPOTS = [("MONEY BAR", (223, 215, 571, 238)), ("bar track", (228, 208, 576, 232))]
+MONEY_HOTSPOTS = [("MONEY BAR", HOT["MONEY BAR"]), ("bar track", RECTS["kPurseBarArea"])]
 
 # Item picker: tab hotspots, highlighted tab places, grid, list arrows, sort boxes and filter.
-PICKER_TAB_HOTSPOTS = [
-    (219, 7, 295, 30), (298, 8, 411, 30), (413, 9, 477, 29), (480, 8, 571, 31), (220, 32, 278, 55),
-    (280, 31, 341, 54), (343, 31, 396, 52), (397, 30, 464, 54), (465, 31, 526, 53), (527, 31, 574, 53),
-]
-PICKER_TAB_PLACES = [
-    (224, 2, 74, 22), (300, 2, 114, 22), (416, 2, 64, 22), (482, 2, 94, 22), (224, 26, 58, 22),
-    (284, 26, 60, 22), (346, 26, 54, 22), (402, 26, 64, 22), (468, 26, 62, 22), (532, 26, 44, 22),
-]
+PICKER_TAB_HOTSPOTS = TABLES["kTabHotspots"]
+PICKER_TAB_PLACES = TABLES["kTabPictures"]  # x, y, width, height
 TAB_NAMES = ["Melee", "Protection", "Spell", "Throwing", "Elixir", "Heal", "Key", "Note", "Misc", "All"]
 TAB_WIDTHS = [37, 57, 32, 47, 29, 30, 27, 32, 31, 22]
 PICKER_HOTSPOTS = [
-    ("FILTER", (523, 226, 572, 244)),
-    ("LIST DOWN", (558, 203, 574, 222)),
-    ("LIST UP", (559, 55, 573, 76)),
-    ("item grid", (222, 55, 556, 221)),
-    ("sort A-Z", (283, 224, 303, 243)),
-    ("sort attack", (341, 225, 360, 241)),
-    ("sort defence", (422, 227, 443, 242)),
-] + [("CATEGORY %d" % n, r) for n, r in enumerate(PICKER_TAB_HOTSPOTS)]
+    ("FILTER", RECTS["kFilterBox"]),
+    ("LIST DOWN", RECTS["kListDown"]),
+    ("LIST UP", RECTS["kListUp"]),
+    ("item grid", RECTS["kGrid"]),
+] + [("sort " + name, rect) for name, rect in zip(("A-Z", "attack", "defence"), TABLES["kSortBoxes"])] + [
+    ("CATEGORY %d" % n, r) for n, r in enumerate(PICKER_TAB_HOTSPOTS)
+]
 PICKER_PLACES = [
     ("cell %d,%d" % (c, r), (224 + 42 * c, 48 + 42 * r, 263 + 42 * c, 87 + 42 * r)) for r in range(4) for c in range(8)
 ] + [
@@ -166,19 +146,14 @@ def equipment_icons(picture):
 
 
 INVENTORY_HOTSPOTS = [
-    ("RENAME", (435, 13, 563, 38)),
-    ("FIGHTER bar", (455, 75, 473, 191)),
-    ("FIGHTER label", (443, 49, 481, 74)),
-    ("ROGUE bar", (496, 75, 513, 191)),
-    ("ROGUE label", (483, 50, 521, 74)),
-    ("MAGE bar", (533, 75, 551, 191)),
-    ("MAGE label", (524, 50, 559, 74)),
-    ("REMOVE CHAR", (519, 198, 571, 244)),
-    ("POISON", (379, 201, 404, 235)),
-    ("STONED", (413, 200, 434, 236)),
-    ("ASLEEP", (444, 199, 463, 234)),
-    ("KO", (469, 200, 502, 233)),
-]
+    ("RENAME", HOT["RENAME"]),
+] + [
+    (skill + part, HOTSPOT_PARTS[skill + " #"][n])
+    for skill in ("FIGHTER", "ROGUE", "MAGE")
+    for n, part in enumerate((" bar", " label"))
+] + [
+    ("REMOVE CHAR", HOT["REMOVE CHAR"]),
+] + [(name, HOT[name + " #"]) for name in ("POISON", "STONED", "ASLEEP", "KO")]
 INVENTORY_PLACES = [
     ("INVPOIS", (382, 192, 407, 227)),
     ("INVSTON", (414, 192, 437, 229)),

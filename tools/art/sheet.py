@@ -113,8 +113,7 @@ def sheets():
             ("icon " + slot, (x, y, x + 39, y + 39)) for slot, (x, y) in layout.equipment_icons(n).items()
         ]
         out.append(overlay("INV%d" % n, layout.INVENTORY_HOTSPOTS + layout.equipment_hotspots(n), places))
-    map_cells = [("surface", (10, 14, 457, 397)), ("MOVE CAMP", (498, 340, 624, 362)),
-                 ("CLOSE MAP", (498, 369, 625, 394))]
+    map_cells = [("surface", (10, 14, 457, 397))] + [(name, layout.HOT[name]) for name in ("MOVE CAMP", "CLOSE MAP")]
     out.append(overlay("MAP01", map_cells))
     thumbs = [("MAP #%d" % k, (219 + 59 * (k % 6), 7 + 48 * (k // 6), 219 + 59 * (k % 6) + 58, 7 + 48 * (k // 6) + 47))
               for k in range(30)]
