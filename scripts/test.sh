@@ -75,10 +75,12 @@ wait_for_background() {
 
 jobs=$(nproc)
 
-# The code keeps the committed format and the Python its lint (.flake8); the
+# The code keeps the committed format, the last commit's C++ files pass clang-tidy
+# (.clang-tidy) and the Python its lint (.flake8); the
 # committed pictures, icons, catalogue and templates are their generators' output.
 checks() {
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+    tools/tidy.sh
     flake8
     local generator
     for generator in tools/art/generate.py tools/art/sheet.py tools/icons/make_icons.py tools/maps/make_maps.py \

@@ -64,7 +64,8 @@ def rect_constants(root=ROOT):
     for path, text in _sources(root, (".cpp", ".h")):
         for match in RECT_CONSTANT.finditer(text):
             if match.group(1) in out:
-                raise SystemExit("%s: the rectangle %s is defined twice" % (os.path.relpath(path, root), match.group(1)))
+                where = os.path.relpath(path, root)
+                raise SystemExit("%s: the rectangle %s is defined twice" % (where, match.group(1)))
             out[match.group(1)] = tuple(int(match.group(n)) for n in range(2, 6))
     return out
 

@@ -8,6 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 base=${1:-HEAD~1}
+if ! git rev-parse -q --verify "$base^{commit}" >/dev/null; then
+    echo "tidy.sh: no commit $base here (a shallow clone?); nothing checked" >&2
+    exit 0
+fi
 mapfile -t changed < <({
     git diff --name-only --diff-filter=AMR "$base" -- 'src/*' 'tests/*' 'bench/*' 'fuzz/*'
     git ls-files --others --exclude-standard -- 'src/*' 'tests/*' 'bench/*' 'fuzz/*'
