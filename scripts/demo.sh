@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j"$(nproc)" --target tevrin
+# The test command's Release configuration (CMakePresets.json), so that both share build/release.
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target tevrin
 
 mkdir -p demo
 cp build/release/tevrin demo/tevrin
