@@ -114,9 +114,9 @@ SaveList buildSaveList(const std::filesystem::path& folder) {
     SaveList list;
     for (const std::string& name : regularFileNames(folder)) {
         if (!isSaveFileName(name)) continue;
-        const auto bytes = readWholeFile(folder / name).value_or(std::vector<std::uint8_t>{});
-        list.push_back(
-            {name.substr(kSavePrefix.size(), 3) + "|" + std::string(trimBlanks(saveDescription(bytes))), name});
+        const auto bytes = readWholeFile(folder / name);
+        const std::string description = bytes ? std::string(trimBlanks(saveDescription(*bytes))) : std::string();
+        list.push_back({name.substr(kSavePrefix.size(), 3) + "|" + description, name, bytes.has_value()});
     }
     std::sort(list.begin(), list.end(), [](const SaveListEntry& a, const SaveListEntry& b) {
         return a.text != b.text ? a.text < b.text : a.fileName < b.fileName;

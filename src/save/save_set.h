@@ -37,6 +37,7 @@ std::string backupFileName(std::string_view saveFileName);
 struct SaveListEntry {
     std::string text;     // "nnn|description"
     std::string fileName; // the exact name in the folder
+    bool readable = true; // false: the file could not be read (its description is empty)
 
     friend bool operator==(const SaveListEntry&, const SaveListEntry&) = default;
 };
@@ -46,7 +47,8 @@ using SaveList = std::vector<SaveListEntry>;
 std::string saveDescription(std::span<const std::uint8_t> file);
 
 // Entries "nnn|description" (description trimmed of blanks) of every regular
-// file _SAVEnnn.DAT, sorted.
+// file _SAVEnnn.DAT, sorted; a file that cannot be read is listed too, as
+// not readable.
 SaveList buildSaveList(const std::filesystem::path& folder);
 
 // The decimal value of the text before the first "|".

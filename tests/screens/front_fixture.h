@@ -97,6 +97,9 @@ protected:
     std::unique_ptr<App> app;
 };
 
+// The face of the front screens' red-brown panels.
+inline constexpr Rgb kPanelFace{166, 89, 77};
+
 // Points of the front screens.
 inline constexpr int kMenuX = 300;
 inline constexpr int kMenuCreateY = 322;

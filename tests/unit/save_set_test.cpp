@@ -31,12 +31,15 @@ TEST(SaveSet, ListsSaveFilesByNameWithTheirTrimmedDescriptions) {
     folder.write("_SAVE0001.DAT", disk);
     folder.write("SAVE003.DAT", disk);
     folder.write("_SAVE004.DAT", {}); // unreadable content gives an empty description
+    folder.write("_SAVE007.DAT", disk);
+    std::filesystem::resize_file(folder.path() / "_SAVE007.DAT", 2 * kMaxSaveBytes); // cannot be read
 
     EXPECT_EQ(buildSaveList(folder.path()), (SaveList{
                                                 {"000|Castle", "_save000.dat"},
                                                 {"002|" + std::string(39, 'x'), "_SAVE002.DAT"},
                                                 {"004|", "_SAVE004.DAT"},
                                                 {"005|My game", "_SAVE005.DAT"},
+                                                {"007|", "_SAVE007.DAT", false},
                                             }));
 }
 

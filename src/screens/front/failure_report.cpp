@@ -2,23 +2,37 @@
 
 #include "screens/common/navigation.h"
 #include "ui/app.h"
+#include "ui/help_line.h"
 #include "ui/prompts.h"
 
 namespace tevrin {
 
-void drawLinePanel(App& app, std::string_view caption) {
-    Canvas& canvas = app.canvas;
+namespace {
+
+// The welcome picture, the panel and its caption.
+void drawCaptionPanel(Canvas& canvas, std::string_view caption) {
     drawWelcomePicture(canvas);
     drawBevelPanel(canvas, 47, 130, 546, 140, PanelPalette::Red);
+    drawCentredShadowText(canvas, Font::Normal, caption, 320, kFailureCaptionY, TextColour::Gold);
+}
+
+} // namespace
+
+void drawLinePanel(App& app, std::string_view caption) {
+    Canvas& canvas = app.canvas;
+    drawCaptionPanel(canvas, caption);
     drawBevelPanel(canvas, 64, 208, 514, 35, PanelPalette::Red);
     canvas.fillRect(kLineFieldX, kLineFieldY, kLineFieldRight, 239, kBlack);
-    drawCentredShadowText(canvas, Font::Normal, caption, 320, 140, TextColour::Gold);
 }
 
 void reportFailure(App& app, std::string_view caption, std::string_view reason, std::string_view footer) {
-    drawLinePanel(app, caption);
-    app.canvas.drawTextOpaque(Font::Normal, reason, kLineFieldX, kLineFieldY, kWhite, kBlack);
-    drawCentredShadowText(app.canvas, Font::Normal, footer, 320, 248, TextColour::Gold);
+    Canvas& canvas = app.canvas;
+    drawCaptionPanel(canvas, caption);
+    const HelpLines lines =
+        wrapHelpText(reason, [&canvas](std::string_view text) { return canvas.textWidth(Font::Normal, text); });
+    drawCentredShadowText(canvas, Font::Normal, lines.first, 320, kFailureReasonY[0], TextColour::White);
+    drawCentredShadowText(canvas, Font::Normal, lines.second, 320, kFailureReasonY[1], TextColour::White);
+    drawCentredShadowText(canvas, Font::Normal, footer, 320, kFailureFooterY, TextColour::Gold);
     markChanged(app);
     presentChanges(app);
     // A click, Enter or Escape goes on; so does a close request, which the next pass answers.

@@ -1,7 +1,7 @@
 #pragma once
-// The panel over the welcome picture that holds one line of text in a black
-// field: the new game's name is typed there, and a failure shows its reason
-// there until it is acknowledged.
+// The panel over the welcome picture where the new game's name is typed in a
+// black field, and the same panel, without the field, where a failure shows
+// its reason as plain text until it is acknowledged.
 
 #include <string_view>
 
@@ -18,8 +18,14 @@ inline constexpr int kLineNoteY = 227; // a refused character's reason, inside t
 // The panel with its caption above the (empty) field.
 void drawLinePanel(App& app, std::string_view caption);
 
-// The panel with the caption, the reason in the field and the footer below
-// it, then a wait for a left press, Enter or Escape (or the window being
+// Lines of the failure panel: the caption, the reason (on two lines when it is
+// long), the footer.
+inline constexpr int kFailureCaptionY = 140;
+inline constexpr int kFailureReasonY[2] = {176, 200};
+inline constexpr int kFailureFooterY = 248;
+
+// The panel with the caption, the reason in white below it and the footer,
+// then a wait for a left press, Enter or Escape (or the window being
 // closed or asked to close); the press is the wait's own and reaches no hotspot.
 void reportFailure(App& app, std::string_view caption, std::string_view reason, std::string_view footer);
 

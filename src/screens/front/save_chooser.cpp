@@ -1,6 +1,7 @@
 #include "screens/front/save_chooser.h"
 
 #include "save/file_io.h"
+#include "save/save_set.h"
 #include "screens/common/navigation.h"
 #include "screens/front/chooser_scroll.h"
 #include "screens/front/chooser_state.h"
@@ -10,6 +11,7 @@
 #include "ui/prompts.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tevrin {
@@ -46,11 +48,13 @@ bool rowHasEntry(const App& app, int row) {
     return index >= 0 && index < static_cast<int>(app.saveList.size());
 }
 
-// The description part of a list entry: everything after its first "|".
-std::string_view rowText(const App& app, int row) {
-    const std::string_view entry = app.saveList[static_cast<std::size_t>(entryIndexOfRow(app, row))].text;
-    const std::size_t bar = entry.find('|');
-    return bar == std::string_view::npos ? std::string_view{} : entry.substr(bar + 1);
+// What a row shows: the description part of its entry (everything after the
+// first "|"), or for a file that cannot be read its name and "cannot be read".
+std::string rowText(const App& app, int row) {
+    const SaveListEntry& entry = app.saveList[static_cast<std::size_t>(entryIndexOfRow(app, row))];
+    if (!entry.readable) return entry.fileName + " cannot be read";
+    const std::size_t bar = entry.text.find('|');
+    return bar == std::string::npos ? std::string() : entry.text.substr(bar + 1);
 }
 
 // One item's box and text; the box is drawn again under the text so that a

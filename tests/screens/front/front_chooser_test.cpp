@@ -8,8 +8,6 @@
 namespace tevrin::front_test {
 namespace {
 
-constexpr Rgb kPanelFace{166, 89, 77};
-
 // An arrow is shown when its place is not plain panel face.
 bool arrowShown(const ScriptedPlatform& platform, int top) {
     for (int y = top; y <= top + 30; ++y)

@@ -8,7 +8,6 @@
 namespace tevrin::front_test {
 namespace {
 
-constexpr Rgb kRedPanelFace{166, 89, 77};
 constexpr int kNoteX = 60; // inside the "no saves" note's panel, left of its text
 constexpr int kNoteY = 250;
 
@@ -33,7 +32,7 @@ TEST_F(FrontDrop, TheWelcomeScreenSaysWhereItLookedOnlyWhenNoGameWasFound) {
         script.wait(1000);
         startScreens(app);
         runEventLoop(app);
-        EXPECT_EQ(script.presentedPixel(kNoteX, kNoteY) == kRedPanelFace, !found);
+        EXPECT_EQ(script.presentedPixel(kNoteX, kNoteY) == kPanelFace, !found);
         // The menu stays usable below the note.
         EXPECT_TRUE(anyPixel(script, 212, 304, 378, 321, kMenuHighlight));
     }
@@ -79,7 +78,7 @@ TEST_F(FrontDrop, AFolderWithoutTheGameBringsBackTheWelcomeScreenNamingIt) {
     EXPECT_EQ(app->gameFolder, other);
     EXPECT_EQ(app->foldersWithoutSaves, std::vector<std::filesystem::path>{other});
     EXPECT_TRUE(app->saveList.empty());
-    EXPECT_EQ(pixel(kNoteX, kNoteY), kRedPanelFace);
+    EXPECT_EQ(pixel(kNoteX, kNoteY), kPanelFace);
 }
 
 TEST_F(FrontDrop, DropsOnTheBoardAreIgnored) {
@@ -141,7 +140,7 @@ TEST_F(FrontDrop, AFolderNamedAtStartOpensItsChooserWhenItHasSaves) {
         startScreens(app, c.saveFile, c.first);
         runEventLoop(app);
         EXPECT_EQ(app.screen, c.screen);
-        EXPECT_EQ(script.presentedPixel(55, 300) == kRedPanelFace, c.screen == Screen::Chooser);
+        EXPECT_EQ(script.presentedPixel(55, 300) == kPanelFace, c.screen == Screen::Chooser);
     }
     // The chooser opened at start works as from the menu: a row opens its save.
     ScriptedPlatform script;

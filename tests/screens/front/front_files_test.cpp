@@ -1,6 +1,7 @@
 // The chooser lists and opens exactly the files that are there.
 #include "front_fixture.h"
 #include "screens/front/failure_report.h"
+#include "text_shown.h"
 
 #include <functional>
 #include <sys/stat.h>
@@ -52,16 +53,11 @@ protected:
         run([&] { GetParam().spoil(bad); });
     }
 
-    // Whether the panel's field shows exactly `text` from its left edge on.
-    bool fieldShows(std::string_view text) const {
-        Canvas expected(sharedImages(), sharedFonts());
-        expected.drawTextOpaque(Font::Normal, text, kLineFieldX, kLineFieldY, kWhite, kBlack);
-        const int width = expected.textWidth(Font::Normal, text);
-        const int height = expected.textHeight(Font::Normal, text);
-        for (int y = kLineFieldY; y < kLineFieldY + height; ++y)
-            for (int x = kLineFieldX; x < kLineFieldX + width; ++x)
-                if (platform.presentedPixel(x, y) != expected.pixel(x, y)) return false;
-        return width > 0;
+    // Whether the panel shows the reason as plain white text, with no black field.
+    bool panelSays(std::string_view reason) const {
+        return frameShowsCentred(platform, kPanelFace, Font::Normal, reason, 320, kFailureReasonY[0],
+                                 TextColour::White) &&
+               !anyPixel(platform, kLineFieldX, kLineFieldY, kLineFieldRight, 239, kBlack);
     }
 };
 
@@ -71,8 +67,9 @@ TEST_P(UnreadableSave, TheRowSaysWhyAndOffersNoRepair) {
 
     runWithSpoiledSave([](ScriptedPlatform&) {}); // the script ends on the message
     EXPECT_NE(app->screen, Screen::ErrorPanel);
-    EXPECT_TRUE(fieldShows(c.reason)) << "the field does not show '" << c.reason << "'";
-    EXPECT_FALSE(fieldShows("the save file format is unknown (not Disk nor CD)"));
+    EXPECT_TRUE(panelSays(c.reason)) << "the panel does not say '" << c.reason << "'";
+    EXPECT_TRUE(frameShowsCentred(platform, kPanelFace, Font::Normal, "Could not open _SAVE004.DAT:", 320,
+                                  kFailureCaptionY, TextColour::Gold));
     EXPECT_EQ(platform.pointers.back(), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE004.BAK")); // nothing repaired or backed up
 
@@ -81,7 +78,7 @@ TEST_P(UnreadableSave, TheRowSaysWhyAndOffersNoRepair) {
     EXPECT_EQ(app->screen, Screen::Chooser);
     ASSERT_EQ(app->saveList.size(), c.needsNonRoot ? 2u : 1u);
     EXPECT_EQ(app->saveList[0].fileName, "_SAVE001.DAT");
-    EXPECT_EQ(pixel(55, 300), (Rgb{166, 89, 77})); // the chooser's panel
+    EXPECT_EQ(pixel(55, 300), kPanelFace); // the chooser's panel
     EXPECT_FALSE(std::filesystem::exists(folder / "_SAVE004.BAK"));
 }
 
@@ -113,6 +110,44 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      "permission denied", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save that cannot be read is listed by its file name, saying so; its row
+// opens the panel that says why.
+TEST_F(FrontTest, AnUnreadableSaveIsListedByItsNameAndSaysSo) {
+    struct Case {
+        const char* what;
+        void (*spoil)(const std::filesystem::path&);
+        bool needsNonRoot; // root reads files whatever their permission bits
+    };
+    const Case cases[] = {
+        {"larger than a save can be",
+         [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 2 * kMaxSaveBytes); }, false},
+        {"no permission",
+         [](const std::filesystem::path& p) { std::filesystem::permissions(p, std::filesystem::perms::none); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsNonRoot && ::geteuid() == 0) continue;
+        std::filesystem::remove_all(folder / "_SAVE004.DAT");
+        addSave(1, "Readable");
+        addSave(4, "Spoiled");
+        c.spoil(folder / "_SAVE004.DAT");
+        platform = ScriptedPlatform{};
+        platform.wait(1000).click(kMenuX, kMenuLoadY).wait(500).move(600, 380).wait(100);
+        run();
+        ASSERT_EQ(app->saveList.size(), 2u);
+        EXPECT_TRUE(frameShowsCentred(platform, kPanelFace, Font::Normal, "Readable", kRowX, 142, TextColour::Gold));
+        EXPECT_TRUE(frameShowsCentred(platform, kPanelFace, Font::Normal, "_SAVE004.DAT cannot be read", kRowX, 176,
+                                      TextColour::Gold));
+
+        platform = ScriptedPlatform{};
+        platform.wait(1000).click(kMenuX, kMenuLoadY).wait(500).click(kRowX, kRowY[1]).wait(1000);
+        run();
+        EXPECT_NE(app->screen, Screen::Board);
+        EXPECT_TRUE(frameShowsCentred(platform, kPanelFace, Font::Normal, "Could not open _SAVE004.DAT:", 320,
+                                      kFailureCaptionY, TextColour::Gold));
+    }
+}
 
 } // namespace
 } // namespace tevrin::front_test
