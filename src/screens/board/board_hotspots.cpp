@@ -1,5 +1,6 @@
 #include "screens/board/board_hotspots.h"
 
+#include "save/file_io.h"
 #include "screens/board/backpack_strip.h"
 #include "screens/board/board_places.h"
 #include "screens/board/companion_chooser.h"
@@ -56,6 +57,10 @@ std::span<const Hotspot> saveAndMapHotspots() {
 }
 
 void runBoardPass(App& app) {
+    if (!app.input.dropped.empty()) {
+        openDroppedFromEditor(app, pathFromUtf8(app.input.dropped));
+        return;
+    }
     if (runEditorKeys(app)) return;
     for (const ChainStep step : kBoardChain)
         if (step(app)) return;

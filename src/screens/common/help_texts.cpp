@@ -96,7 +96,7 @@ std::optional<std::string> composedExact(const App& app, std::string_view name) 
                                       : "Check the checkbox to make your party insensitive to damage";
     if (name == "INFINIMAGI")
         return app.options.infinimagi
-                   ? "Uncheck the checkbox and your party will loose magic when casting a spell"
+                   ? "Uncheck the checkbox and your party will lose magic when casting a spell"
                    : "Check the checkbox and your party's magic will instantly refill after casting a spell";
     if (name == "FILTER") {
         if (app.picker->filter.empty()) return "Click to filter the list on part of all of an item name";

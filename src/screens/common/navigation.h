@@ -7,6 +7,8 @@
 
 #include "save/save_record.h"
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tevrin {
@@ -38,6 +40,19 @@ void enterChooser(App& app);
 // as it is: after a click or Enter the list is read again and the chooser
 // shows it, or the welcome screen when no save is left.
 void openSaveEntry(App& app, int index);
+
+// open_folder.cpp
+// Why a dropped path cannot be opened ("NOTES.TXT is not a save nor a game
+// folder"); "" for
+// a folder or a file with a save's name.
+std::string droppedRefusal(const std::filesystem::path& dropped);
+// A dropped path: its folder (the path itself, or the folder holding a file)
+// becomes the game folder. A dropped save opens on the board; otherwise the
+// chooser lists the folder's saves, or, without saves, the welcome screen
+// comes back (saying where it looked when the folder is no game folder). A
+// file that is no save changes nothing: a panel says so, then the screen it
+// was dropped on (the menu or the chooser) comes back.
+void openDropped(App& app, const std::filesystem::path& dropped);
 
 // new_game.cpp
 // Menu entry "Create new game": straight to the name prompt when the template
@@ -129,8 +144,15 @@ void openSaveConfirmation(App& app);
 // Ctrl+O and the board's "OTHER SAVE": the save chooser, after asking about
 // unsaved edits. The hand and the spare slots keep their items.
 void openAnotherSave(App& app);
+// A path dropped on the board or the map: a save or a folder is opened as on
+// the front screens, after asking about unsaved edits; anything else is
+// refused with a note (the help line, the map's note).
+void openDroppedFromEditor(App& app, const std::filesystem::path& dropped);
 // The chooser of the game folder's saves as they are now, the item in hand on the pointer.
 void showSaveChooser(App& app);
+// After the unsaved-edits question was answered by saving or discarding: the
+// chooser, or the path dropped that raised the question opened.
+void openAfterQuestion(App& app);
 
 // disk_changed.cpp
 // Before writing over a file that changed on disk since it was read: reload

@@ -9,7 +9,7 @@
 namespace tevrin {
 
 // What a save asked for by a question leads to once written.
-enum class AfterSave { GoBack, CloseWindow, OpenChooser };
+enum class AfterSave { GoBack, CloseWindow, OpenChooser, OpenDropped };
 
 // The screen a question was asked over, where "Go back" returns.
 enum class QuestionOrigin { Board, Map, Chooser, Welcome };
@@ -19,6 +19,7 @@ struct QuestionState {
     int top = 0;                    // the first line in view
     AfterSave then = AfterSave::GoBack;
     QuestionOrigin origin = QuestionOrigin::Board;
+    std::string dropped{}; // with AfterSave::OpenDropped: the path dropped, UTF-8
 };
 
 } // namespace tevrin

@@ -1,12 +1,15 @@
 #include "screens/front/open_folder.h"
 
+#include "gamedata/cp1252.h"
 #include "save/exe_patcher.h"
 #include "save/file_io.h"
 #include "save/save_set.h"
 #include "screens/common/navigation.h"
+#include "screens/front/failure_report.h"
 #include "ui/app.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 
 namespace tevrin {
@@ -33,7 +36,26 @@ bool openSaveNamed(App& app, std::string_view fileName) {
     return true;
 }
 
+std::string droppedRefusal(const std::filesystem::path& dropped) {
+    std::error_code error;
+    if (std::filesystem::is_directory(dropped, error)) return {};
+    const std::string name = utf8Of(dropped.filename());
+    if (slotOfFileName(name) >= 0) return {};
+    return name + " is not a save nor a game folder";
+}
+
 void openDropped(App& app, const std::filesystem::path& dropped) {
+    if (const std::string refusal = droppedRefusal(dropped); !refusal.empty()) {
+        const bool fromChooser = app.screen == Screen::Chooser;
+        reportFailure(app, "Nothing was opened:", utf8ToCp1252(refusal),
+                      fromChooser ? "Click to go back to the list." : "Click to go back to the menu.");
+        if (!app.platform.windowOpen()) return;
+        if (fromChooser)
+            enterChooser(app);
+        else
+            returnToWelcomeScreen(app);
+        return;
+    }
     std::error_code error;
     const bool isFolder = std::filesystem::is_directory(dropped, error);
     switchGameFolder(app, isFolder ? dropped : dropped.parent_path());

@@ -17,10 +17,4 @@ void switchGameFolder(App& app, const std::filesystem::path& folder);
 // board. False, doing nothing, when the list has no such entry.
 bool openSaveNamed(App& app, std::string_view fileName);
 
-// A dropped path: its folder (the path itself, or the folder holding a file)
-// becomes the game folder. A dropped save opens on the board; otherwise the
-// chooser lists the folder's saves, or, without saves, the welcome screen
-// comes back (saying where it looked when the folder is no game folder).
-void openDropped(App& app, const std::filesystem::path& dropped);
-
 } // namespace tevrin

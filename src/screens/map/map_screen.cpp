@@ -1,5 +1,6 @@
 #include "screens/map/map_screen.h"
 
+#include "save/file_io.h"
 #include "screens/common/navigation.h"
 #include "screens/map/map_geometry.h"
 #include "screens/map/map_overview.h"
@@ -185,6 +186,10 @@ void runMapPass(App& app) {
         drawNote(app); // over the arrow
     }
     app.wakeAfterMs = kArrowFrameMs;
+    if (!app.input.dropped.empty()) {
+        openDroppedFromEditor(app, pathFromUtf8(app.input.dropped));
+        return;
+    }
     if (runEditorKeys(app)) return;
     runHotspotChain(app, kMapHotspots);
 }

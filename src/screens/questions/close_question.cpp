@@ -1,6 +1,7 @@
 #include "screens/questions/close_question.h"
 
 #include "gamedata/cp1252.h"
+#include "save/file_io.h"
 #include "save/odl.h"
 #include "save/save_set.h"
 #include "screens/common/navigation.h"
@@ -9,6 +10,7 @@
 #include "screens/questions/save_confirmation.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
+#include "ui/help_line.h"
 #include "ui/prompts.h"
 
 #include <string>
@@ -66,7 +68,7 @@ void clickDiscard(App& app, int) {
         return;
     }
     discardEdits(app);
-    showSaveChooser(app);
+    openAfterQuestion(app);
 }
 
 // With edits: "Save", "Discard", "Go back"; with only items in hand: "Close", "Go back".
@@ -111,12 +113,38 @@ void askBeforeClosing(App& app) {
     showUnsavedQuestion(app, AfterSave::CloseWindow);
 }
 
+void openDroppedFromEditor(App& app, const std::filesystem::path& dropped) {
+    if (const std::string refusal = droppedRefusal(dropped); !refusal.empty()) {
+        if (app.screen == Screen::Map)
+            showMapNote(app, refusal);
+        else
+            showMessage(app, refusal);
+        return;
+    }
+    if (hasUnsavedChanges(app)) {
+        showUnsavedQuestion(app, AfterSave::OpenDropped);
+        app.question.dropped = utf8Of(dropped);
+        return;
+    }
+    setPointerToHand(app);
+    openDropped(app, dropped);
+}
+
 void openAnotherSave(App& app) {
     if (hasUnsavedChanges(app)) {
         showUnsavedQuestion(app, AfterSave::OpenChooser);
         return;
     }
     showSaveChooser(app);
+}
+
+void openAfterQuestion(App& app) {
+    if (app.question.then != AfterSave::OpenDropped) {
+        showSaveChooser(app);
+        return;
+    }
+    setPointerToHand(app);
+    openDropped(app, pathFromUtf8(app.question.dropped));
 }
 
 void showSaveChooser(App& app) {

@@ -118,8 +118,8 @@ void writeChanges(App& app, AfterSave then) {
         app.platform.closeWindow();
         return;
     }
-    if (report.empty() && then == AfterSave::OpenChooser) {
-        showSaveChooser(app);
+    if (report.empty() && (then == AfterSave::OpenChooser || then == AfterSave::OpenDropped)) {
+        openAfterQuestion(app);
         return;
     }
     // A failure needs the board's help line; the map shows a success in its note.

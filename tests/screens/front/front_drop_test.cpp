@@ -1,4 +1,6 @@
 #include "front_fixture.h"
+#include "screens/front/failure_report.h"
+#include "text_shown.h"
 #include "ui/colour.h"
 
 #include <filesystem>
@@ -81,15 +83,33 @@ TEST_F(FrontDrop, AFolderWithoutTheGameBringsBackTheWelcomeScreenNamingIt) {
     EXPECT_EQ(pixel(kNoteX, kNoteY), kPanelFace);
 }
 
-TEST_F(FrontDrop, DropsOnTheBoardAreIgnored) {
+// A file that is no save changes nothing: a panel says so, and a click brings
+// back the screen it was dropped on.
+TEST_F(FrontDrop, AFileThatIsNoSaveIsRefusedAndTheScreenComesBack) {
     addSave(1, "Here");
-    addOtherSave(3, "Dropped one");
-    platform.wait(1000).click(kMenuX, kMenuLoadY).wait(1000).click(kRowX, kRowY[0]).wait(2000);
-    platform.drop(other.string()).wait(100);
-    run();
-    EXPECT_EQ(app->screen, Screen::Board);
-    EXPECT_EQ(app->gameFolder, folder);
-    EXPECT_EQ(app->edit.session.slot, 1);
+    writeFile(other / "NOTES.TXT", {'n'});
+    for (const bool fromChooser : {false, true}) {
+        SCOPED_TRACE(fromChooser);
+        for (const bool clicked : {false, true}) {
+            platform = ScriptedPlatform{};
+            platform.wait(1000);
+            if (fromChooser) platform.click(kMenuX, kMenuLoadY).wait(1000);
+            platform.drop((other / "NOTES.TXT").string()).wait(100);
+            if (clicked) platform.click(600, 390).wait(100);
+            run();
+            EXPECT_EQ(app->gameFolder, folder);
+            EXPECT_EQ(app->saveList.size(), 1u);
+            if (!clicked) {
+                EXPECT_TRUE(frameShowsCentred(platform, kPanelFace, Font::Normal, "Nothing was opened:", 320,
+                                              kFailureCaptionY, TextColour::Gold));
+                EXPECT_TRUE(frameShowsCentred(platform, kPanelFace, Font::Normal,
+                                              "NOTES.TXT is not a save nor a game folder", 320, kFailureReasonY[0],
+                                              TextColour::White));
+            } else {
+                EXPECT_EQ(app->screen, fromChooser ? Screen::Chooser : Screen::Welcome);
+            }
+        }
+    }
 }
 
 TEST_F(FrontDrop, ASaveNamedAtStartOpensOnTheBoardAndAnUnknownNameShowsTheWelcome) {

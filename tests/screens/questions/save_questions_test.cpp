@@ -228,6 +228,52 @@ TEST_F(SaveQuestionsTest, ClosingWithUnsavedWorkAsks) {
     }
 }
 
+// A path dropped on the board: a save opens, after the unsaved-edits question
+// when there are edits; a file that is no save is refused on the help line.
+TEST_F(SaveQuestionsTest, ASaveDroppedOnTheBoardOpensAfterTheQuestion) {
+    const std::filesystem::path other = folder / "other";
+    std::filesystem::create_directories(other);
+    ASSERT_TRUE(writeFileAtomically(other / "_SAVE003.DAT", fileBytes()).ok);
+    ASSERT_TRUE(writeFileAtomically(other / "NOTES.TXT", std::vector<std::uint8_t>{'n'}).ok);
+    struct Case {
+        const char* what;
+        bool edit;
+        void (*answer)(ScriptedPlatform&); // nullptr: no question
+        bool opened;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing edited", false, nullptr, true, false},
+        {"edits saved first", true, [](ScriptedPlatform& p) { p.key(Key::Enter).wait(3000); }, true, true},
+        {"edits discarded", true, [](ScriptedPlatform& p) { p.click(kThreeButtons[1]).wait(3000); }, true, false},
+        {"go back", true, [](ScriptedPlatform& p) { p.key(Key::Escape).wait(3000); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.gameFolder = folder;
+        app.saveList = buildSaveList(folder);
+        openTemplate("NEWSAVDI");
+        original = fileBytes();
+        if (c.edit) addCompass();
+        step([&](ScriptedPlatform& p) { p.drop(utf8Of(other / "_SAVE003.DAT")).wait(3000); });
+        if (c.answer != nullptr) {
+            ASSERT_EQ(app.screen, Screen::UnsavedQuestion);
+            step(c.answer);
+        }
+        EXPECT_EQ(app.screen, Screen::Board);
+        EXPECT_EQ(app.gameFolder, c.opened ? other : folder);
+        EXPECT_EQ(app.edit.session.slot, c.opened ? 3 : 1);
+        EXPECT_EQ(fileBytes() != original, c.written);
+    }
+
+    app.gameFolder = folder;
+    openTemplate("NEWSAVDI");
+    step([&](ScriptedPlatform& p) { p.drop(utf8Of(other / "NOTES.TXT")); });
+    EXPECT_EQ(app.screen, Screen::Board);
+    EXPECT_EQ(app.gameFolder, folder);
+    EXPECT_EQ(app.help.text, "NOTES.TXT is not a save nor a game folder");
+}
+
 // A close request while a name is typed cancels the name: a half-typed name
 // is no edit, so nothing is asked and nothing changed.
 TEST_F(SaveQuestionsTest, ACloseWhileANameIsTypedCancelsTheName) {
