@@ -123,7 +123,7 @@ void openDroppedFromEditor(App& app, const std::filesystem::path& dropped) {
     }
     if (hasUnsavedChanges(app)) {
         showUnsavedQuestion(app, AfterSave::OpenDropped);
-        app.question.dropped = utf8Of(dropped);
+        app.question->dropped = utf8Of(dropped);
         return;
     }
     setPointerToHand(app);
@@ -139,12 +139,12 @@ void openAnotherSave(App& app) {
 }
 
 void openAfterQuestion(App& app) {
-    if (app.question.then != AfterSave::OpenDropped) {
+    if (app.question->then != AfterSave::OpenDropped) {
         showSaveChooser(app);
         return;
     }
     setPointerToHand(app);
-    openDropped(app, pathFromUtf8(app.question.dropped));
+    openDropped(app, pathFromUtf8(app.question->dropped));
 }
 
 void showSaveChooser(App& app) {
