@@ -74,13 +74,6 @@ constexpr int kNoteCentreX = 320;
 constexpr int kNoteLineStep = 26;
 constexpr int kNoteFolderWidth = 400; // room for the folder names in the first line
 
-// A folder's name as the system spells it, letters of any script drawn as they
-// are, shortened in the middle behind an ellipsis to fit the width.
-std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& folder, int width) {
-    return shortenedInMiddle(utf8Of(folder), width,
-                             [&](std::string_view s) { return canvas.measureUtf8(Font::Normal, s).width; });
-}
-
 // Where the program looked for the game, and how to point it at the game.
 void drawNoSavesNote(App& app) {
     Canvas& canvas = app.canvas;
@@ -153,6 +146,11 @@ constexpr std::array<Hotspot, 4> kMenuHotspots = {{
 }};
 
 } // namespace
+
+std::string fittedFolder(const Canvas& canvas, const std::filesystem::path& folder, int width) {
+    return shortenedInMiddle(utf8Of(folder), width,
+                             [&](std::string_view s) { return canvas.measureUtf8(Font::Normal, s).width; });
+}
 
 void drawWelcomePicture(Canvas& canvas) {
     canvas.drawImage("WELC", 0, 0, Canvas::kWidth, Canvas::kHeight);

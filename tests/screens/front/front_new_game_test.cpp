@@ -1,5 +1,10 @@
 #include "front_fixture.h"
+#include "gamedata/cp1252.h"
 #include "screens/common/question_state.h"
+#include "screens/front/failure_report.h"
+#include "screens/front/welcome_screen.h"
+#include "text_shown.h"
+#include "ui/help_line.h"
 
 #include <optional>
 #include <string>
@@ -150,6 +155,51 @@ TEST_F(NewGame, OnlyAllThousandSlotsTakenRefuseAndGoBackToTheMenu) {
     EXPECT_EQ(app->saveList.size(), 1000u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1001)
         << "nothing new in the folder";
+}
+
+// Without a game folder the welcome screen named where it looked: the new game
+// goes into the last folder named (the shell's own, not the program's), and the
+// prompt says so; a failure names the folder.
+TEST_F(FrontTest, WithoutAGameFolderTheNewGameGoesWhereThePromptSays) {
+    const std::filesystem::path program = folder / "program"; // does not exist: nothing can go there
+    const std::filesystem::path here = folder / "here";
+    std::filesystem::create_directories(here);
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed);
+        ScriptedPlatform script;
+        App app(script, sharedImages(), sharedFonts());
+        app.gameFolder = program;
+        app.foldersWithoutSaves = {program, here};
+        script.wait(1000).click(kMenuX, kMenuCreateY).wait(500).click(kLeftButtonX, kButtonY).wait(500);
+        if (typed) script.type("Ab").key(Key::Enter).wait(2000);
+        startScreens(app);
+        runEventLoop(app);
+        if (!typed) { // the script ended at the prompt
+            EXPECT_TRUE(frameShowsCentred(script, kPanelFace, Font::Normal,
+                                          "It goes into " + fittedFolder(app.canvas, here, 400), 320, 174,
+                                          TextColour::White));
+            continue;
+        }
+        EXPECT_EQ(app.screen, Screen::Board);
+        EXPECT_EQ(app.gameFolder, here);
+        EXPECT_TRUE(std::filesystem::is_regular_file(here / "_SAVE000.DAT"));
+        EXPECT_FALSE(std::filesystem::exists(program));
+    }
+
+    ScriptedPlatform script;
+    App app(script, sharedImages(), sharedFonts());
+    app.gameFolder = program;
+    app.foldersWithoutSaves = {program};
+    script.wait(1000).click(kMenuX, kMenuCreateY).wait(500).click(kLeftButtonX, kButtonY).wait(500);
+    startScreens(app);
+    runEventLoop(app);
+    EXPECT_TRUE(frameShowsCentred(script, kPanelFace, Font::Normal, "No new game was created:", 320, kFailureCaptionY,
+                                  TextColour::Gold));
+    const std::string reason = utf8ToCp1252(fittedFolder(app.canvas, program, 200) + ": file not found");
+    const HelpLines lines =
+        wrapHelpText(reason, [&](std::string_view t) { return app.canvas.textWidth(Font::Normal, t); });
+    EXPECT_TRUE(
+        frameShowsCentred(script, kPanelFace, Font::Normal, lines.first, 320, kFailureReasonY[0], TextColour::White));
 }
 
 } // namespace
