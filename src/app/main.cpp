@@ -2,6 +2,7 @@
 #include "app/game_folder.h"
 #include "app/run_command.h"
 #include "save/file_io.h"
+#include "save/scummvm_folders.h"
 #include "screens/startup.h"
 
 #include <filesystem>
@@ -20,8 +21,11 @@ int openWindow(const tevrin::CommandLine& commandLine) {
         chooseGameFolder(commandLine.folder, programFolder(), std::filesystem::current_path(error));
     // A folder or save named on the command line: its saves, not the menu, when no save opens at once.
     const StartScreen first = commandLine.folder ? StartScreen::Chooser : StartScreen::Welcome;
+    // Without a folder named, the saves of ScummVM's folders are offered too.
+    std::vector<std::filesystem::path> scummvm;
+    if (!commandLine.folder) scummvm = scummvmSaveFolders(processEnvironment);
     return runTevrin({std::move(where.folder), std::move(where.foldersWithoutSaves), std::move(where.saveFile), first,
-                      commandLine.scale});
+                      commandLine.scale, std::move(scummvm)});
 }
 
 } // namespace

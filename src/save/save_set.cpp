@@ -2,6 +2,7 @@
 
 #include "save/file_io.h"
 #include "save/save_layout.h"
+#include "save/scummvm_folders.h"
 #include "save/unpacked_save.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ std::vector<bool> takenSlots(const std::filesystem::path& folder, const SaveList
             if (const int slot = slotOfName(name, extension); slot >= 0) taken[static_cast<std::size_t>(slot)] = true;
     }
     for (const SaveListEntry& entry : saveList) {
+        if (!isSaveFileName(entry.fileName)) continue; // ScummVM's slots are not the game's
         const int slot = slotOfEntry(entry.text);
         if (slot >= 0 && slot <= kLastSlot) taken[static_cast<std::size_t>(slot)] = true;
     }
@@ -121,6 +123,20 @@ SaveList buildSaveList(const std::filesystem::path& folder) {
     std::sort(list.begin(), list.end(), [](const SaveListEntry& a, const SaveListEntry& b) {
         return a.text != b.text ? a.text < b.text : a.fileName < b.fileName;
     });
+    const SaveList scummvm = scummvmSaveList(folder, false);
+    list.insert(list.end(), scummvm.begin(), scummvm.end());
+    return list;
+}
+
+SaveList buildSaveList(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& scummvmFolders) {
+    SaveList list = buildSaveList(folder);
+    std::error_code error;
+    const std::filesystem::path own = std::filesystem::weakly_canonical(folder, error);
+    for (const std::filesystem::path& other : scummvmFolders) {
+        if (other == own) continue;
+        const SaveList found = scummvmSaveList(other, true);
+        list.insert(list.end(), found.begin(), found.end());
+    }
     return list;
 }
 
@@ -135,8 +151,10 @@ int slotOfEntry(std::string_view entry) {
 }
 
 int newSlotNumber(const SaveList& saveList) {
-    if (saveList.empty()) return 0;
-    return slotOfEntry(std::string_view(saveList.back().text).substr(0, 3)) + 1;
+    const auto last = std::find_if(saveList.rbegin(), saveList.rend(),
+                                   [](const SaveListEntry& entry) { return isSaveFileName(entry.fileName); });
+    if (last == saveList.rend()) return 0;
+    return slotOfEntry(std::string_view(last->text).substr(0, 3)) + 1;
 }
 
 std::optional<int> newGameSlot(const std::filesystem::path& folder, const SaveList& saveList) {

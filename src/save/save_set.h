@@ -48,13 +48,17 @@ std::string saveDescription(std::span<const std::uint8_t> file);
 
 // Entries "nnn|description" (description trimmed of blanks) of every regular
 // file _SAVEnnn.DAT, sorted; a file that cannot be read is listed too, as
-// not readable.
+// not readable. Then the folder's ScummVM saves of Lands of Lore.
 SaveList buildSaveList(const std::filesystem::path& folder);
+
+// The folder's list, then the ScummVM saves of the other folders (by their
+// whole paths, which name the file wherever the game folder is).
+SaveList buildSaveList(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& scummvmFolders);
 
 // The decimal value of the text before the first "|".
 int slotOfEntry(std::string_view entry);
 
-// 0 for an empty list, otherwise the last entry's slot + 1.
+// 0 for a list without DOS saves, otherwise the last DOS entry's slot + 1.
 int newSlotNumber(const SaveList& saveList);
 
 inline constexpr int kLastSlot = 999;

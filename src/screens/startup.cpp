@@ -27,7 +27,7 @@ int runTevrin(const StartOptions& options) {
     SaveEdition edition = SaveEdition::Disk;
     probeGameExecutable(options.gameFolder, exe, edition);
     removeLeftoverTemporaries(options.gameFolder);
-    SaveList saveList = buildSaveList(options.gameFolder);
+    SaveList saveList = buildSaveList(options.gameFolder, options.scummvmFolders);
 
     // The window stays hidden until the welcome picture is drawn into it.
     SdlPlatform platform(images, options.scale);
@@ -36,6 +36,9 @@ int runTevrin(const StartOptions& options) {
     App app(platform, images, fonts);
     app.gameFolder = options.gameFolder;
     app.foldersWithoutSaves = options.foldersWithoutSaves;
+    app.scummvmFolders = options.scummvmFolders;
+    // Saves found where ScummVM keeps them: the folder is no folder without saves.
+    if (saveList.size() > buildSaveList(options.gameFolder).size()) app.foldersWithoutSaves.clear();
     app.catalogue = std::move(catalogue);
     app.options = exe;
     app.editionInUse = edition;

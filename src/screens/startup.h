@@ -19,6 +19,8 @@ struct StartOptions {
     std::string saveFile; // a save file name in the game folder to open at once ("" = none)
     StartScreen firstScreen = StartScreen::Welcome;
     int scale = 0; // window magnification 1..4; 0: the largest that fits the display
+    // ScummVM's save folders, looked in when no folder was named.
+    std::vector<std::filesystem::path> scummvmFolders;
 };
 
 struct App;

@@ -78,6 +78,9 @@ struct App {
     // Folders looked in that held neither saves nor MAIN.EXE; the welcome
     // screen names them. Empty when the game folder is a game's folder.
     std::vector<std::filesystem::path> foldersWithoutSaves;
+    // Where ScummVM keeps saves on this system, when no folder was named: their
+    // Lands of Lore saves follow the game folder's in the list.
+    std::vector<std::filesystem::path> scummvmFolders;
 
     InputState input;
     Screen screen = Screen::Welcome;

@@ -19,6 +19,7 @@ void switchGameFolder(App& app, const std::filesystem::path& folder) {
     app.options = {};
     app.editionInUse = SaveEdition::Disk;
     probeGameExecutable(folder, app.options, app.editionInUse);
+    app.scummvmFolders.clear(); // a folder chosen by the user: its saves alone
     app.saveList = buildSaveList(folder);
     app.foldersWithoutSaves.clear();
     if (app.saveList.empty() && !app.options.mainExeFound) app.foldersWithoutSaves.push_back(folder);

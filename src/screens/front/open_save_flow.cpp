@@ -1,5 +1,6 @@
 #include "screens/front/open_save_flow.h"
 
+#include "save/exe_patcher.h"
 #include "save/save_set.h"
 #include "screens/common/navigation.h"
 #include "screens/front/failure_report.h"
@@ -18,11 +19,25 @@ void reportUnreadable(App& app, const std::string& fileName, const FileError& er
                   "Click to go back to the list.");
     if (!app.platform.windowOpen()) return;
     app.currentEntry = -1;
-    app.saveList = buildSaveList(app.gameFolder);
+    app.saveList = buildSaveList(app.gameFolder, app.scummvmFolders);
     if (app.saveList.empty()) {
         returnToWelcomeScreen(app);
     } else {
         enterChooser(app);
+    }
+}
+
+// A ScummVM save has no cheats (ScummVM does not run MAIN.EXE); a DOS save
+// after one gets the game folder's back.
+void useCheatsOf(App& app) {
+    const bool scummvm = app.edit.session.scummvm.has_value();
+    const bool hadScummvm = app.options.problem && app.options.problem->kind == FileErrorKind::NoExecutableInScummvm;
+    if (scummvm) {
+        app.options = scummvmExeOptions();
+    } else if (hadScummvm) {
+        app.options = {};
+        SaveEdition probed = app.editionInUse;
+        probeGameExecutable(app.gameFolder, app.options, probed);
     }
 }
 
@@ -40,6 +55,7 @@ void openSaveEntry(App& app, int index) {
     if (!app.platform.windowOpen()) return;
 
     if (opened.ok) {
+        useCheatsOf(app);
         enterBoard(app); // screen 3 with the arrow pointer
     } else if (opened.error.kind == FileErrorKind::UnknownFormat) {
         showErrorPanel(app);

@@ -148,7 +148,7 @@ void openAfterQuestion(App& app) {
 }
 
 void showSaveChooser(App& app) {
-    app.saveList = buildSaveList(app.gameFolder);
+    app.saveList = buildSaveList(app.gameFolder, app.scummvmFolders);
     enterChooser(app);
     setPointerToHand(app);
 }
