@@ -148,13 +148,20 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     }
 
     // Each part of the list is printed once it is written.
-    if (FileResult written = writeSaveChanges(save, before, result.sav, opened->layout); !written.ok) {
+    const FileResult written = writeSaveChanges(save, before, result.sav, opened->layout, opened->bytes.size());
+    if (!written.ok) {
         err << "tevrin: cannot write " << saveName << ": " << reasonAbout(written.error, utf8Of(save.filename()))
             << "\n";
         err << "tevrin: nothing was written\n";
         return 2;
     }
     print(saveChanges);
+    // Replaced, but a failing disk may still lose it: the caller must know.
+    if (written.notFlushed) {
+        err << "tevrin: " << saveName << " was replaced, but may not be on disk for good: "
+            << reasonAbout(*written.notFlushed, utf8Of(save.filename())) << "\n";
+        return 2;
+    }
     if (exeChanges.empty()) return 0;
     ExeOptions options = cheats.options; // keeps the sites found by the probe
     options.invincible = result.options.invincible;

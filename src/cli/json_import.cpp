@@ -242,7 +242,8 @@ private:
             newCode = static_cast<ItemCode>(*number);
         }
         if (ref >= 1 && ref <= kOdlEntryCount) odlRelease(sav, static_cast<OdlRef>(ref));
-        if (newCode == 0) return field.set(sav, 0);
+        field.set(sav, 0); // the slot's own old entry may take the new item
+        if (newCode == 0) return;
         const auto entry = odlAllocate(sav, newCode);
         if (!entry) return error(Refusal::Other, field.pointer + "/code", "the item list is full (398 entries in use)");
         field.set(sav, *entry);

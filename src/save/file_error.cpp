@@ -46,6 +46,14 @@ std::string reasonText(const FileError& error) {
         return "the ScummVM save is cut short: " + error.systemReason;
     case FileErrorKind::CorruptSave:
         return "the ScummVM save is damaged: " + error.systemReason;
+    case FileErrorKind::NotASave:
+        return "it is not a save file (neither marker, and not the length of a save)";
+    case FileErrorKind::NoLongerThisSave:
+        return "the file on disk is no longer the save that was read (another edition or length); reload it";
+    case FileErrorKind::EntryTaken:
+        return "the game used an object-list entry of these changes meanwhile; reload the save and redo them";
+    case FileErrorKind::ChangedMeanwhile:
+        return "the file was written by another program while saving; nothing was replaced";
     case FileErrorKind::ExecutableChanged:
         return "MAIN.EXE was changed since Tevrin started";
     case FileErrorKind::PatchedElsewhere:
@@ -78,6 +86,8 @@ std::string reasonAbout(const FileError& error, std::string_view shownName) {
         return reasonText(error); // these name MAIN.EXE themselves
     case FileErrorKind::ReadOnlyFolder:
         return reasonText(error); // the folder of every file of the game
+    case FileErrorKind::NotASave:
+        return "it links to " + utf8Of(error.path) + ": " + reasonText(error); // a file out of the game's folder
     default:
         return name + ": " + reasonText(error);
     }

@@ -4,6 +4,7 @@
 // only where it is shown.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,11 +26,16 @@ enum class FileErrorKind {
     HardLinked, // replacing it would split its other names from it
     SystemError,
     UnknownFormat, // a save of neither edition
+    NotASave,      // neither marker and no save's length: nothing a repair could mend
     // ScummVM's saves; the specifics are in systemReason.
     OtherGameSave,    // another game's save
     NewerSaveVersion, // a version newer than Tevrin knows
     TruncatedSave,    // the file ends before its data does
     CorruptSave,      // compressed data that does not unpack, counts that do not fit
+    // The save on disk since it was read.
+    NoLongerThisSave, // no longer a save of the edition and length it was read as
+    EntryTaken,       // an object-list entry the edit writes was changed on disk too
+    ChangedMeanwhile, // written to while the new file was being made
     // MAIN.EXE and its cheats.
     ExecutableChanged,        // MAIN.EXE no longer holds the cheat bytes where they were found at start-up
     PatchedElsewhere,         // a patched place that cannot be told to belong to either cheat
@@ -52,8 +58,11 @@ struct FileError {
 struct FileResult {
     bool ok = true;
     FileError error;
+    // A file replaced although its folder could not be flushed: it holds the
+    // new bytes but may not be on disk for good (a failing disk or network).
+    std::optional<FileError> notFlushed;
 
-    static FileResult failure(FileError error) { return {false, std::move(error)}; }
+    static FileResult failure(FileError error) { return {false, std::move(error), std::nullopt}; }
 };
 
 // The reason in the user's words: "the file is read-only", "permission denied".

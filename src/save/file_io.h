@@ -27,15 +27,26 @@ inline constexpr std::size_t kMaxExecutableBytes = std::size_t{16} << 20;
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileError* error = nullptr,
                                                        std::size_t limit = kMaxSaveBytes);
 
+// What a write does with a name that is a symbolic link: the player's files are
+// written through to the file linked to; the program's own outputs (the text
+// dumps) replace the link itself, so that a planted link never sends them
+// over a file elsewhere.
+enum class LinkWrite { Through, ReplaceLink };
+
 // Writes to a temporary file in the target's folder, flushes it to disk, then
 // renames it over the target and flushes the folder: the old file stays intact
-// if any step fails. A file that is a link is written through to its target.
+// if any step fails. A file that is a link is written as `links` says.
 // A replaced file keeps its permission bits and, where the system allows, its
 // owner; a new file takes those of `likeFile` when given (a backup those of
 // the file it copies). A target the user may not write, or one with other hard
 // links, is refused before anything is written.
+// With `onDisk`, the target must still hold those bytes just before the
+// rename; a file written meanwhile is left as it is (ChangedMeanwhile). A
+// failed flush of the folder after the rename leaves the result ok, with the
+// reason in `notFlushed`.
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                               const std::filesystem::path& likeFile = {});
+                               const std::filesystem::path& likeFile = {}, LinkWrite links = LinkWrite::Through,
+                               const std::vector<std::uint8_t>* onDisk = nullptr);
 
 // Whether the file may be replaced by this user: ok for a missing file, the
 // refusal writeFileAtomically would give otherwise.
@@ -58,6 +69,10 @@ std::filesystem::path programFolder();
 // and std::filesystem's own conversions of std::string there do not read UTF-8.
 std::filesystem::path pathFromUtf8(std::string_view text);
 std::string utf8Of(const std::filesystem::path& path);
+
+// The file a link leads to when it lies outside the link's folder (the name
+// the player must be told); the path itself otherwise.
+std::filesystem::path realFileOf(const std::filesystem::path& path);
 
 // Whether two names are the same but for the letter case of ASCII letters.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

@@ -186,22 +186,26 @@ FileResult checkReplaceable(const std::filesystem::path& path) {
 }
 
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                               const std::filesystem::path& likeFile) {
+                               const std::filesystem::path& likeFile, LinkWrite links,
+                               const std::vector<std::uint8_t>* onDisk) {
+    // A link that is replaced is no file of the user's: the new file is made as if none were there.
+    const bool replacesLink = links == LinkWrite::ReplaceLink && entryType(path) == EntryType::Link;
     FileResult refusal;
-    const auto resolved = writtenFile(path, refusal);
+    const auto resolved = replacesLink ? std::optional(path) : writtenFile(path, refusal);
     if (!resolved) return refusal;
     const std::filesystem::path& target = *resolved;
 
     Ownership wanted;
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
+    const int found = replacesLink ? ENOENT : (::stat(target.c_str(), &info) == 0 ? 0 : errno);
+    if (found == 0) {
         if (FileResult result = replaceable(target, info); !result.ok) {
             result.error.path = path;
             return result;
         }
         wanted = ownershipOf(info);
-    } else if (errno != ENOENT) {
-        return failure(errno, path);
+    } else if (found != ENOENT) {
+        return failure(found, path);
     } else if (!likeFile.empty() && ::stat(likeFile.c_str(), &info) == 0) {
         wanted = ownershipOf(info);
     }
@@ -227,13 +231,21 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     }
     if (error == 0 && !fails(writeAll(fd.get(), bytes))) fails(::fsync(fd.get()) == 0);
     if (!fd.close()) fails(false);
+    // Another program's write since `onDisk` was read is never replaced (the
+    // flush above is the long wait in which it could come).
+    if (error == 0 && onDisk && readWholeFile(target) != *onDisk) {
+        ::unlink(temp.c_str());
+        return failure(FileErrorKind::ChangedMeanwhile, path);
+    }
     if (error == 0) fails(::rename(temp.c_str(), target.c_str()) == 0);
     if (error != 0) {
         ::unlink(temp.c_str());
         return failure(error, path);
     }
-    // The rename itself must reach the disk too.
-    return syncFolder(target);
+    // The rename itself must reach the disk too; the file is replaced either way.
+    FileResult replaced;
+    if (FileResult flushed = syncFolder(target); !flushed.ok) replaced.notFlushed = flushed.error;
+    return replaced;
 }
 
 FileResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -216,20 +216,24 @@ FileResult checkReplaceable(const std::filesystem::path& path) {
 // Permission bits and owners are the folder's on Windows: a new file, backups
 // included, inherits them, so `likeFile` has nothing to hand on.
 FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                               const std::filesystem::path&) {
+                               const std::filesystem::path&, LinkWrite links, const std::vector<std::uint8_t>* onDisk) {
+    // A link that is replaced is no file of the user's: the new file is made as if none were there.
+    const bool replacesLink = links == LinkWrite::ReplaceLink && entryType(path) == EntryType::Link;
     FileResult refusal;
-    const auto resolved = writtenFile(path, refusal);
+    const auto resolved = replacesLink ? std::optional(path) : writtenFile(path, refusal);
     if (!resolved) return refusal;
     const std::filesystem::path& target = *resolved;
 
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (FileResult result = replaceable(target, attributes); !result.ok) {
-            result.error.path = path;
-            return result;
+    if (!replacesLink) {
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if (FileResult result = replaceable(target, attributes); !result.ok) {
+                result.error.path = path;
+                return result;
+            }
+        } else if (const DWORD code = GetLastError(); code != ERROR_FILE_NOT_FOUND) {
+            return failure(code, path);
         }
-    } else if (const DWORD code = GetLastError(); code != ERROR_FILE_NOT_FOUND) {
-        return failure(code, path);
     }
 
     HANDLE handle = INVALID_HANDLE_VALUE;
@@ -244,6 +248,11 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     DWORD error = 0;
     if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get())) error = GetLastError();
     if (!file.close() && error == 0) error = GetLastError();
+    // Another program's write since `onDisk` was read is never replaced.
+    if (error == 0 && onDisk && readWholeFile(target) != *onDisk) {
+        DeleteFileW(temp->c_str());
+        return failure(FileErrorKind::ChangedMeanwhile, path);
+    }
     if (error == 0 && !MoveFileExW(temp->c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         error = GetLastError();
     if (error != 0) {

@@ -54,6 +54,7 @@ FileResult repairEdition(const std::filesystem::path& folder, std::string_view f
     FileError error;
     auto file = readWholeFile(path, &error);
     if (!file) return FileResult::failure(error);
+    if (!fitsASave(file->size())) return FileResult::failure({FileErrorKind::NotASave, realFileOf(path), {}});
 
     // The repair changes the user's file: its one-time backup comes first.
     if (FileResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok) return backup;

@@ -1,6 +1,6 @@
 #include "save/odl.h"
 
-#include <algorithm>
+#include <bitset>
 
 namespace tevrin {
 
@@ -21,10 +21,21 @@ bool isFreeEntry(const OdlEntry& entry) {
 }
 
 std::optional<OdlRef> odlAllocate(Sav& sav, ItemCode code) {
-    const auto free = std::find_if(sav.ODL.begin(), sav.ODL.end(), isFreeEntry);
-    if (free == sav.ODL.end()) return std::nullopt;
-    *free = {0xFF, static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8), 0x00, 0x00};
-    return static_cast<OdlRef>(free - sav.ODL.begin() + 1);
+    // A free entry that a slot still points at is not taken: the new item would show in that slot too.
+    std::bitset<kOdlEntryCount + 1> referenced;
+    auto mark = [&referenced](OdlRef ref) {
+        if (ref <= kOdlEntryCount) referenced.set(ref);
+    };
+    for (const OdlRef ref : sav.backpackItems) mark(ref);
+    for (const EquipmentMember& equipment : kEquipmentMembers)
+        for (const OdlRef ref : sav.*equipment.member) mark(ref);
+    for (std::size_t i = 0; i < sav.ODL.size(); ++i) {
+        const auto ref = static_cast<OdlRef>(i + 1);
+        if (!isFreeEntry(sav.ODL[i]) || referenced.test(ref)) continue;
+        sav.ODL[i] = {0xFF, static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8), 0x00, 0x00};
+        return ref;
+    }
+    return std::nullopt;
 }
 
 void odlRelease(Sav& sav, OdlRef ref) {

@@ -25,8 +25,10 @@ ItemCode odlItemCode(const Sav& sav, OdlRef ref);
 
 bool isFreeEntry(const OdlEntry& entry);
 
-// Takes the first free entry for a new item (FF, code low, code high, 00, 00);
-// nullopt when the list is full, in which case nothing changes.
+// Takes the first free entry that no equipment or backpack slot points at for
+// a new item (FF, code low, code high, 00, 00); nullopt when there is none,
+// in which case nothing changes. A slot about to take the new item must be
+// emptied first, or its own old entry is not reused.
 std::optional<OdlRef> odlAllocate(Sav& sav, ItemCode code);
 
 // For ref in 1..398: writes the free marker over the entry.

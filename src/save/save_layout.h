@@ -26,6 +26,16 @@ inline constexpr std::string_view kCdMarker = "CD04";
 inline constexpr std::size_t kCdVersionOffset = 65;
 inline constexpr std::string_view kCdVersion = "V CD1.02 D";
 
+// The length of a save of each edition as the game writes it.
+inline constexpr std::size_t kDiskSaveSize = 82542;
+inline constexpr std::size_t kCdSaveSize = 82559;
+
+// Whether a file of this length could be a save of one edition: only such a
+// file without markers is offered a repair.
+constexpr bool fitsASave(std::size_t size) {
+    return size == kDiskSaveSize || size == kCdSaveSize;
+}
+
 // Disk when ".13" stands at 60; CD when "CD04" stands at 60 and "V CD1.02 D" at 65.
 std::optional<SaveEdition> detectEdition(std::span<const std::uint8_t> file);
 

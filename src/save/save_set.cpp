@@ -206,7 +206,12 @@ FileResult openSave(const std::filesystem::path& folder, std::string_view fileNa
     auto bytes = readWholeFile(path, &error);
     if (!bytes) return FileResult::failure(error);
     auto unpacked = unpackSave(*bytes, path);
-    if (const auto* refused = std::get_if<FileError>(&unpacked)) return FileResult::failure(*refused);
+    if (const auto* refused = std::get_if<FileError>(&unpacked)) {
+        // A DOS save's name on a file not even of a save's length: nothing a repair could mend.
+        if (refused->kind == FileErrorKind::UnknownFormat && isSaveFileName(fileName) && !fitsASave(bytes->size()))
+            return FileResult::failure({FileErrorKind::NotASave, realFileOf(path), {}});
+        return FileResult::failure(*refused);
+    }
     const UnpackedSave& save = std::get<UnpackedSave>(unpacked);
     session.sav = decodeSave(save.bytes, save.layout);
     session.written = session.sav;

@@ -3,31 +3,32 @@
 #include "save/file_io.h"
 #include "save/save_layout.h"
 #include "save/save_set.h"
-#include "save/unpacked_save.h"
 
 namespace tevrin {
 namespace {
 
+// Whether an object-list entry changed both in this edit and in the file since
+// it was read: writing it would destroy the game's item, or leave two slots
+// pointing at one entry.
+bool entryChangedOnBothSides(const Sav& written, const Sav& edited, const Sav& onDisk) {
+    for (std::size_t i = 0; i < written.ODL.size(); ++i)
+        if (edited.ODL[i] != written.ODL[i] && onDisk.ODL[i] != written.ODL[i]) return true;
+    return false;
+}
+
 // The file as it is on disk now: bytes the editor does not hold are kept from
 // this moment, not from the time of loading.
 FileResult writeFields(const std::filesystem::path& folder, std::string_view fileName,
-                       const std::optional<Sav>& written, const Sav& edited, const FieldLayout& layout) {
+                       const std::optional<Sav>& written, const Sav& edited, const FieldLayout& layout,
+                       std::optional<std::size_t> readLength) {
     const std::filesystem::path path = folder / fileName;
     if (FileResult writable = checkReplaceable(path); !writable.ok) return writable;
     FileError readError;
     auto file = readWholeFile(path, &readError);
     if (!file) return FileResult::failure(readError);
-    UnpackedSave save{*file, layout, Packing::Raw, std::nullopt};
-    if (std::holds_alternative<ScummvmLayout>(layout)) {
-        auto now = unpackSave(*file, path);
-        if (const auto* refused = std::get_if<FileError>(&now)) return FileResult::failure(*refused);
-        save = std::move(std::get<UnpackedSave>(now));
-        if (!save.isScummvm()) return FileResult::failure({FileErrorKind::UnknownFormat, path, {}});
-    }
-    // A field past the end of a short file (or of one cut short meanwhile) is not in it: refuse the edit.
-    if (changedFieldPastEnd(save.bytes.size(), written ? *written : decodeSave(save.bytes, save.layout), edited,
-                            save.layout))
-        return FileResult::failure({FileErrorKind::TooShort, path, {}});
+    auto overwritable = overwritableSave(*file, path, written, edited, layout, readLength);
+    if (const auto* refused = std::get_if<FileError>(&overwritable)) return FileResult::failure(*refused);
+    UnpackedSave& save = std::get<UnpackedSave>(overwritable);
 
     // Never overwrite a save whose one-time backup could not be made.
     if (FileResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok) return backup;
@@ -38,7 +39,31 @@ FileResult writeFields(const std::filesystem::path& folder, std::string_view fil
         encodeSave(save.bytes, edited, save.layout);
     const std::optional<SaveBuffer> packed = packSave(save);
     if (!packed) return FileResult::failure({FileErrorKind::SystemError, path, "the save could not be compressed"});
-    return writeFileAtomically(path, *packed);
+    return writeFileAtomically(path, *packed, {}, LinkWrite::Through, &*file);
+}
+
+} // namespace
+
+std::variant<UnpackedSave, FileError> overwritableSave(std::span<const std::uint8_t> file,
+                                                       const std::filesystem::path& path,
+                                                       const std::optional<Sav>& written, const Sav& edited,
+                                                       const FieldLayout& layout,
+                                                       std::optional<std::size_t> readLength) {
+    const bool dos = std::holds_alternative<SaveEdition>(layout);
+    auto unpacked = unpackSave(file, path);
+    auto* now = std::get_if<UnpackedSave>(&unpacked);
+    if (!now && !dos) return unpacked; // a ScummVM save that no longer unpacks says why
+    // A field past the end of a short file (or of one cut short meanwhile) is not in it. A DOS save
+    // without markers is judged by its bytes as they are.
+    const SaveBuffer bytes = now ? now->bytes : SaveBuffer(file.begin(), file.end());
+    if (changedFieldPastEnd(bytes.size(), written ? *written : decodeSave(bytes, layout), edited, layout))
+        return FileError{FileErrorKind::TooShort, path, {}};
+    // Another edition, game data or length holds other fields at these offsets.
+    if (!now || now->layout != layout || (dos && readLength && file.size() != *readLength))
+        return FileError{FileErrorKind::NoLongerThisSave, path, {}};
+    if (written && entryChangedOnBothSides(*written, edited, decodeSave(now->bytes, layout)))
+        return FileError{FileErrorKind::EntryTaken, path, {}};
+    return unpacked;
 }
 
 FieldLayout layoutOf(const SaveSession& session) {
@@ -46,34 +71,47 @@ FieldLayout layoutOf(const SaveSession& session) {
     return session.edition;
 }
 
-} // namespace
+std::optional<std::size_t> readLengthOf(const SaveSession& session) {
+    if (!session.onDisk) return std::nullopt;
+    return session.onDisk->bytes.size();
+}
 
 FileResult writeSaveChanges(const std::filesystem::path& path, const std::optional<Sav>& written, const Sav& edited,
-                            const FieldLayout& layout) {
+                            const FieldLayout& layout, std::optional<std::size_t> readLength) {
     if (written == edited) return {};
     return writeFields(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
-                       utf8Of(path.filename()), written, edited, layout);
+                       utf8Of(path.filename()), written, edited, layout, readLength);
 }
 
 SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options) {
     const std::filesystem::path path = folder / session.fileName;
-    if (slotOfFileName(session.fileName) < 0) return {FileResult::failure({FileErrorKind::NotFound, path, {}}), {}};
-    if (session.written != session.sav) {
-        if (FileResult written = writeFields(folder, session.fileName, session.written, session.sav, layoutOf(session));
-            !written.ok)
-            return {written, {}};
+    if (slotOfFileName(session.fileName) < 0)
+        return {FileResult::failure({FileErrorKind::NotFound, path, {}}), {}, false};
+    const bool writes = session.written != session.sav;
+    FileResult written;
+    if (writes) {
+        written = writeFields(folder, session.fileName, session.written, session.sav, layoutOf(session),
+                              readLengthOf(session));
+        if (!written.ok) return {written, {}, true};
     }
-    if (session.scummvm) return {};
-    return {{}, applyExecutablePatches(folder, options)};
+    if (session.scummvm) return {written, {}, writes};
+    return {written, applyExecutablePatches(folder, options), writes};
 }
 
 std::string saveReport(const SaveResult& result, const SaveSession& session) {
     const std::string& name = session.fileName;
     if (!result.save.ok) return "Could not save " + name + ": " + reasonAbout(result.save.error, name);
-    if (!result.cheats.applied)
-        return "Saved " + name + "; the cheats were not changed: " + reasonAbout(*result.cheats.note, "");
-    if (result.cheats.note) return "Saved " + name + "; " + reasonAbout(*result.cheats.note, "");
-    return {};
+    std::string saved = "Saved " + name;
+    if (result.save.notFlushed)
+        saved += ", but it may not be on disk for good: " + reasonAbout(*result.save.notFlushed, name);
+    if (!result.cheats.applied) {
+        const std::string reason = reasonAbout(*result.cheats.note, "");
+        // Only the cheats were to change: nothing was saved.
+        if (!result.saveWritten) return "The cheats were not changed: " + reason;
+        return saved + "; the cheats were not changed: " + reason;
+    }
+    if (result.cheats.note) return saved + "; " + reasonAbout(*result.cheats.note, "");
+    return result.save.notFlushed ? saved : "";
 }
 
 } // namespace tevrin

@@ -55,6 +55,24 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+// A name as it can be shown on one line: control characters, which would start
+// new lines in the dump or act in a terminal, as \xNN, and the backslash doubled.
+std::string escapedText(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            shown += escape;
+        } else {
+            if (c == '\\') shown += '\\';
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 template <typename Values>
 std::string joined(const Values& values) {
     std::string text;
@@ -76,7 +94,7 @@ std::vector<std::string> characterCells(const Sav& sav, std::size_t slot) {
     std::vector<std::string> cells = {
         "CHARACTER #" + number(slot) + " INFO:",
         "SAV.chrStatus     = " + number(sav.chrStatus[slot]),
-        "SAV.chrName       = " + trimmed(sav.chrName[slot].substr(0, sav.chrName[slot].find('\0'))),
+        "SAV.chrName       = " + escapedText(trimmed(sav.chrName[slot].substr(0, sav.chrName[slot].find('\0')))),
         "SAV.chrBodyType   = " + number(sav.chrBodyType[slot]),
         "SAV.chrCharacter  = " + number(sav.chrCharacter[slot]),
         "SAV.chrVoice      = " + number(sav.chrVoice[slot]),
@@ -188,7 +206,8 @@ std::filesystem::path textDumpPath(const std::filesystem::path& folder, const Sa
 FileResult writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
                          const ItemCatalogue& catalogue, const ExeOptions& options) {
     const std::string text = textDump(session.sav, catalogue, options);
-    return writeFileAtomically(textDumpPath(folder, session), bytesOf(text), folder / session.fileName);
+    return writeFileAtomically(textDumpPath(folder, session), bytesOf(text), folder / session.fileName,
+                               LinkWrite::ReplaceLink);
 }
 
 } // namespace tevrin

@@ -31,6 +31,24 @@ TEST(FileIo, FailedWriteLeavesTheTargetAndNoTemporaryFile) {
               FileErrorKind::NotFound);
 }
 
+// A write by another program after the bytes were read (here: before the call)
+// is never replaced; the unchanged file is.
+TEST(FileIo, AFileWrittenMeanwhileIsNotReplaced) {
+    const std::vector<std::uint8_t> read = {'r', 'e', 'a', 'd'};
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed);
+        TempFolder folder;
+        const std::vector<std::uint8_t> now = changed ? std::vector<std::uint8_t>{'g', 'a', 'm', 'e'} : read;
+        folder.write("A.DAT", now);
+        const FileResult result =
+            writeFileAtomically(folder.path() / "A.DAT", bytesOf("new"), {}, LinkWrite::Through, &read);
+        EXPECT_EQ(result.ok, !changed);
+        EXPECT_EQ(folder.read("A.DAT"), changed ? now : std::vector<std::uint8_t>({'n', 'e', 'w'}));
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"A.DAT"});
+        EXPECT_EQ(result.error.kind == FileErrorKind::ChangedMeanwhile, changed);
+    }
+}
+
 TEST(FileIo, ReadsReportWhyTheyFailed) {
     TempFolder folder;
     FileError error;

@@ -34,6 +34,23 @@ TEST(Odl, AllocationTakesTheFirstFreeEntryUntilTheListIsFull) {
     EXPECT_EQ(sav.ODL, full);
 }
 
+// A free entry that a slot still points at would show the new item in that slot too.
+TEST(Odl, AllocationSkipsFreeEntriesASlotStillPointsAt) {
+    struct Case {
+        const char* what;
+        void (*point)(Sav&);
+    };
+    for (const Case& c : {Case{"backpack slot", [](Sav& s) { s.backpackItems[7] = 17; }},
+                          Case{"equipment slot", [](Sav& s) { s.chrLeftRing[2] = 17; }}}) {
+        SCOPED_TRACE(c.what);
+        Sav sav = listWithFreeEntries({200, 17});
+        c.point(sav);
+        EXPECT_EQ(odlAllocate(sav, 262), OdlRef{200});
+        EXPECT_EQ(odlAllocate(sav, 262), std::nullopt);
+        EXPECT_TRUE(isFreeEntry(sav.ODL[16]));
+    }
+}
+
 TEST(Odl, OnlyTheExactFreeMarkerIsFree) {
     struct Case {
         const char* hex;

@@ -89,6 +89,7 @@ TEST(RecordChanges, EachEditIsNamedInThePlayersWords) {
         {"another item in the entry the helmet's item freed",
          [](Sav& s) {
              odlRelease(s, 1);
+             s.chrHelmet[0] = 0;
              s.chrHelmet[0] = *odlAllocate(s, kAloe);
          },
          SaveEdition::Disk,
@@ -97,6 +98,7 @@ TEST(RecordChanges, EachEditIsNamedInThePlayersWords) {
         {"another item in the entry the backpack's item freed",
          [](Sav& s) {
              odlRelease(s, 2);
+             s.backpackItems[2] = 0;
              s.backpackItems[2] = *odlAllocate(s, kAloe);
          },
          SaveEdition::Disk,

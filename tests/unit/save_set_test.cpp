@@ -200,6 +200,48 @@ TEST(Repair, WritesOnlyTheChosenMarkersAndTheFileThenOpens) {
     }
 }
 
+// Only a file of a save's length is offered a repair: a text file behind a
+// save's name is no save, is never written, and a link out of the folder names
+// the file it leads to.
+TEST(Repair, OnlyAFileOfASavesLengthIsRepaired) {
+    struct Case {
+        const char* what;
+        std::size_t length;
+        bool linkedOut;
+        bool repairable;
+    };
+    for (const Case& c :
+         {Case{"a text file", 1221, false, false}, Case{"a text file linked from outside", 1221, true, false},
+          Case{"a save one byte short", kDiskSize - 1, false, false},
+          Case{"a Disk save's length", kDiskSize, false, true},
+          Case{"a CD save's length linked", kCdSize, true, true}}) {
+        if (c.linkedOut && !kSymbolicLinks) continue;
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::filesystem::create_directory(folder.path() / "game");
+        const SaveBuffer bytes(c.length, 'a');
+        folder.write(c.linkedOut ? "notes.txt" : "game/_SAVE001.DAT", bytes);
+        if (c.linkedOut) std::filesystem::create_symlink("../notes.txt", folder.path() / "game" / "_SAVE001.DAT");
+        const std::filesystem::path game = folder.path() / "game";
+
+        SaveSession session;
+        SaveEdition inUse = SaveEdition::Disk;
+        const FileResult opened = openSave(game, "_SAVE001.DAT", session, inUse);
+        const FileResult repaired = repairEdition(game, "_SAVE001.DAT", SaveEdition::Disk);
+        if (c.repairable) {
+            EXPECT_EQ(opened.error.kind, FileErrorKind::UnknownFormat);
+            EXPECT_TRUE(repaired.ok);
+            continue;
+        }
+        EXPECT_EQ(opened.error.kind, FileErrorKind::NotASave);
+        EXPECT_EQ(repaired.error.kind, FileErrorKind::NotASave);
+        EXPECT_EQ(folder.read(c.linkedOut ? "notes.txt" : "game/_SAVE001.DAT"), bytes);
+        EXPECT_FALSE(folder.exists("game/_SAVE001.BAK"));
+        const std::string reason = reasonAbout(opened.error, "_SAVE001.DAT");
+        EXPECT_EQ(reason.find("notes.txt") != std::string::npos, c.linkedOut) << reason;
+    }
+}
+
 TEST(Repair, MissingFileIsReported) {
     TempFolder folder;
     const FileResult result = repairEdition(folder.path(), "_SAVE001.DAT", SaveEdition::Disk);

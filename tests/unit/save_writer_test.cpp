@@ -125,6 +125,105 @@ TEST(SaveWriter, AFieldPastTheEndOfTheFileOnDiskIsRefused) {
     }
 }
 
+// Overwrite over a file that is no longer the save that was read (another
+// edition, another length, random bytes, nothing at all): nothing is written,
+// no backup is made, and the reason sends the player to Reload.
+TEST(SaveWriter, AFileThatIsNoLongerTheSaveReadIsNotWritten) {
+    const SaveBuffer disk = makeSave(SaveEdition::Disk, 1);
+    SaveBuffer randomBytes = makeSave(SaveEdition::Disk, 7);
+    putText(randomBytes, 60, "xyz");
+    SaveBuffer longer = disk;
+    longer.push_back(0);
+    struct Case {
+        const char* what;
+        SaveBuffer onDisk;
+    };
+    for (const Case& c : {Case{"a CD save", makeSave(SaveEdition::CD, 2)}, Case{"random bytes", randomBytes},
+                          Case{"a longer Disk save", longer}, Case{"an empty file", {}}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("_SAVE001.DAT", c.onDisk);
+        SaveSession session = openedSession(disk, 1, SaveEdition::Disk);
+        session.written = session.sav;
+        session.onDisk = FileStamp{std::nullopt, disk};
+        session.sav.locMap = 5;
+        ExeOptions noExe;
+        const SaveResult result = saveCurrentGame(folder.path(), session, noExe);
+        EXPECT_FALSE(result.save.ok);
+        EXPECT_EQ(folder.read("_SAVE001.DAT"), c.onDisk);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE001.DAT"});
+        if (!c.onDisk.empty()) {
+            EXPECT_EQ(result.save.error.kind, FileErrorKind::NoLongerThisSave);
+            EXPECT_NE(saveReport(result, session).find("reload it"), std::string::npos);
+        }
+    }
+}
+
+// The game put an item of its own into the entry this session's new item took:
+// Overwrite refuses rather than write over it; an entry only this session
+// changed goes in beside the game's own new entry.
+TEST(SaveWriter, AnEntryTheGameChangedMeanwhileIsNeverOverwritten) {
+    const SaveBuffer read = makeSave(SaveEdition::Disk, 3);
+    const Sav readSav = decodeSave(read, SaveEdition::Disk);
+    constexpr std::size_t kFirstEntry = 1169;
+    struct Case {
+        std::size_t gameEntry; // the entry the game filled meanwhile
+        bool refused;
+    };
+    for (const Case c : {Case{4, true}, Case{6, false}}) {
+        SCOPED_TRACE(c.gameEntry);
+        TempFolder folder;
+        SaveBuffer newer = read;
+        for (std::size_t i = 0; i < 5; ++i)
+            newer[kFirstEntry + 16 * c.gameEntry + i] = static_cast<std::uint8_t>(0x11 * (i + 1));
+        folder.write("_SAVE001.DAT", newer);
+        SaveSession session = openedSession(read, 1, SaveEdition::Disk);
+        session.written = readSav;
+        session.onDisk = FileStamp{std::nullopt, read};
+        session.sav.ODL[4] = {0xFF, 0x12, 0x00, 0x00, 0x00}; // this session's new item in entry 5
+        ExeOptions noExe;
+        const SaveResult result = saveCurrentGame(folder.path(), session, noExe);
+        if (c.refused) {
+            EXPECT_EQ(result.save.error.kind, FileErrorKind::EntryTaken);
+            EXPECT_EQ(folder.read("_SAVE001.DAT"), newer);
+        } else {
+            ASSERT_TRUE(result.save.ok);
+            const Sav now = decodeSave(folder.read("_SAVE001.DAT"), SaveEdition::Disk);
+            EXPECT_EQ(now.ODL[4], session.sav.ODL[4]);
+            EXPECT_EQ(now.ODL[6], decodeSave(newer, SaveEdition::Disk).ODL[6]);
+        }
+    }
+}
+
+// Only the cheats were to change and they could not be: nothing is called saved.
+TEST(SaveWriter, OnlyTheCheatsThatFailedAreNotCalledSaved) {
+    TempFolder folder;
+    const SaveBuffer file = makeSave(SaveEdition::Disk);
+    folder.write("_SAVE001.DAT", file);
+    folder.write("MAIN.EXE", hexToBytes("00 5E FC 26 89 7F 39 26 83 00"));
+    ExeOptions options = probedWith(folder, 1, 0);
+    std::filesystem::permissions(folder.path() / "MAIN.EXE", std::filesystem::perms::owner_read);
+    SaveSession session = openedSession(file, 1, SaveEdition::Disk);
+    session.written = session.sav;
+    const SaveResult result = saveCurrentGame(folder.path(), session, options);
+    ASSERT_FALSE(result.cheats.applied);
+    EXPECT_EQ(saveReport(result, session).rfind("The cheats were not changed: ", 0), 0u) << saveReport(result, session);
+    session.sav.money = 5; // with a change of the save, the save is named as written
+    const SaveResult both = saveCurrentGame(folder.path(), session, options);
+    EXPECT_EQ(saveReport(both, session).rfind("Saved _SAVE001.DAT; the cheats were not changed: ", 0), 0u);
+    std::filesystem::permissions(folder.path() / "MAIN.EXE", std::filesystem::perms::owner_all);
+}
+
+// A file replaced whose folder could not be flushed is saved, and says it may not be on disk for good.
+TEST(SaveWriter, AReplacedFileNotFlushedIsReportedAsSavedButNotForGood) {
+    SaveSession session;
+    session.fileName = "_SAVE001.DAT";
+    SaveResult result;
+    result.save.notFlushed = FileError{FileErrorKind::SystemError, "/games/lol/_SAVE001.DAT", "Input/output error"};
+    EXPECT_EQ(saveReport(result, session),
+              "Saved _SAVE001.DAT, but it may not be on disk for good: Input/output error");
+}
+
 TEST(SaveWriter, PatchesTheExecutableAfterTheSave) {
     TempFolder folder;
     const SaveBuffer file = makeSave(SaveEdition::Disk);

@@ -107,4 +107,33 @@ TEST(TextDump, IsWrittenBesideTheSavesUnderTheSlotsName) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE001.TXT"});
 }
 
+TEST(TextDump, ShowsControlCharactersOfNamesEscaped) {
+    Sav sav = smallRecord();
+    sav.chrName = {"\nsh /a/b;#", "A\\B\x1b[2J", "Tab\tX\x7f"};
+    const std::string dump = textDump(sav, smallCatalogue(), {});
+    for (const char* shown : {"SAV.chrName       = \\x0Ash /a/b;#", "SAV.chrName       = A\\\\B\\x1B[2J",
+                              "SAV.chrName       = Tab\\x09X\\x7F"})
+        EXPECT_NE(dump.find(shown), std::string::npos) << shown;
+    for (const std::string& line : linesOf(dump))
+        for (const char c : line) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) << line;
+}
+
+TEST(TextDump, ReplacesAPlantedLinkInsteadOfWritingThroughIt) {
+    if (!fixture::kSymbolicLinks) GTEST_SKIP() << "no symbolic links on this system";
+    fixture::TempFolder folder;
+    const std::vector<std::uint8_t> kept = {'k', 'e', 'p', 't'};
+    folder.write("profile", kept);
+    std::filesystem::create_directory(folder.path() / "game");
+    std::filesystem::create_symlink("../profile", folder.path() / "game" / "_SAVE001.TXT");
+    SaveSession session;
+    session.slot = 1;
+    session.sav = smallRecord();
+    session.fileName = "_SAVE001.DAT";
+    ASSERT_TRUE(writeTextDump(folder.path() / "game", session, smallCatalogue(), {}).ok);
+    EXPECT_EQ(folder.read("profile"), kept);
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path() / "game" / "_SAVE001.TXT"));
+    const auto bytes = folder.read("game/_SAVE001.TXT");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), textDump(session.sav, smallCatalogue(), {}));
+}
+
 } // namespace

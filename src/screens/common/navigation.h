@@ -156,7 +156,9 @@ void openAfterQuestion(App& app);
 
 // disk_changed.cpp
 // Before writing over a file that changed on disk since it was read: reload
-// it, overwrite it with this session's edits, or go back.
-void askAboutDiskChange(App& app, AfterSave then);
+// it, overwrite it with this session's edits, or go back. The panel lists the
+// changes as Overwrite would make them to the newer file; `note` (or, without
+// one, why Overwrite cannot write) goes under it.
+void askAboutDiskChange(App& app, AfterSave then, std::string_view note = {});
 
 } // namespace tevrin

@@ -33,10 +33,17 @@ CarryResult carryItem(Sav& sav, OdlRef& slot, ItemCode& inHand) {
     // an empty slot or an illegal address can find the list full, and then
     // nothing has changed. The old item is read first: a slot that points at a
     // free entry would otherwise hand back the very item just put down there.
+    // The slot is emptied before the new entry is chosen: its old entry is then free and no slot's.
     const ItemCode previous = handFromEntry(sav, old);
+    const Sav unchanged = sav;
     if (old != 0 && old <= kOdlEntryCount) odlRelease(sav, old);
+    slot = 0;
     const auto fresh = odlAllocate(sav, inHand);
-    if (!fresh) return CarryResult::OdlFull;
+    if (!fresh) {
+        sav = unchanged; // puts back the released entry and the slot, which lies in the record
+        slot = old;
+        return CarryResult::OdlFull;
+    }
     slot = *fresh;
     inHand = previous;
     return CarryResult::Changed;

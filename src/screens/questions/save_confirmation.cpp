@@ -37,6 +37,12 @@ void readBack(App& app) {
     restartHistory(app.history, snapshotOf(app));
 }
 
+// The file on disk is no longer one these changes can go into: the player chooses again.
+bool fileMovedOn(FileErrorKind kind) {
+    return kind == FileErrorKind::ChangedMeanwhile || kind == FileErrorKind::NoLongerThisSave ||
+           kind == FileErrorKind::EntryTaken;
+}
+
 void confirmSave(App& app, int) {
     saveUnlessChangedOnDisk(app, AfterSave::GoBack);
 }
@@ -112,6 +118,10 @@ void writeChanges(App& app, AfterSave then) {
     setPointer(app, kBusyIcon);
     pause(app, kSavingPauseMs);
     const SaveResult result = saveCurrentGame(app.gameFolder, app.edit.session, app.options);
+    if (!result.save.ok && fileMovedOn(result.save.error.kind)) {
+        askAboutDiskChange(app, then, "Not saved: " + reasonText(result.save.error));
+        return;
+    }
     if (result.save.ok) readBack(app);
     const std::string report = saveReport(result, app.edit.session);
     if (report.empty() && then == AfterSave::CloseWindow) {
