@@ -5,6 +5,7 @@
 #include "ui/desktop.h"
 #include "ui/display_wait.h"
 #include "ui/sdl_surface.h"
+#include "ui/video_driver.h"
 #include "ui/window_scale.h"
 
 #include <algorithm>
@@ -128,6 +129,14 @@ SdlPlatform::SdlPlatform(const ImageStore& images, int scale) : window_(std::mak
     // unsaved edits); only a termination signal quits.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) failWithSdlError("cannot start the video system");
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (const std::string refusal = invisibleDriverRefusal(chosen ? chosen : "", asked ? asked : "");
+        !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        SDL_Quit();
+        std::exit(1);
+    }
     window_->scale = scaleOnDisplay(scale);
     const std::string caption(kWindowCaption);
     window_->window =
