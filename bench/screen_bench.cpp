@@ -11,6 +11,7 @@
 #include "support/shared_pictures.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
+#include "ui/edit_steps.h"
 #include "ui/event_loop.h"
 #include "ui/scripted_platform.h"
 

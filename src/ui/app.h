@@ -28,6 +28,8 @@
 
 namespace tevrin {
 
+struct App;
+
 // Each screen's own state, defined in its folder of src/screens.
 struct WelcomeState;  // screens/front/welcome_state.h
 struct ChooserState;  // screens/front/chooser_state.h

@@ -3,7 +3,6 @@
 #include "gamedata/cp1252.h"
 #include "save/odl.h"
 #include "save/record_changes.h"
-#include "ui/app.h"
 
 #include <algorithm>
 
@@ -28,11 +27,6 @@ ExeOptions optionsOf(CheatState cheats) {
     options.invincible = cheats.invincible;
     options.infinimagi = cheats.infinimagi;
     return options;
-}
-
-// The cheat boxes as ticked now.
-CheatState cheatsOf(const App& app) {
-    return {app.options.invincible, app.options.infinimagi};
 }
 
 } // namespace
@@ -91,27 +85,6 @@ std::string stepName(const EditSnapshot& from, const EditSnapshot& to, SaveEditi
     if (texts.size() == 2) name += " (and 1 more change)";
     if (texts.size() > 2) name += " (and " + std::to_string(texts.size() - 1) + " more changes)";
     return name;
-}
-
-EditSnapshot snapshotOf(const App& app) {
-    return {app.edit.session.sav, cheatsOf(app), app.edit.hand};
-}
-
-void restoreSnapshot(App& app, const EditSnapshot& snapshot) {
-    app.edit.session.sav = snapshot.sav;
-    app.options.invincible = snapshot.cheats.invincible;
-    app.options.infinimagi = snapshot.cheats.infinimagi;
-    app.edit.hand = snapshot.hand;
-}
-
-void recordEdits(App& app) {
-    const EditHistory& history = app.history;
-    if (!history.started) return;
-    // Compared in place: the state is copied only when it changed.
-    const EditSnapshot& recorded = history.recorded;
-    if (recorded.sav == app.edit.session.sav && recorded.cheats == cheatsOf(app) && recorded.hand == app.edit.hand)
-        return;
-    recordStep(app.history, snapshotOf(app));
 }
 
 } // namespace tevrin

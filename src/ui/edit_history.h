@@ -16,8 +16,6 @@
 
 namespace tevrin {
 
-struct App;
-
 struct EditSnapshot {
     Sav sav;
     CheatState cheats; // the boxes as ticked
@@ -62,14 +60,5 @@ std::vector<std::string> changeTexts(const EditSnapshot& from, const EditSnapsho
 // A step's name on the help line: its first change, and how many more there are.
 std::string stepName(const EditSnapshot& from, const EditSnapshot& to, SaveEdition edition,
                      const ItemCatalogue& catalogue);
-
-// ---- The program's own state ----
-
-EditSnapshot snapshotOf(const App& app);
-// Puts the snapshot back into the App (nothing is drawn).
-void restoreSnapshot(App& app, const EditSnapshot& snapshot);
-// Called by the loop at the end of a pass while no button is held: one step
-// when the state changed since the last one.
-void recordEdits(App& app);
 
 } // namespace tevrin

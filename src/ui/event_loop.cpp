@@ -1,7 +1,9 @@
 #include "ui/event_loop.h"
 
 #include "ui/edit_history.h"
+#include "ui/edit_steps.h"
 #include "ui/hotspot.h"
+#include "ui/input_pump.h"
 
 #include <utility>
 

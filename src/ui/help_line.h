@@ -2,7 +2,7 @@
 // The help line of the party board: the text's two lines in the box beside the
 // backpack. The text for a hotspot name comes from App::helpTextOf.
 
-#include "ui/hotspot.h"
+#include "ui/rect.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "gamedata/cp1252.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
+#include "ui/input_pump.h"
 #include "ui/prompts.h"
 
 #include <algorithm>

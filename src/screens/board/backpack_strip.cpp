@@ -7,6 +7,7 @@
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/help_line.h"
+#include "ui/hotspot.h"
 
 namespace tevrin {
 

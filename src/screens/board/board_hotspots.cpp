@@ -13,6 +13,7 @@
 #include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
+#include "ui/hotspot.h"
 
 namespace tevrin {
 

@@ -4,6 +4,7 @@
 #include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
+#include "ui/edit_steps.h"
 #include "ui/help_line.h"
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "screens/common/panel_area.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
+#include "ui/hotspot.h"
 
 #include <array>
 #include <string>

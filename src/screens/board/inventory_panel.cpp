@@ -9,6 +9,7 @@
 #include "screens/common/panel_area.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
+#include "ui/hotspot.h"
 #include "ui/prompts.h"
 
 #include <array>

@@ -12,6 +12,7 @@
 #include "ui/app.h"
 #include "ui/colour.h"
 #include "ui/edit_history.h"
+#include "ui/edit_steps.h"
 #include "ui/prompts.h"
 
 #include <string>

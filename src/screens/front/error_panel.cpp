@@ -3,6 +3,7 @@
 #include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
+#include "ui/input_pump.h"
 #include "ui/prompts.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "screens/common/navigation.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
+#include "ui/input_pump.h"
 #include "ui/prompts.h"
 
 namespace tevrin {

@@ -10,6 +10,7 @@
 #include "screens/front/welcome_screen.h"
 #include "ui/app.h"
 #include "ui/input.h"
+#include "ui/input_pump.h"
 #include "ui/prompts.h"
 
 #include <filesystem>

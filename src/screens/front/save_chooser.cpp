@@ -8,6 +8,7 @@
 #include "screens/front/open_folder.h"
 #include "ui/app.h"
 #include "ui/hotspot.h"
+#include "ui/input_pump.h"
 #include "ui/prompts.h"
 
 #include <array>

@@ -7,6 +7,7 @@
 #include "ui/app.h"
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
+#include "ui/input_pump.h"
 #include "ui/prompts.h"
 #include "ui/text_fit.h"
 

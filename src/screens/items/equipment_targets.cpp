@@ -6,6 +6,7 @@
 #include "screens/common/slot_names.h"
 #include "ui/app.h"
 #include "ui/help_line.h"
+#include "ui/hotspot.h"
 
 #include <array>
 #include <cstddef>

@@ -4,6 +4,7 @@
 #include "screens/common/question_state.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
+#include "ui/edit_steps.h"
 #include "ui/prompts.h"
 
 #include <algorithm>

@@ -9,7 +9,9 @@
 #include "screens/questions/save_confirmation.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
+#include "ui/edit_steps.h"
 #include "ui/help_line.h"
+#include "ui/hotspot.h"
 #include "ui/prompts.h"
 
 #include <string>

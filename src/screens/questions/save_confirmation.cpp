@@ -12,8 +12,10 @@
 #include "screens/questions/change_panel.h"
 #include "ui/app.h"
 #include "ui/edit_history.h"
+#include "ui/edit_steps.h"
 #include "ui/event_loop.h"
 #include "ui/help_line.h"
+#include "ui/hotspot.h"
 #include "ui/prompts.h"
 
 #include <string>

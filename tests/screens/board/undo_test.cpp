@@ -11,6 +11,7 @@
 #include "screens/map/map_state.h"
 #include "screens/questions/change_panel.h"
 #include "ui/edit_history.h"
+#include "ui/edit_steps.h"
 
 #include <gtest/gtest.h>
 
