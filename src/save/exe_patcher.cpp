@@ -40,6 +40,12 @@ bool cheatsSwitchable(const ExeOptions& options) {
     return options.mainExeFound && !options.problem;
 }
 
+bool cheatHasSite(const ExeOptions& options, bool ExeOptions::*cheat) {
+    auto present = [&](PatchRow row) { return !options.sites[static_cast<std::size_t>(row)].empty(); };
+    if (cheat == &ExeOptions::invincible) return present(PatchRow::Invincible);
+    return present(PatchRow::MagicFirst) || present(PatchRow::MagicSecond);
+}
+
 std::string cheatsUnavailableLine(const ExeOptions& options) {
     if (options.problem && options.problem->kind == FileErrorKind::NoExecutableInScummvm)
         return "No cheats: they change \"MAIN.EXE\", which ScummVM does not run.";

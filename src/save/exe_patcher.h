@@ -28,6 +28,10 @@ struct ExeOptions {
 // Whether the boxes may be ticked: MAIN.EXE is there and its cheats are known.
 bool cheatsSwitchable(const ExeOptions& options);
 
+// Whether MAIN.EXE has a place for the cheat held in `cheat` (&ExeOptions::invincible
+// or &ExeOptions::infinimagi); a cheat without one cannot be switched.
+bool cheatHasSite(const ExeOptions& options, bool ExeOptions::*cheat);
+
 // Why not, in one short line for the health and magic panels.
 std::string cheatsUnavailableLine(const ExeOptions& options);
 

@@ -38,6 +38,7 @@ struct PointsPanel {
     int optionY;
     std::array<std::string_view, 2> optionLabel;
     std::string_view missingLine;
+    FileErrorKind noSite; // the reason shown when MAIN.EXE has no place for the panel's cheat
 };
 
 constexpr std::array<PointsPanel, 2> kPanels = {{
@@ -52,7 +53,8 @@ constexpr std::array<PointsPanel, 2> kPanels = {{
      &ExeOptions::invincible,
      192,
      {"Make all characters invincible", ""},
-     "Unable to provide invincibility."},
+     "Unable to provide invincibility.",
+     FileErrorKind::NoInvincibilitySite},
     {PanelState::MagicPanel,
      "'s Magic Points",
      36,
@@ -64,7 +66,8 @@ constexpr std::array<PointsPanel, 2> kPanels = {{
      &ExeOptions::infinimagi,
      196,
      {"Make all characters have", "infinite magic"},
-     "Unable to provide infinite magic."},
+     "Unable to provide infinite magic.",
+     FileErrorKind::NoMagicSite},
 }};
 constexpr int kHealth = 0;
 constexpr int kMagic = 1;
@@ -100,6 +103,15 @@ void drawOption(App& app, const PointsPanel& panel) {
     if (!cheatsSwitchable(app.options)) {
         canvas.drawText(Font::Normal, cheatsUnavailableLine(app.options), 226, panel.optionY, kAccentRed);
         canvas.drawText(Font::Normal, panel.missingLine, 226, panel.optionY + 20, kAccentRed);
+        return;
+    }
+    if (!cheatHasSite(app.options, panel.option)) {
+        // The box greyed out, with the reason in place of its label: it does not react.
+        const std::string reason = reasonText({panel.noSite, {}, {}});
+        const std::size_t cut = reason.find(" for ");
+        canvas.fillRect(226, panel.optionY, 246, panel.optionY + 20, kEditionGrey);
+        canvas.drawText(Font::Normal, reason.substr(0, cut), 248, panel.optionY, kEditionGrey);
+        canvas.drawText(Font::Normal, reason.substr(cut + 1), 248, panel.optionY + 20, kEditionGrey);
         return;
     }
     drawCheckBox(app, panel);
@@ -178,8 +190,9 @@ void toggleOption(App& app, int index) {
 }
 
 template <PanelState State>
-bool withExecutable(const App& app, int) {
-    return app.board->panel == State && cheatsSwitchable(app.options);
+bool withExecutable(const App& app, int index) {
+    return app.board->panel == State && cheatsSwitchable(app.options) &&
+           cheatHasSite(app.options, kPanels[static_cast<std::size_t>(index)].option);
 }
 
 constexpr auto kHealthOpen = whilePanel<PanelState::HealthPanel>;

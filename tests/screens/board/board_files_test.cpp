@@ -91,6 +91,22 @@ TEST_F(BoardFilesTest, AWrittenSaveIsNeverReportedAsFailed) {
     }
 }
 
+// MAIN.EXE without a place for invincibility: the box is greyed out with the
+// reason and a click leaves it off; nothing is saved for it.
+TEST_F(BoardFilesTest, ACheatWithoutItsPlaceIsGreyedOutWithTheReason) {
+    startWith(executable("00 00 00 00 00 00 00 00", "5E FC 26 89 7F 3D EB 12", "5E FC 26 01 47 3D 26 83"));
+    ASSERT_TRUE(cheatsSwitchable(app.options));
+    tickInvincibility();
+    EXPECT_FALSE(app.options.invincible);
+    bool grey = false;
+    for (int y = 192; y < 212 && !grey; ++y)
+        for (int x = 226; x < 246 && !grey; ++x) grey = platform.presentedPixel(x, y) == kEditionGrey;
+    EXPECT_TRUE(grey);
+    addCompassAndSave();
+    EXPECT_EQ(app.help.text, "Saved _SAVE001.DAT");
+    EXPECT_FALSE(std::filesystem::exists(folder / "MAIN.BAK"));
+}
+
 TEST_F(BoardFilesTest, APatchThatBelongsToNoKnownCheatIsSaidNotShownAsABox) {
     startWith(kAmbiguousExe);
     ASSERT_FALSE(cheatsSwitchable(app.options));
