@@ -100,6 +100,10 @@ int slotOfFileName(std::string_view name) {
     return (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
 }
 
+std::string shownFileName(std::string_view fileName) {
+    return utf8Of(pathFromUtf8(fileName).filename());
+}
+
 std::string backupFileName(std::string_view saveFileName) {
     if (isScummvmSaveName(saveFileName)) return std::string(saveFileName) + ".bak";
     return siblingFileName(saveFileName, ".BAK");

@@ -28,6 +28,10 @@ bool isScummvmSaveName(std::string_view name);
 // The slot of _SAVEnnn.DAT or <target>.nnn; -1 for another name.
 int slotOfFileName(std::string_view name);
 
+// The name to show for a listed file: its last part (a ScummVM save found
+// outside the game folder is listed by its whole path).
+std::string shownFileName(std::string_view fileName);
+
 // The one-time backup's name: _SAVEnnn.BAK in the save's letter case for a
 // DOS save; for ScummVM's <target>.nnn the whole name and ".bak", which
 // ScummVM does not take for a save.

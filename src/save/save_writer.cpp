@@ -99,7 +99,7 @@ SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSessio
 }
 
 std::string saveReport(const SaveResult& result, const SaveSession& session) {
-    const std::string& name = session.fileName;
+    const std::string name = shownFileName(session.fileName);
     if (!result.save.ok) return "Could not save " + name + ": " + reasonAbout(result.save.error, name);
     std::string saved = "Saved " + name;
     if (result.save.notFlushed)

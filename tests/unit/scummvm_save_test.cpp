@@ -380,6 +380,8 @@ TEST(ScummvmSave, NamesOfScummvmSavesAndTheirBackups) {
         if (c.backup) {
             EXPECT_EQ(backupFileName(c.name), c.backup);
         }
+        // A save listed by its whole path is shown by its name.
+        EXPECT_EQ(shownFileName((std::filesystem::path("saves") / c.name).string()), c.name);
     }
 }
 

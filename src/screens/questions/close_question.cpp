@@ -90,7 +90,7 @@ void showUnsavedQuestion(App& app, AfterSave then) {
         app.question->lines = handItemLines(app);
         drawChangePanel(app, {"Items that no save holds", "Close anyway?", {"Close", "Go back"}, kQuestionButtons});
     } else {
-        drawChangePanel(app, {"Unsaved changes to \"" + app.edit.session.fileName + "\"",
+        drawChangePanel(app, {"Unsaved changes to \"" + shownFileName(app.edit.session.fileName) + "\"",
                               closing ? "Save them before closing?" : "Save them before opening another save?",
                               {"Save", "Discard", "Go back"},
                               kThreeButtons});

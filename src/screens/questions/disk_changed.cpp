@@ -28,8 +28,9 @@ void clickReload(App& app, int) {
     app.question->origin = QuestionOrigin::Board;
     if (opened.ok) restartHistory(app.history, snapshotOf(app));
     returnFromQuestion(app);
-    showMessage(app, opened.ok ? "Reloaded \"" + fileName + "\" from disk: this session's changes were dropped"
-                               : "Could not reload " + fileName + ": " + reasonAbout(opened.error, fileName));
+    const std::string shown = shownFileName(fileName);
+    showMessage(app, opened.ok ? "Reloaded \"" + shown + "\" from disk: this session's changes were dropped"
+                               : "Could not reload " + shown + ": " + reasonAbout(opened.error, shown));
 }
 
 void clickOverwrite(App& app, int) {
@@ -70,7 +71,7 @@ std::vector<std::string> changesOverNewerFile(const App& app, std::string& refus
 } // namespace
 
 void askAboutDiskChange(App& app, AfterSave then, std::string_view note) {
-    const std::string fileName = app.edit.session.fileName;
+    const std::string fileName = shownFileName(app.edit.session.fileName);
     app.question->then = then;
     app.question->origin = questionOrigin(app);
     app.question->top = 0;

@@ -92,7 +92,7 @@ void openSaveConfirmation(App& app) {
         drawNothingToSave(app);
         return;
     }
-    drawChangePanel(app, {"Changes to \"" + app.edit.session.fileName + "\"",
+    drawChangePanel(app, {"Changes to \"" + shownFileName(app.edit.session.fileName) + "\"",
                           "Do you confirm you want to save them?",
                           {"Yes", "No"},
                           kQuestionButtons});
@@ -140,9 +140,9 @@ void writeChanges(App& app, AfterSave then) {
     if (!report.empty())
         showMessage(app, report);
     else if (app.question->origin == QuestionOrigin::Map)
-        showMapNote(app, "Saved " + app.edit.session.fileName);
+        showMapNote(app, "Saved " + shownFileName(app.edit.session.fileName));
     else if (app.question->origin == QuestionOrigin::Board)
-        showMessage(app, "Saved " + app.edit.session.fileName);
+        showMessage(app, "Saved " + shownFileName(app.edit.session.fileName));
 }
 
 void returnFromQuestion(App& app) {
