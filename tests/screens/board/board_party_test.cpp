@@ -127,6 +127,9 @@ TEST_F(BoardPartyTest, HealthPanelTogglesAndSwitchesSlots) {
 TEST_F(BoardPartyTest, CheatBoxesToggleOnlyWithTheExecutable) {
     for (const bool found : {false, true}) {
         app.options = {found, 0, 0};
+        // An executable found has both cheats' places (without them the boxes are greyed out).
+        if (found)
+            for (auto& site : app.options.sites) site = {16};
         clickAt(healthX(0), kSlotY);
         clickAt(230, 205); // the INVINCIBLE box
         clickAt(magicX(0), kSlotY);
