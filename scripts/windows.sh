@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds Tevrin.exe for 64-bit Windows on Debian with MinGW-w64 and packs it
-# with the README and the licences into dist/Tevrin-<version>-windows-x64.zip.
+# Cross-builds Tevrin.exe (the windowed program) and tevrin-cli.exe (its console
+# companion) for 64-bit Windows on Debian with MinGW-w64 and packs them with a
+# README for Windows users and the licences into dist/Tevrin-<version>-windows-x64.zip.
 #
 # SDL2, SDL2_image, SDL2_ttf, FreeType, zlib and GoogleTest are built for Windows from
 # Debian's own source packages and kept in a cache outside the clone
@@ -20,7 +21,7 @@ triplet=x86_64-w64-mingw32
 jobs=$(nproc)
 cache=${TEVRIN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tevrin-windows}
 build=$root/build/windows
-recipe=3 # raise when the way the libraries are built changes
+recipe=4 # raise when the way the libraries are built changes
 
 scripts/install-deps.sh
 
@@ -130,7 +131,8 @@ build_libraries() {
     # Only what Tevrin uses: a window with a plain framebuffer, events, timers.
     cross_cmake "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON \
         -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
-        -DSDL_POWER=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
+        -DSDL_POWER=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF \
+        -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
         -DSDL_DIRECTX=OFF -DSDL_WASAPI=OFF -DSDL_RENDER_D3D=OFF -DSDL_LOCALE=OFF -DSDL_XINPUT=OFF \
         -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF
 
@@ -185,16 +187,17 @@ echo "Windows libraries: $prefix"
 
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
 
-# Tevrin itself (and, for --test, its unit tests).
-targets=(tevrin)
+# Tevrin's two programs (and, for --test, its unit tests), a unity build like the others.
+targets=(tevrin tevrin_console)
 $run_tests && targets+=(unit_tests)
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DTEVRIN_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTEVRIN_WERROR=ON \
-    -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s -DPKG_CONFIG_ARGN=--static \
+    -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s -DPKG_CONFIG_ARGN=--static -DCMAKE_UNITY_BUILD=ON \
     "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 exe=$build/Tevrin.exe
-file "$exe" | grep -q 'PE32+ executable (GUI) x86-64' || { file "$exe"; echo "Tevrin.exe is not a 64-bit Windows GUI program" >&2; exit 1; }
+console_exe=$build/tevrin-cli.exe
+tests/windows/check_programs.sh "$exe" "$console_exe"
 
 # The zip: the program, the README and every licence of what is inside it.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -202,8 +205,12 @@ name=Tevrin-$version-windows-x64
 stage=$build/zip/$name
 rm -rf "$build/zip"
 mkdir -p "$stage/licences" dist
-cp "$exe" README.md "$stage/"
-for f in LICENSE NOTICE; do [ -f "$f" ] && cp "$f" "$stage/"; done
+cp "$exe" "$console_exe" "$stage/"
+# Text files a Windows player opens in Notepad: CR LF line ends.
+for f in packaging/windows/README.txt LICENSE NOTICE; do
+    sed 's/$/\r/' "$f" >"$stage/$(basename "${f%.txt}").txt"
+done
+cp packaging/icons/256.png "$stage/Tevrin.png"
 cp "$prefix"/licences/{zlib,freetype,libsdl2,libsdl2-image,libsdl2-ttf,nlohmann-json,cli11}.txt "$stage/licences/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/licences/fonts-dejavu.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt"
@@ -229,5 +236,6 @@ if [ ! -e "$WINEPREFIX/.complete" ]; then
 fi
 
 timeout 900 wine "$build/tests/unit_tests.exe" --gtest_brief=1 || { echo "the unit tests failed under Wine" >&2; exit 1; }
+tests/windows/console.sh "$exe" "$console_exe" "$root" "$linux_build/tevrin"
 tests/windows/wine_session.sh "$exe" "$root" "$linux_build/tevrin"
 echo "Windows tests passed."

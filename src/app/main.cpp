@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/console.h"
 #include "app/game_folder.h"
 #include "app/run_command.h"
 #include "save/file_io.h"
@@ -6,6 +7,8 @@
 #include "screens/startup.h"
 
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -28,11 +31,25 @@ int openWindow(const tevrin::CommandLine& commandLine) {
                       commandLine.scale, std::move(scummvm)});
 }
 
+// A command's answer when nothing would show what it prints (the windowed
+// program started without a console): caught and shown in a box.
+int answerInBox(const tevrin::CommandLine& commandLine) {
+    std::ostringstream answer;
+    std::streambuf* const out = std::cout.rdbuf(answer.rdbuf());
+    std::streambuf* const err = std::cerr.rdbuf(answer.rdbuf());
+    const int status = tevrin::runCommand(commandLine).value_or(2);
+    std::cout.rdbuf(out);
+    std::cerr.rdbuf(err);
+    tevrin::showAnswerBox(answer.str(), status != 0);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const tevrin::CommandLine commandLine =
         tevrin::parseCommandLine(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
-    const std::optional<int> status = tevrin::runCommand(commandLine);
-    return tevrin::checkedOutput(status ? *status : openWindow(commandLine));
+    if (commandLine.action == tevrin::CommandAction::Window) return tevrin::checkedOutput(openWindow(commandLine));
+    if (!tevrin::connectConsole()) return answerInBox(commandLine);
+    return tevrin::checkedOutput(tevrin::runCommand(commandLine).value_or(2));
 }

@@ -11,6 +11,8 @@ std::string reasonText(const FileError& error) {
         return "file not found";
     case FileErrorKind::PermissionDenied:
         return "permission denied";
+    case FileErrorKind::InUse:
+        return "another program has the file open; close the game or try again";
     case FileErrorKind::ReadOnlyFile:
         return "the file is read-only";
     case FileErrorKind::ReadOnlyDisk:

@@ -13,6 +13,7 @@ namespace tevrin {
 enum class FileErrorKind {
     NotFound,
     PermissionDenied,
+    InUse,        // another program (the game in DOSBox) holds the file open without sharing what is needed
     ReadOnlyFile, // the file itself may not be written by this user
     ReadOnlyDisk,
     ReadOnlyFolder, // no file may be made in the file's folder

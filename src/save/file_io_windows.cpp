@@ -40,9 +40,11 @@ FileError systemError(DWORD code, const std::filesystem::path& path) {
         kind = FileErrorKind::NotFound;
         break;
     case ERROR_ACCESS_DENIED:
+        kind = FileErrorKind::PermissionDenied;
+        break;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        kind = FileErrorKind::PermissionDenied;
+        kind = FileErrorKind::InUse;
         break;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:

@@ -1,6 +1,8 @@
 // The file layer's behaviour with what only Windows has: devices and named
-// pipes by name, and names that are one file whatever their letter case.
+// pipes by name, names that are one file whatever their letter case, and files
+// another program holds open.
 #include "save/byte_access.h"
+#include "save/file_error.h"
 #include "save/file_io.h"
 #include "save_fixture.h"
 
@@ -42,6 +44,35 @@ TEST(FileIo, ANewNameNeverTakesTheFileOfANameDifferingOnlyInCase) {
               FileErrorKind::AlreadyExists);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"_save003.dat", "claim"}));
     EXPECT_EQ(folder.read("_save003.dat"), std::vector<std::uint8_t>({'o', 'l', 'd'}));
+}
+
+// DOSBox opens a save shared for reading and writing, not for replacing;
+// a program may also share it with no one. Either way the save is kept whole
+// and the reason says what to do.
+TEST(FileIo, ASaveAnotherProgramHoldsOpenIsRefusedWithWhatToDo) {
+    const struct {
+        DWORD share;
+        bool readable;
+    } kCases[] = {{FILE_SHARE_READ | FILE_SHARE_WRITE, true}, {0, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.share);
+        TempFolder folder;
+        folder.write("_SAVE001.DAT", bytesOf("old"));
+        const std::filesystem::path save = folder.path() / "_SAVE001.DAT";
+        const HANDLE held = CreateFileW(save.c_str(), GENERIC_READ | GENERIC_WRITE, c.share, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        const FileResult written = writeFileAtomically(save, bytesOf("new"));
+        FileError readError;
+        const bool read = readWholeFile(save, &readError, 100).has_value();
+        CloseHandle(held);
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.error.kind, FileErrorKind::InUse);
+        EXPECT_EQ(reasonText(written.error), "another program has the file open; close the game or try again");
+        EXPECT_EQ(read, c.readable);
+        if (!c.readable) EXPECT_EQ(readError.kind, FileErrorKind::InUse);
+        EXPECT_EQ(folder.read("_SAVE001.DAT"), std::vector<std::uint8_t>({'o', 'l', 'd'}));
+    }
 }
 
 } // namespace
