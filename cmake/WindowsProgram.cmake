@@ -18,6 +18,18 @@ add_custom_command(
     VERBATIM)
 set(TEVRIN_MANIFEST ${CMAKE_SOURCE_DIR}/packaging/windows/tevrin.manifest)
 
+# SDL's pkg-config flags would make every program windowed (-mwindows): each
+# program here says itself which it is.
+if(TARGET PkgConfig::SDL2)
+    foreach(property INTERFACE_LINK_OPTIONS INTERFACE_LINK_LIBRARIES)
+        get_target_property(flags PkgConfig::SDL2 ${property})
+        if(flags)
+            list(REMOVE_ITEM flags -mwindows)
+            set_target_properties(PkgConfig::SDL2 PROPERTIES ${property} "${flags}")
+        endif()
+    endforeach()
+endif()
+
 # target: the CMake target; stem: the file name without .exe; windowed: ON for
 # the windowed program, OFF for the console one.
 function(tevrin_windows_program target stem windowed description)

@@ -63,8 +63,16 @@ source_version() {
 
 # Unpacks source package $1 at version $2 into the current folder; prints its folder.
 # Its licence terms go into $prefix/licences.
+# A mirror that lists a newer version it cannot serve (an update's source not
+# yet there) gets the next version it offers; none at all stops the build.
 unpack_source() {
-    apt-get source -qq --only-source "$1=$2" >/dev/null 2>&1 || apt-get source --only-source "$1=$2" >&2
+    local version
+    for version in $2 $(apt-cache showsrc --only-source "$1" | awk '/^Version:/ { print $2 }' | sort -r -V); do
+        apt-get source -qq --only-source "$1=$version" >/dev/null 2>&1 && break
+        echo "  $1 $version: the source could not be fetched; trying an older one" >&2
+        version=
+    done
+    [ -n "$version" ] || { echo "no source of $1 could be fetched" >&2; return 1; }
     local dir
     dir=$(find . -mindepth 1 -maxdepth 1 -type d -name "$1-*" -print -quit)
     mkdir -p "$prefix/licences"
@@ -77,10 +85,15 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 # Configures, builds and installs the library in $1 into $prefix: static, at -O2
-# without debug information. Its output is shown only when a step fails.
+# without debug information. Its output is shown only when a step fails. With
+# --target=NAME as $2 it builds that target alone and installs nothing.
 cross_cmake() {
-    local src=$1 log=$1/build-windows.log
+    local src=$1 log=$1/build-windows.log target=()
     shift
+    if [[ ${1:-} == --target=* ]]; then
+        target=(--target "${1#--target=}")
+        shift
+    fi
     echo "  ${src#./}"
     {
         cmake -S "$src" -B "$src/build-windows" -G Ninja -Wno-dev --no-warn-unused-cli "${launcher[@]}" \
@@ -88,8 +101,8 @@ cross_cmake() {
             -DTEVRIN_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
             -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
             -DBUILD_SHARED_LIBS=OFF "$@" &&
-            cmake --build "$src/build-windows" -j"$jobs" &&
-            cmake --install "$src/build-windows"
+            cmake --build "$src/build-windows" -j"$jobs" "${target[@]}" &&
+            { [ ${#target[@]} -gt 0 ] || cmake --install "$src/build-windows"; }
     } >"$log" 2>&1 || {
         tail -n 40 "$log" >&2
         echo "building ${src#./} for Windows failed" >&2
@@ -118,13 +131,18 @@ build_libraries() {
 
     local src
     src=$(unpack_source zlib "${versions[zlib]}")
-    # The static library alone, under the name CMake's FindZLIB looks for first.
-    cross_cmake "$src" -DZLIB_BUILD_EXAMPLES=OFF
-    cp "$prefix/lib/libzlibstatic.a" "$prefix/lib/libz.a"
-    rm -f "$prefix"/lib/libzlib.dll.a "$prefix"/bin/libzlib*.dll
+    # The static library alone (Debian's source has no resource file for the
+    # DLL), under the name CMake's FindZLIB looks for first, and its headers.
+    cross_cmake "$src" --target=zlibstatic -DZLIB_BUILD_EXAMPLES=OFF
+    mkdir -p "$prefix/lib" "$prefix/include"
+    cp "$src/build-windows/libzlibstatic.a" "$prefix/lib/libz.a"
+    cp "$src/zlib.h" "$src/build-windows/zconf.h" "$prefix/include/"
+    mkdir -p "$prefix/lib/pkgconfig"
+    cp "$src/build-windows/zlib.pc" "$prefix/lib/pkgconfig/"
 
     src=$(unpack_source freetype "${versions[freetype]}")
-    cross_cmake "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    # With the zlib above: its own copy would define the same functions again.
+    cross_cmake "$src" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
     src=$(unpack_source libsdl2 "${versions[libsdl2]}")

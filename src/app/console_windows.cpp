@@ -29,10 +29,12 @@ void useUtf8Console() {
     std::atexit(restoreOutputPage);
 }
 
+#ifdef TEVRIN_WINDOWED
 bool leadsSomewhere(DWORD stream) {
     const HANDLE handle = GetStdHandle(stream);
     return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
+#endif
 
 std::wstring wideOf(std::string_view utf8) {
     if (utf8.empty()) return {};

@@ -101,6 +101,16 @@ private:
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// Replacing a file that another program holds open without sharing its
+// deletion (DOSBox with the game's save) fails as "access denied"; asking for
+// the right to delete it tells that apart from a file this user may not replace.
+DWORD replaceError(DWORD code, const std::filesystem::path& target) {
+    if (code != ERROR_ACCESS_DENIED) return code;
+    const Handle probe(
+        CreateFileW(target.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return !probe.valid() && GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : code;
+}
+
 bool writeAll(HANDLE file, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -256,7 +266,7 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
         return failure(FileErrorKind::ChangedMeanwhile, path);
     }
     if (error == 0 && !MoveFileExW(temp->c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        error = GetLastError();
+        error = replaceError(GetLastError(), target);
     if (error != 0) {
         DeleteFileW(temp->c_str());
         return failure(error, path);

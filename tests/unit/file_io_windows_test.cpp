@@ -70,7 +70,9 @@ TEST(FileIo, ASaveAnotherProgramHoldsOpenIsRefusedWithWhatToDo) {
         EXPECT_EQ(written.error.kind, FileErrorKind::InUse);
         EXPECT_EQ(reasonText(written.error), "another program has the file open; close the game or try again");
         EXPECT_EQ(read, c.readable);
-        if (!c.readable) EXPECT_EQ(readError.kind, FileErrorKind::InUse);
+        if (!c.readable) {
+            EXPECT_EQ(readError.kind, FileErrorKind::InUse);
+        }
         EXPECT_EQ(folder.read("_SAVE001.DAT"), std::vector<std::uint8_t>({'o', 'l', 'd'}));
     }
 }
