@@ -192,7 +192,8 @@ for p in googletest nlohmann-json3-dev libcli11-dev; do versions[$p]=$(dpkg-quer
 versions[mingw]=$($triplet-g++-posix -dumpfullversion)
 key="r$recipe"
 for p in zlib freetype libsdl2 libsdl2-image libsdl2-ttf googletest nlohmann-json3-dev libcli11-dev mingw; do key+="_$p-${versions[$p]}"; done
-prefix=$cache/$key
+# No colon (a version's epoch, 1:1.2.13): pkg-config's search path splits at colons.
+prefix=$cache/${key//:/_}
 
 mkdir -p "$cache"
 if [ ! -e "$prefix/.complete" ]; then
