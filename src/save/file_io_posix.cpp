@@ -2,6 +2,7 @@
 // is their twin on Windows.
 #ifndef _WIN32
 #include "save/file_io.h"
+#include "save/page_files.h"
 
 #include <cerrno>
 #include <climits>
@@ -138,6 +139,15 @@ FileResult syncFolder(const std::filesystem::path& file) {
     return {};
 }
 
+// A file written in full, told to the page that holds the program in a browser
+// (which keeps it and offers it for download); nothing elsewhere.
+FileResult announced(FileResult result, [[maybe_unused]] const std::filesystem::path& file) {
+#ifdef __EMSCRIPTEN__
+    if (result.ok) announceWrittenFile(file);
+#endif
+    return result;
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileError* error,
@@ -245,17 +255,20 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
     // The rename itself must reach the disk too; the file is replaced either way.
     FileResult replaced;
     if (FileResult flushed = syncFolder(target); !flushed.ok) replaced.notFlushed = flushed.error;
-    return replaced;
+    return announced(replaced, target);
 }
 
 FileResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return syncFolder(to);
+#ifndef __EMSCRIPTEN__ // the browser's C library has no renameat2
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return announced(syncFolder(to), to);
     if (errno != EINVAL && errno != ENOSYS) return failure(errno, errno == EEXIST ? to : from);
+#endif
     // File systems without the no-replace rename: check, then rename.
     struct stat info {};
     if (::lstat(to.c_str(), &info) == 0) return failure(EEXIST, to);
     if (::rename(from.c_str(), to.c_str()) != 0) return failure(errno, from);
-    return syncFolder(to);
+    return announced(syncFolder(to), to);
 }
 
 EntryType entryType(const std::filesystem::path& path) {

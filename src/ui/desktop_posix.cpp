@@ -1,5 +1,6 @@
-// Built everywhere but Windows; desktop_windows.cpp is its twin there.
-#ifndef _WIN32
+// Built everywhere but Windows and the browser; desktop_windows.cpp and
+// desktop_web.cpp are its twins there.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include "ui/desktop.h"
 
 #include <cctype>

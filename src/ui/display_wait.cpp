@@ -6,6 +6,9 @@
 #ifdef SDL_VIDEO_DRIVER_X11
 #include <poll.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace tevrin {
 
@@ -26,6 +29,14 @@ void waitForDisplay([[maybe_unused]] int x11Connection, int timeoutMs) {
         ::poll(&connection, 1, timeoutMs);
         return;
     }
+#endif
+#ifdef __EMSCRIPTEN__
+    // The page's events arrive only while the program yields to the browser:
+    // it sleeps a frame at most, then polls again (SDL's own wait would wake
+    // every millisecond).
+    constexpr int kFrameMs = 16;
+    emscripten_sleep(static_cast<unsigned>(timeoutMs < 0 || timeoutMs > kFrameMs ? kFrameMs : timeoutMs));
+    return;
 #endif
     SDL_WaitEventTimeout(nullptr, timeoutMs);
 }

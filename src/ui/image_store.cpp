@@ -110,6 +110,10 @@ std::vector<std::string> ImageStore::missing() const {
 }
 
 void ImageStore::decodeRest() const {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: each picture is decoded when first drawn.
+    return;
+#endif
     std::call_once(restStarted_, [this] {
         rest_ = std::thread([this] {
             for (const std::string& name : decodeAll())

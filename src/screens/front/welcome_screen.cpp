@@ -84,8 +84,13 @@ void drawNoSavesNote(App& app) {
     std::string folders;
     for (const std::filesystem::path& folder : app.foldersWithoutSaves)
         folders += (folders.empty() ? "" : " or ") + fittedFolder(canvas, folder, folderWidth);
+#ifdef __EMSCRIPTEN__ // in a page the page's own controls bring the saves
+    const std::string lines[] = {"No saves in " + folders + " \u2014", "open them with \u201cOpen saves\u201d above,",
+                                 "or drop the files or the folder onto the page"};
+#else
     const std::string lines[] = {"No saves in " + folders + " \u2014", "start Tevrin with the game's folder,",
                                  "or drop the folder onto this window"};
+#endif
     int y = panel.y1 + 10;
     for (const std::string& line : lines) {
         drawCentredShadowUtf8(canvas, Font::Normal, line, kNoteCentreX, y,
