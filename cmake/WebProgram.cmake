@@ -17,11 +17,16 @@ function(tevrin_web_program target)
         -sFORCE_FILESYSTEM=1 -lidbfs.js
         "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','ccall']"
         "-sEXPORTED_FUNCTIONS=['_main','_tevrin_drop']")
-    set(page_files index.html tevrin-page.js)
-    foreach(file IN LISTS page_files)
-        add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/packaging/web/${file}
-                    $<TARGET_FILE_DIR:${target}>/${file}
+    # The page's own files beside the program, copied again when they change.
+    set(copies)
+    foreach(file index.html tevrin-page.js)
+        set(copy ${CMAKE_CURRENT_BINARY_DIR}/${file})
+        add_custom_command(OUTPUT ${copy}
+            COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/web/${file} ${copy}
+            DEPENDS ${PROJECT_SOURCE_DIR}/packaging/web/${file}
             VERBATIM)
+        list(APPEND copies ${copy})
     endforeach()
+    add_custom_target(tevrin_page DEPENDS ${copies})
+    add_dependencies(${target} tevrin_page)
 endfunction()

@@ -48,6 +48,9 @@ function fitCanvas() {
 }
 window.addEventListener("resize", fitCanvas);
 
+// The right button belongs to the program, not to the browser's menu.
+canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
 function say(text) {
     message.textContent = text;
 }

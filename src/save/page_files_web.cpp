@@ -10,11 +10,13 @@ namespace tevrin {
 namespace {
 
 // The page's handler runs after the program next yields, when a file written
-// under a temporary name has its final one.
+// under a temporary name has its final one. The body is JavaScript.
+// clang-format off
 EM_JS(void, tellPageWritten, (const char* path), {
     const file = UTF8ToString(path);
-    if (Module["fileWritten"]) setTimeout(() = > Module["fileWritten"](file), 0);
+    if (Module["fileWritten"]) setTimeout(function() { Module["fileWritten"](file); }, 0);
 });
+// clang-format on
 
 } // namespace
 

@@ -12,9 +12,10 @@ namespace tevrin {
 
 namespace {
 
+// clang-format off
 EM_JS(int, openInPage, (const char* pathOrUrl), {
     const target = UTF8ToString(pathOrUrl);
-    if (/^https?:\/\//i.test(target)) {
+    if (target.startsWith("https:") || target.startsWith("http:")) {
         window.open(target, "_blank", "noopener,noreferrer");
         return 1;
     }
@@ -22,6 +23,7 @@ EM_JS(int, openInPage, (const char* pathOrUrl), {
     Module["offerFile"](target);
     return 1;
 });
+// clang-format on
 
 } // namespace
 

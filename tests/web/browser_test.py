@@ -95,7 +95,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 def browser(downloads):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=1400,940",
+    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=1400,1000",
                      "--no-first-run", "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-default-apps"):
         options.add_argument(argument)
@@ -201,7 +201,7 @@ def main():
 
         before = page.frame()
         page.click(320, 158)  # the first row
-        wait_until("the board", lambda: page.pixel(55, 300) != CHOOSER_BACKGROUND)
+        wait_until("the board", lambda: page.pixel(55, 300) not in (CHOOSER_BACKGROUND, [0, 0, 0]))
         page.wait_changed("the board", before)
         if shots:
             driver.save_screenshot(os.path.join(shots, "web_board.png"))
