@@ -22,7 +22,7 @@ jobs=$(nproc)
 [ "$jobs" -gt 2 ] || jobs=2
 cache=${TEVRIN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tevrin-web}
 build=$root/build/web
-recipe=1 # raise when the way the libraries are built changes
+recipe=2 # raise when the way the libraries are built changes
 
 scripts/install-deps.sh
 
@@ -148,7 +148,8 @@ build_libraries() {
         quietly build-web.log emmake make install)
 
     src=$(unpack_source freetype "${versions[freetype]}")
-    web_cmake "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    # With the zlib above: its own bundled copy would clash with it in the program.
+    web_cmake "$src" -DFT_DISABLE_ZLIB=OFF -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
     src=$(unpack_source libsdl2 "${versions[libsdl2]}")

@@ -27,8 +27,8 @@ EM_JS(int, openInPage, (const char* pathOrUrl), {
 
 } // namespace
 
-bool openWithDesktop(const std::string& pathOrUrl, DesktopChildren&) {
-    return openInPage(pathOrUrl.c_str()) != 0;
+std::string openWithDesktop(const std::string& pathOrUrl, DesktopChildren&) {
+    return openInPage(pathOrUrl.c_str()) != 0 ? std::string() : "the page cannot offer it";
 }
 
 void reapChildren(DesktopChildren&) {}
