@@ -175,6 +175,7 @@ TEST(SaveCommands, ImportWritesOnlyTheEditsAndDiffListsExactlyThem) {
 // and the save is not written without its backup.
 TEST(SaveCommands, ImportNamesTheBackupWhoseNameIsTaken) {
     for (const bool link : {false, true}) {
+        if (link && !kSymbolicLinks) continue;
         SCOPED_TRACE(link ? "link" : "folder");
         TempFolder folder;
         const SaveBuffer save = shippedTemplate(SaveEdition::Disk);
