@@ -245,7 +245,8 @@ def main():
         requests += requests_made(driver)
         if not any(url.endswith("/tevrin.wasm") for url in requests):
             fail("the browser's log shows no request for tevrin.wasm: the log is not read right")
-        outside = [url for url in requests if not url.startswith(origin + "/") and not url.startswith(("blob:", "data:"))]
+        outside = [url for url in requests
+                   if not url.startswith(origin + "/") and not url.startswith(("blob:", "data:"))]
         if outside:
             fail("requests outside the page's origin: " + ", ".join(sorted(set(outside))))
         errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
