@@ -195,13 +195,19 @@ for p in zlib freetype libsdl2 libsdl2-image libsdl2-ttf googletest nlohmann-jso
 # No colon (a version's epoch, 1:1.2.13): pkg-config's search path splits at colons.
 prefix=$cache/${key//:/_}
 
+# Two runs on one machine share the cache: one builds the libraries while the
+# other waits for them, and one at a time uses the Wine prefix (a session ends
+# by stopping the prefix's wineserver, which would end the other's programs).
 mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 if [ ! -e "$prefix/.complete" ]; then
     echo "Building the Windows libraries into $prefix"
     rm -rf "$prefix"
     build_libraries
     touch "$prefix/.complete"
 fi
+flock -u 9
 echo "Windows libraries: $prefix"
 
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
@@ -245,6 +251,7 @@ linux_build=$root/build/release
 [ -f "$linux_build/CMakeCache.txt" ] || cmake -S . -B "$linux_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$linux_build" -j"$jobs" --target tevrin >/dev/null
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+flock 9
 export WINEPREFIX=$cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n-' _)
 # A prefix whose set-up was cut short is made again.
 if [ ! -e "$WINEPREFIX/.complete" ]; then
