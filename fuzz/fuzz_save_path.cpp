@@ -8,6 +8,7 @@
 #include "save/save_set.h"
 #include "save/save_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SaveEdition inUse = SaveEdition::Disk;
     const FileResult opened = openSave(folder, list[0].fileName, session, inUse);
     if (!opened.ok) {
-        const bool unknown = opened.error.kind == FileErrorKind::UnknownFormat && !detectEdition(input);
+        // Neither edition's marker: not a save, or a ScummVM save refused for its reason.
+        constexpr FileErrorKind kNotADosSave[] = {FileErrorKind::UnknownFormat, FileErrorKind::NotASave,
+                                                  FileErrorKind::OtherGameSave, FileErrorKind::NewerSaveVersion,
+                                                  FileErrorKind::TruncatedSave, FileErrorKind::CorruptSave};
+        const bool unknown =
+            std::find(std::begin(kNotADosSave), std::end(kNotADosSave), opened.error.kind) != std::end(kNotADosSave) &&
+            !detectEdition(input);
         const bool tooLarge = opened.error.kind == FileErrorKind::TooLarge && size > kMaxSaveBytes;
         if (!unknown && !tooLarge) std::abort();
         return 0;
@@ -86,6 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             *fieldPlace(session.edition, "locMap")};
     ExeOptions noExecutable;
     const SaveResult saved = saveCurrentGame(folder, session, noExecutable);
+    // A save cut short before an edited field is refused, and left as it was.
+    if (!saved.save.ok && saved.save.error.kind == FileErrorKind::TooShort) {
+        const auto kept = readWholeFile(folder / "_SAVE001.DAT");
+        if (!kept || *kept != input) std::abort();
+        return 0;
+    }
     if (!saved.save.ok || !saved.cheats.applied) std::abort();
 
     const auto written = readWholeFile(folder / "_SAVE001.DAT");

@@ -37,6 +37,12 @@ std::int32_t readSigned(std::span<const std::uint8_t> bytes, std::size_t offset)
     return static_cast<std::int32_t>(readLongBE(bytes, offset));
 }
 
+// A date field counted from a base (years from 1900, months from 0): a damaged
+// file's value wraps instead of overflowing; only the display depends on it.
+int fromBase(std::span<const std::uint8_t> bytes, std::size_t offset, std::uint32_t base) {
+    return static_cast<std::int32_t>(readLongBE(bytes, offset) + base);
+}
+
 ScummvmRead refusal(FileErrorKind kind, std::string detail) {
     return {std::nullopt, kind, std::move(detail)};
 }
@@ -88,8 +94,8 @@ ScummvmRead readScummvmSave(std::span<const std::uint8_t> plain) {
     }
     if (version >= kFirstDatedVersion) {
         if (plain.size() - at < kDateBytes) return cutShort("inside its date");
-        header.date = SaveDate{readSigned(plain, at + 20) + 1900, readSigned(plain, at + 16) + 1,
-                               readSigned(plain, at + 12), readSigned(plain, at + 8), readSigned(plain, at + 4)};
+        header.date = SaveDate{fromBase(plain, at + 20, 1900), fromBase(plain, at + 16, 1), readSigned(plain, at + 12),
+                               readSigned(plain, at + 8), readSigned(plain, at + 4)};
         header.playSeconds = readLongBE(plain, at + 28);
         at += kDateBytes;
     }
