@@ -99,8 +99,8 @@ void gameFlags(Writer& out, std::uint32_t version) {
     for (int w : words) out.word(static_cast<std::uint16_t>(table[2 * w + 1] << 8 | table[2 * w]));
 }
 
-void partyAndItems(Writer& out, const ScummvmSpec& spec) {
-    const std::uint32_t version = spec.version;
+void partyAndItems(Writer& out, const ScummvmRecipe& recipe) {
+    const std::uint32_t version = recipe.version;
     if (version < 17) out.noise(80);
     out.word(kMakerCell);
     out.word(static_cast<std::uint16_t>((kMakerCell & 31) << 8 | 0x80));
@@ -110,7 +110,7 @@ void partyAndItems(Writer& out, const ScummvmSpec& spec) {
     out.noise(3);     // scene update, compass broken, drain magic
     out.word(2);      // facing south
     out.noise(2);     // compass needle
-    out.byte(static_cast<std::uint8_t>(spec.activeCharacters - 1));
+    out.byte(static_cast<std::uint8_t>(recipe.activeCharacters - 1));
     out.byte(kMakerLevel);
     for (int i = 0; i < 48; ++i) out.word(i == 0 ? kMakerBackpackItem : 0);
     out.word(0);  // first backpack slot shown
@@ -120,7 +120,7 @@ void partyAndItems(Writer& out, const ScummvmSpec& spec) {
     out.word(kMakerMoney);
     out.noise(16);
     for (std::uint8_t spell : {0, 1, 5, 0xFF, 0xFF, 0xFF, 0xFF}) out.byte(spell);
-    out.longWord(spec.levelBits | 0xE0000000u); // the bits past 29 are not levels
+    out.longWord(recipe.levelBits | 0xE0000000u); // the bits past 29 are not levels
     for (int item = 0; item < 400; ++item) {
         const bool carried = item == kMakerWeapon || item == kMakerHelmet || item == kMakerBackpackItem;
         const bool onMap = item >= 20 && item < 30;
@@ -137,37 +137,38 @@ void partyAndItems(Writer& out, const ScummvmSpec& spec) {
         if (version < 17) out.noise(4);
     }
     for (int level = 0; level < 29; ++level)
-        if (spec.levelBits >> level & 1) out.noise(6517);
+        if (recipe.levelBits >> level & 1) out.noise(6517);
 }
 
 } // namespace
 
-std::size_t scummvmBodyOffset(const ScummvmSpec& spec) {
-    return 9 + spec.description.size() + 1 + 4 + (spec.thumbnail ? 22 + 4 * 3 * 2 : 0) + (spec.version >= 21 ? 32 : 0);
+std::size_t scummvmBodyOffset(const ScummvmRecipe& recipe) {
+    return 9 + recipe.description.size() + 1 + 4 + (recipe.thumbnail ? 22 + 4 * 3 * 2 : 0) +
+           (recipe.version >= 21 ? 32 : 0);
 }
 
-std::vector<std::uint8_t> makeScummvmPlain(const ScummvmSpec& spec) {
-    if (spec.activeCharacters < 1 || spec.activeCharacters > 3) throw std::logic_error("1 to 3 characters");
-    Writer out(spec.seed);
+std::vector<std::uint8_t> makeScummvmPlain(const ScummvmRecipe& recipe) {
+    if (recipe.activeCharacters < 1 || recipe.activeCharacters > 3) throw std::logic_error("1 to 3 characters");
+    Writer out(recipe.seed);
     out.text("WWSV");
-    out.byte(spec.gameId);
-    out.longWord(spec.version);
-    out.text(spec.description);
+    out.byte(recipe.gameId);
+    out.longWord(recipe.version);
+    out.text(recipe.description);
     out.byte(0);
-    out.longWord(spec.editionFlags);
-    if (spec.thumbnail) thumbnail(out);
-    if (spec.version >= 21) {
+    out.longWord(recipe.editionFlags);
+    if (recipe.thumbnail) thumbnail(out);
+    if (recipe.version >= 21) {
         for (std::int32_t v : {5, 40, 19, 13, 11, 126, 0}) out.longWord(static_cast<std::uint32_t>(v));
         out.longWord(kMakerPlaySeconds);
     }
-    characters(out, spec.activeCharacters);
-    partyAndItems(out, spec);
+    characters(out, recipe.activeCharacters);
+    partyAndItems(out, recipe);
     return out.take();
 }
 
-std::vector<std::uint8_t> makeScummvmSave(const ScummvmSpec& spec) {
-    const std::vector<std::uint8_t> plain = makeScummvmPlain(spec);
-    return tevrin::pack(plain, spec.packing).value();
+std::vector<std::uint8_t> makeScummvmSave(const ScummvmRecipe& recipe) {
+    const std::vector<std::uint8_t> plain = makeScummvmPlain(recipe);
+    return tevrin::pack(plain, recipe.packing).value();
 }
 
 } // namespace fixture

@@ -14,7 +14,7 @@
 
 namespace fixture {
 
-struct ScummvmSpec {
+struct ScummvmRecipe {
     std::uint32_t version = 25;
     std::string description = "Gladstone gate"; // bytes as stored (ISO-8859-1 before version 20)
     std::uint8_t gameId = 4;
@@ -42,10 +42,10 @@ inline constexpr std::uint16_t kMakerFirstPixel = 0xF800;
 
 // Where the game data starts in the unpacked save: after the magic, game,
 // version, description and its NUL, edition flags, thumbnail and date.
-std::size_t scummvmBodyOffset(const ScummvmSpec& spec);
+std::size_t scummvmBodyOffset(const ScummvmRecipe& recipe);
 
-// The save unpacked, and as the file holds it (packed as the spec says).
-std::vector<std::uint8_t> makeScummvmPlain(const ScummvmSpec& spec);
-std::vector<std::uint8_t> makeScummvmSave(const ScummvmSpec& spec);
+// The save unpacked, and as the file holds it (packed as the recipe says).
+std::vector<std::uint8_t> makeScummvmPlain(const ScummvmRecipe& recipe);
+std::vector<std::uint8_t> makeScummvmSave(const ScummvmRecipe& recipe);
 
 } // namespace fixture

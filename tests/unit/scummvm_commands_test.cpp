@@ -32,9 +32,9 @@ SaveBuffer unpackedBytes(const SaveBuffer& file) {
 TEST(ScummvmCommands, EveryVersionExportsAndImportsBackUnchanged) {
     for (std::uint32_t version = 14; version <= 25; ++version) {
         SCOPED_TRACE(version);
-        const ScummvmSpec spec{
+        const ScummvmRecipe recipe{
             .version = version, .thumbnail = version % 3 != 0, .packing = version % 2 ? Packing::Raw : Packing::Gzip};
-        const SaveBuffer save = makeScummvmSave(spec);
+        const SaveBuffer save = makeScummvmSave(recipe);
         TempFolder folder;
         folder.write("lol-cd.007", save);
         const ProgramRun exported = runTevrin({"export", pathOf(folder, "lol-cd.007")});
@@ -45,13 +45,13 @@ TEST(ScummvmCommands, EveryVersionExportsAndImportsBackUnchanged) {
         EXPECT_EQ(doc["edition"], "CD");
         EXPECT_EQ(doc["slot"], 7);
         EXPECT_EQ(doc["description"], "Gladstone gate");
-        EXPECT_EQ(doc["size"], makeScummvmPlain(spec).size());
+        EXPECT_EQ(doc["size"], makeScummvmPlain(recipe).size());
         EXPECT_EQ(doc["date"], version >= 21 ? nlohmann::json("2026-12-13 19:40") : nlohmann::json(nullptr));
         EXPECT_EQ(doc["playTime"], version >= 21 ? nlohmann::json(kMakerPlaySeconds) : nlohmann::json(nullptr));
-        const std::size_t money = scummvmBodyOffset(spec) + (version >= 17   ? 780
-                                                             : version == 16 ? 860
-                                                             : version == 15 ? 836
-                                                                             : 792);
+        const std::size_t money = scummvmBodyOffset(recipe) + (version >= 17   ? 780
+                                                               : version == 16 ? 860
+                                                               : version == 15 ? 836
+                                                                               : 792);
         EXPECT_EQ(doc["money"]["offset"], money);
         EXPECT_EQ(doc["money"]["value"], kMakerMoney);
         EXPECT_EQ(doc["party"][0]["character"]["stored"], 0xFFFF) << "the hero's id as ScummVM stores it";
@@ -84,8 +84,8 @@ TEST(ScummvmCommands, ImportedEditsChangeOnlyTheirFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edits);
-        const ScummvmSpec spec{.version = 25};
-        const SaveBuffer save = makeScummvmSave(spec);
+        const ScummvmRecipe recipe{.version = 25};
+        const SaveBuffer save = makeScummvmSave(recipe);
         TempFolder folder;
         folder.write("lol.001", save);
         const ProgramRun run = runTevrin({"import", "-", pathOf(folder, "lol.001")}, withInput(c.edits));
@@ -93,9 +93,9 @@ TEST(ScummvmCommands, ImportedEditsChangeOnlyTheirFields) {
         EXPECT_EQ(folder.read("lol.001.bak"), save);
         const SaveBuffer written = folder.read("lol.001");
         EXPECT_EQ(packingOf(written), Packing::Gzip);
-        const SaveBuffer before = makeScummvmPlain(spec);
+        const SaveBuffer before = makeScummvmPlain(recipe);
         const SaveBuffer after = unpackedBytes(written);
-        const std::size_t at = scummvmBodyOffset(spec) + c.offset;
+        const std::size_t at = scummvmBodyOffset(recipe) + c.offset;
         std::vector<std::size_t> expected;
         for (std::size_t i = 0; i < c.bytes.size(); ++i)
             if (before[at + i] != c.bytes[i]) expected.push_back(at + i);

@@ -53,16 +53,16 @@ std::vector<Variant> everyVersion() {
 TEST(ScummvmSave, EveryVersionReadsItsHeaderAndFieldsAndWritesBackUnchanged) {
     for (const Variant& v : everyVersion()) {
         SCOPED_TRACE("version " + std::to_string(v.version) + " packing " + std::to_string(int(v.packing)));
-        ScummvmSpec spec{
+        ScummvmRecipe recipe{
             .version = v.version, .thumbnail = v.thumbnail, .packing = v.packing, .activeCharacters = v.active};
-        if (v.version < 20) spec.description = "Burg \xE9";
-        const SaveBuffer file = makeScummvmSave(spec);
+        if (v.version < 20) recipe.description = "Burg \xE9";
+        const SaveBuffer file = makeScummvmSave(recipe);
         const UnpackedSave save = unpacked(file);
         ASSERT_TRUE(save.scummvm);
         const ScummvmHeader& header = *save.scummvm;
         EXPECT_EQ(save.packing, v.packing);
-        EXPECT_EQ(save.bytes, makeScummvmPlain(spec));
-        EXPECT_EQ(header.layout, (ScummvmLayout{v.version, scummvmBodyOffset(spec)}));
+        EXPECT_EQ(save.bytes, makeScummvmPlain(recipe));
+        EXPECT_EQ(header.layout, (ScummvmLayout{v.version, scummvmBodyOffset(recipe)}));
         EXPECT_EQ(header.description, v.version < 20 ? "Burg \xC3\xA9" : "Gladstone gate");
         EXPECT_EQ(scummvmEditionName(header.editionFlags), "CD");
         EXPECT_EQ(header.thumbnail.has_value(), v.thumbnail);
@@ -156,15 +156,15 @@ TEST(ScummvmSave, EachEditChangesOnlyItsFieldInEveryLayout) {
     for (const auto& places : kPlaces) {
         for (const EditCase& c : cases) {
             SCOPED_TRACE(std::string(c.what) + " in version " + std::to_string(places.version));
-            ScummvmSpec spec{.version = places.version, .activeCharacters = 3};
-            const SaveBuffer plain = makeScummvmPlain(spec);
-            const ScummvmLayout layout{places.version, scummvmBodyOffset(spec)};
+            ScummvmRecipe recipe{.version = places.version, .activeCharacters = 3};
+            const SaveBuffer plain = makeScummvmPlain(recipe);
+            const ScummvmLayout layout{places.version, scummvmBodyOffset(recipe)};
             const Sav before = decodeSave(plain, layout);
             Sav after = before;
             c.edit(after);
             SaveBuffer file = plain;
             encodeChanges(file, before, after, layout);
-            const std::size_t at = scummvmBodyOffset(spec) + c.at(places);
+            const std::size_t at = scummvmBodyOffset(recipe) + c.at(places);
             std::vector<std::size_t> expectedOffsets;
             for (std::size_t i = 0; i < c.expected.size(); ++i)
                 if (plain[at + i] != c.expected[i]) expectedOffsets.push_back(at + i);
@@ -183,10 +183,10 @@ TEST(ScummvmSave, AMovedPartyStandsInTheMiddleOfItsNewCell) {
         std::size_t cell;                          // offset of the cell's first byte
         std::vector<std::uint8_t> cellBytes, fine; // cell (row 31, column 30) and fine position
     };
-    const ScummvmSpec spec{.version = 17};
-    const std::size_t party = scummvmBodyOffset(spec) + 504;
+    const ScummvmRecipe recipe{.version = 17};
+    const std::size_t party = scummvmBodyOffset(recipe) + 504;
     const std::vector<Case> cases = {
-        {ScummvmLayout{17, scummvmBodyOffset(spec)}, party, {0x03, 0xFE}, {0x1E, 0x80, 0x1F, 0x80}},
+        {ScummvmLayout{17, scummvmBodyOffset(recipe)}, party, {0x03, 0xFE}, {0x1E, 0x80, 0x1F, 0x80}},
         {SaveEdition::Disk, 585, {0xFE, 0x03}, {0x80, 0x1E, 0x80, 0x1F}},
         {SaveEdition::CD, 596, {0xFE, 0x03}, {0x80, 0x1E, 0x80, 0x1F}},
     };
@@ -194,7 +194,7 @@ TEST(ScummvmSave, AMovedPartyStandsInTheMiddleOfItsNewCell) {
         SCOPED_TRACE(c.cell);
         const SaveBuffer original = std::holds_alternative<SaveEdition>(c.layout)
                                         ? makeSave(std::get<SaveEdition>(c.layout))
-                                        : makeScummvmPlain(spec);
+                                        : makeScummvmPlain(recipe);
         const Sav before = decodeSave(original, c.layout);
         Sav after = before;
         after.locX = 0xFE; // cell 1022 = row 31, column 30
@@ -234,8 +234,8 @@ SaveBuffer cut(SaveBuffer plain, std::size_t size) {
 }
 
 TEST(ScummvmSave, BadFilesAreRefusedWithTheirReason) {
-    const ScummvmSpec spec{.version = 21};
-    const std::size_t body = scummvmBodyOffset(spec);
+    const ScummvmRecipe recipe{.version = 21};
+    const std::size_t body = scummvmBodyOffset(recipe);
     const std::vector<BadCase> cases = {
         {"newer", [] { return makeScummvmSave({.version = 26}); }, FileErrorKind::NewerSaveVersion,
          "it is a save of a newer ScummVM (version 26; Tevrin reads versions 14 to 25)"},
@@ -247,13 +247,13 @@ TEST(ScummvmSave, BadFilesAreRefusedWithTheirReason) {
          "the ScummVM save is cut short: it ends inside its description"},
         {"cut in the thumbnail", [] { return cut(makeScummvmPlain({}), 9 + 15 + 4 + 20); },
          FileErrorKind::TruncatedSave, "the ScummVM save is cut short: it ends inside its thumbnail"},
-        {"cut in the date", [&] { return cut(makeScummvmPlain(spec), body - 3); }, FileErrorKind::TruncatedSave,
+        {"cut in the date", [&] { return cut(makeScummvmPlain(recipe), body - 3); }, FileErrorKind::TruncatedSave,
          "the ScummVM save is cut short: it ends inside its date"},
-        {"cut in the game data", [&] { return cut(makeScummvmPlain(spec), body + 900); }, FileErrorKind::TruncatedSave,
-         "the ScummVM save is cut short: it ends inside its game data"},
+        {"cut in the game data", [&] { return cut(makeScummvmPlain(recipe), body + 900); },
+         FileErrorKind::TruncatedSave, "the ScummVM save is cut short: it ends inside its game data"},
         {"cut in a level block",
          [&] {
-             SaveBuffer plain = makeScummvmPlain(spec);
+             SaveBuffer plain = makeScummvmPlain(recipe);
              return tevrin::pack(cut(plain, plain.size() - 1), Packing::Gzip).value();
          },
          FileErrorKind::TruncatedSave, "the ScummVM save is cut short: it ends inside its level data"},
@@ -266,7 +266,7 @@ TEST(ScummvmSave, BadFilesAreRefusedWithTheirReason) {
          FileErrorKind::CorruptSave, "the ScummVM save is damaged: it has 1 bytes after its last level block"},
         {"flags table of another size",
          [&] {
-             SaveBuffer plain = makeScummvmPlain(spec);
+             SaveBuffer plain = makeScummvmPlain(recipe);
              plain[body + 625 + 3] = 99;
              return plain;
          },
@@ -317,8 +317,8 @@ TEST(ScummvmSave, SavingKeepsTheBackupAndThePacking) {
     for (Packing packing : {Packing::Gzip, Packing::Raw}) {
         SCOPED_TRACE(int(packing));
         TempFolder folder;
-        const ScummvmSpec spec{.version = 17, .packing = packing};
-        const SaveBuffer original = makeScummvmSave(spec);
+        const ScummvmRecipe recipe{.version = 17, .packing = packing};
+        const SaveBuffer original = makeScummvmSave(recipe);
         folder.write("lol.012", original);
         SaveSession session;
         SaveEdition inUse = SaveEdition::Disk;
@@ -340,9 +340,9 @@ TEST(ScummvmSave, SavingKeepsTheBackupAndThePacking) {
 
         const SaveBuffer written = folder.read("lol.012");
         EXPECT_EQ(packingOf(written), packing);
-        const SaveBuffer plain = makeScummvmPlain(spec);
+        const SaveBuffer plain = makeScummvmPlain(recipe);
         const SaveBuffer after = unpacked(written).bytes;
-        const std::size_t money = scummvmBodyOffset(spec) + 780;
+        const std::size_t money = scummvmBodyOffset(recipe) + 780;
         EXPECT_EQ(differingOffsets(plain, after), (std::vector<std::size_t>{money, money + 1}));
         EXPECT_EQ(wordAt(after, money), 0xE703) << "999 big-endian";
     }
