@@ -24,7 +24,7 @@ for file in "${changed[@]}"; do
     files+=("$file")
 done
 [ ${#files[@]} -eq 0 ] && exit 0
-flags=(-std=c++20 -Isrc -Itests/screens -Itests -isystem /usr/include/SDL2
+flags=(-std=c++20 -Isrc -Itests/screens -Itests -Itests/support -isystem /usr/include/SDL2
     -DTEVRIN_VERSION=\"0\" -DTEVRIN_HOMEPAGE=\"\" -DTEVRIN_SOURCE_DIR=\"\" -DTEVRIN_BINARY=\"\")
 status=0
 for file in "${files[@]}"; do

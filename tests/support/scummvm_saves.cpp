@@ -89,6 +89,7 @@ void gameFlags(Writer& out, std::uint32_t version) {
     // Words of two table bytes, the odd byte high: words 0..15, and for
     // version 14 then words 26 and 36, for version 15 words 16..39.
     std::vector<int> words;
+    words.reserve(40);
     for (int i = 0; i < 16; ++i) words.push_back(i);
     if (version == 14) {
         words.push_back(26);

@@ -16,9 +16,9 @@ std::string pathOf(const TempFolder& folder, std::string_view name) {
     return (folder.path() / name).string();
 }
 
-RunSettings withInput(std::string text) {
+RunSettings withInput(const std::string& text) {
     RunSettings settings;
-    settings.input = std::move(text);
+    settings.input = text;
     return settings;
 }
 
