@@ -66,7 +66,9 @@ click 560 350
 i=$((new_map - 1))
 click $((226 + 59 * (i % 6) + 28)) $((2 + 48 * (i / 6) + 23))
 click 560 380
-wait_settled # the board, still
+# The board's SAVE button, which neither the map nor its camp picker shows.
+wait_pixel $(at SAVE) 177,95,82 "the board after CLOSE MAP"
+wait_settled
 click_and_wait $(at SAVE) "the save question"
 save_with_yes 000 "$work/original.dat"
 stop_program
