@@ -2,14 +2,18 @@
 
     /usr/bin/python3 tests/web/browser_test.py PAGE_DIR LINUX_TEVRIN [SHOTS_DIR]
 
-Opens two DOS saves through the page's "Open saves" control, opens the first on the board,
-adds the compass and drags the purse to its right end, saves with "Yes" and downloads the
-changed save through the page's button. The downloaded bytes must equal those the Linux
-build's `tevrin import` writes for the same edit, the page's copy must hold the one-time
-backup of the original, the saves must still be there after a reload (the browser's
-storage), and every request the page made must be to its own origin. The first frame's
-time is printed. With SHOTS_DIR, the page with the chooser and with the board is saved
-there as web_chooser.png and web_board.png.
+Opens two DOS saves, a ScummVM save (made by the tests' save maker beside LINUX_TEVRIN, or
+$TEVRIN_SCUMMVM_MAKER) and a MAIN.EXE through the page's "Open saves" control. On the first
+DOS save: adds the compass, drags the purse to its right end, turns on the invincibility
+cheat, saves with "Yes" and downloads the changed save and MAIN.EXE through the page's
+buttons; then the dump chord (Escape held, right button) downloads the text dump. After a
+reload, the ScummVM save gets the purse edit and is downloaded, and "Cancel" on the chooser
+ends the program. Each download must equal, byte for byte, what the Linux build writes for the same
+edit (`tevrin import`, `tevrin dump`); the page's copies must hold the one-time backups of
+the originals; the saves must still be there after the reload (the browser's storage); the
+page must say that the program has ended; and every request the page made must be to its
+own origin. The first frame's time is printed. With SHOTS_DIR, the page with the chooser
+and with the board is saved there as web_chooser.png and web_board.png.
 """
 
 import functools
@@ -27,6 +31,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
@@ -38,8 +43,20 @@ from places import places  # noqa: E402
 LOAD_LIMIT = 180
 STEP_LIMIT = 60
 
-EDIT = {"format": "tevrin-save 1", "specialItems": {"compass": True}, "money": {"value": 32767}}
+# The board's edits below: on the ScummVM save (which has the compass) the purse dragged
+# full; on the DOS save also the compass and the invincibility cheat, which patches MAIN.EXE.
+PURSE_EDIT = {"format": "tevrin-save 1", "money": {"value": 32767}}
+DOS_EDIT = {**PURSE_EDIT, "specialItems": {"compass": True}, "cheats": {"invincible": True}}
 CHOOSER_BACKGROUND = [166, 89, 77]  # the chooser's backdrop at (55, 300)
+ENDED = "Tevrin has ended: reload the page to start it again."
+
+
+def executable_with_cheat_sites():
+    """A MAIN.EXE with the three places the cheats patch, apart from each other."""
+    def filler(n):
+        return b"A" * n
+    return (filler(100) + bytes.fromhex("5EFC26897F392683") + filler(60) + bytes.fromhex("5EFC26897F3DEB12")
+            + filler(60) + bytes.fromhex("5EFC2601473D2683") + filler(100))
 
 
 def fail(message):
@@ -66,16 +83,24 @@ def put_save(folder, slot, description):
     return path
 
 
-def expected_after_edit(tevrin, save, work):
-    """The save as the Linux build writes it after the same edit."""
-    folder = os.path.join(work, "linux")
-    os.mkdir(folder)
-    target = os.path.join(folder, os.path.basename(save))
-    shutil.copyfile(save, target)
-    subprocess.run([tevrin, "import", "-", target], input=json.dumps(EDIT).encode(), check=True,
-                   stdout=subprocess.DEVNULL)
-    with open(target, "rb") as f:
+def read(path):
+    with open(path, "rb") as f:
         return f.read()
+
+
+def linux_result(tevrin, files, edit, work, name):
+    """The Linux build's files after `tevrin import` of the edit into the first of `files`
+    (copied into a folder of their own): {file name: bytes}, with the text dump as DUMP."""
+    folder = os.path.join(work, name)
+    os.mkdir(folder)
+    for path in files:
+        shutil.copyfile(path, os.path.join(folder, os.path.basename(path)))
+    target = os.path.join(folder, os.path.basename(files[0]))
+    subprocess.run([tevrin, "import", "-", target], input=json.dumps(edit).encode(), check=True,
+                   stdout=subprocess.DEVNULL)
+    result = {n: read(os.path.join(folder, n)) for n in os.listdir(folder)}
+    result["DUMP"] = subprocess.run([tevrin, "dump", target], check=True, stdout=subprocess.PIPE).stdout
+    return result
 
 
 def serve(folder):
@@ -140,7 +165,10 @@ class Page:
 
     def wait_changed(self, what, before):
         wait_until(what, lambda: self.frame() != before)
-        # Settled: two looks a moment apart agree.
+        self.wait_settled(what)
+
+    def wait_settled(self, what):
+        """Two looks a moment apart agree."""
         wait_until(what + " to settle", lambda: self.frame() == self.frame_after(0.3))
 
     def frame_after(self, seconds):
@@ -165,6 +193,56 @@ def centre(name):
     return (x1 + x2) // 2, (y1 + y2) // 2
 
 
+def scummvm_maker(tevrin):
+    maker = os.environ.get("TEVRIN_SCUMMVM_MAKER") or os.path.join(os.path.dirname(tevrin), "tests",
+                                                                   "scummvm_save_maker")
+    if not os.access(maker, os.X_OK):
+        fail("no ScummVM save maker at " + maker)
+    return maker
+
+
+def edit_on_board(page, dos):
+    """PURSE_EDIT, or with `dos` DOS_EDIT, on the board, saved with "Yes"."""
+    for name in ("COMPASS", "MONEY") if dos else ("MONEY",):
+        before = page.frame()
+        page.click(*centre(name))
+        page.wait_changed(name.lower(), before)
+    before = page.frame()
+    page.drag(300, 226, 571, 226)  # the purse bar to its right end
+    page.wait_changed("the purse", before)
+    if dos:
+        for what, x, y in (("the health panel", 195, 330), ("the invincibility box", 230, 205)):
+            before = page.frame()
+            page.click(x, y)
+            page.wait_changed(what, before)
+    before = page.frame()
+    page.click(*centre("SAVE"))
+    page.wait_changed("the save question", before)
+    page.click(235, 245)  # "Yes"
+
+
+def downloaded(driver, downloads, name):
+    """Clicks the page's button for the changed file and returns the downloaded bytes."""
+    button = wait_until(name + "'s button", lambda: driver.find_elements(
+        By.CSS_SELECTOR, "#changed button[data-name='%s']" % name))
+    button[0].click()
+    return download_of(downloads, name)
+
+
+def download_of(downloads, name):
+    target = os.path.join(downloads, name)
+    wait_until("the download of " + name, lambda: os.path.exists(target) and not any(
+        n.endswith(".crdownload") for n in os.listdir(downloads)))
+    data = read(target)
+    os.remove(target)
+    return data
+
+
+def expect_equal(what, got, expected):
+    if got != expected:
+        fail("%s differs from the Linux build's (%d bytes, %d expected)" % (what, len(got), len(expected)))
+
+
 def main():
     if len(sys.argv) not in (3, 4):
         fail("usage: browser_test.py PAGE_DIR LINUX_TEVRIN [SHOTS_DIR]")
@@ -180,10 +258,16 @@ def main():
         os.mkdir(downloads)
         first = put_save(uploads, "001", "Browser test party")
         second = put_save(uploads, "002", "Second party")
-        with open(first, "rb") as f:
-            original = f.read()
-        expected = expected_after_edit(tevrin, first, work)
-        if expected == original:
+        scummvm = os.path.join(uploads, "lol-cd.003")
+        subprocess.run([scummvm_maker(tevrin), scummvm, "21", "gzip", "4", "Browser ScummVM party"], check=True)
+        exe = os.path.join(uploads, "MAIN.EXE")
+        with open(exe, "wb") as f:
+            f.write(executable_with_cheat_sites())
+        originals = {path: read(path) for path in (first, scummvm, exe)}
+        dos = linux_result(tevrin, [first, exe], DOS_EDIT, work, "linux-dos")
+        scummvm_expected = linux_result(tevrin, [scummvm], PURSE_EDIT, work, "linux-scummvm")["lol-cd.003"]
+        if dos["_SAVE001.DAT"] == originals[first] or dos["MAIN.EXE"] == originals[exe] \
+                or scummvm_expected == originals[scummvm]:
             fail("the Linux build's edit changed nothing")
 
         origin = "http://127.0.0.1:%d" % server.server_address[1]
@@ -191,9 +275,9 @@ def main():
         page = start(driver, origin + "/")
         print("first frame after %d ms" % page.js("return window.tevrinFirstFrameMs;"))
 
-        # Both saves through "Open saves": the chooser lists them.
+        # All four files through "Open saves": the chooser lists the three saves.
         before = page.frame()
-        driver.find_element(By.ID, "files").send_keys(first + "\n" + second)
+        driver.find_element(By.ID, "files").send_keys("\n".join((first, second, scummvm, exe)))
         wait_until("the chooser", lambda: page.pixel(55, 300) == CHOOSER_BACKGROUND)
         page.wait_changed("the chooser's list", before)
         if shots:
@@ -208,39 +292,45 @@ def main():
 
         print("idle on the board: %.1f %% of one core" % idle_load(driver))
 
-        for name in ("COMPASS", "MONEY"):
-            before = page.frame()
-            page.click(*centre(name))
-            page.wait_changed(name.lower(), before)
-        before = page.frame()
-        page.drag(300, 226, 571, 226)  # the purse bar to its right end
-        page.wait_changed("the purse", before)
-        before = page.frame()
-        page.click(*centre("SAVE"))
-        page.wait_changed("the save question", before)
-        page.click(235, 245)  # "Yes"
-
-        button = wait_until("the changed save's button", lambda: driver.find_elements(
-            By.CSS_SELECTOR, "#changed button[data-name='_SAVE001.DAT']"))
-        button[0].click()
-        target = os.path.join(downloads, "_SAVE001.DAT")
-        wait_until("the download", lambda: os.path.exists(target) and not any(
-            n.endswith(".crdownload") for n in os.listdir(downloads)))
-        with open(target, "rb") as f:
-            downloaded = f.read()
-        if downloaded != expected:
-            fail("the downloaded save differs from the Linux build's (%d bytes, %d expected)"
-                 % (len(downloaded), len(expected)))
-        if page.file("/saves/_SAVE001.BAK") != original:
+        edit_on_board(page, dos=True)
+        expect_equal("the downloaded save", downloaded(driver, downloads, "_SAVE001.DAT"), dos["_SAVE001.DAT"])
+        expect_equal("the downloaded MAIN.EXE", downloaded(driver, downloads, "MAIN.EXE"), dos["MAIN.EXE"])
+        if page.file("/saves/_SAVE001.BAK") != originals[first]:
             fail("the page's copy has no one-time backup of the original save")
+        if page.file("/saves/MAIN.BAK") != originals[exe]:
+            fail("the page's copy has no one-time backup of the original MAIN.EXE")
+
+        # The dump chord: its text is downloaded at once.
+        ActionChains(driver).key_down(Keys.ESCAPE).move_to_element_with_offset(page.canvas, *page.offset(320, 100)) \
+            .context_click().key_up(Keys.ESCAPE).perform()
+        expect_equal("the downloaded text dump", download_of(downloads, "_SAVE001.TXT"), dos["DUMP"])
 
         # A reload keeps the saves: the browser's storage.
         requests = requests_made(driver)
         page = start(driver, origin + "/")
-        if page.file("/saves/_SAVE001.DAT") != expected:
+        if page.file("/saves/_SAVE001.DAT") != dos["_SAVE001.DAT"]:
             fail("after a reload the page's copy of the save is not the saved one")
         if page.file("/saves/_SAVE002.DAT") is None:
             fail("after a reload the second save is gone")
+
+        # The ScummVM save: the third row of the chooser the page starts with.
+        wait_until("the chooser", lambda: page.pixel(55, 300) == CHOOSER_BACKGROUND)
+        page.wait_settled("the chooser's list")
+        before = page.frame()
+        page.click(320, 221)
+        wait_until("the board", lambda: page.pixel(55, 300) not in (CHOOSER_BACKGROUND, [0, 0, 0]))
+        page.wait_changed("the board", before)
+        edit_on_board(page, dos=False)
+        expect_equal("the downloaded ScummVM save", downloaded(driver, downloads, "lol-cd.003"), scummvm_expected)
+        if page.file("/saves/lol-cd.003.bak") != originals[scummvm]:
+            fail("the page's copy has no one-time backup of the original ScummVM save")
+
+        # "Cancel" on the chooser the program started with ends it: the page says so.
+        before = page.frame()
+        page.click(*centre("OTHER SAVE"))
+        page.wait_changed("the chooser", before)
+        page.click(480, 311)  # "Cancel"
+        wait_until("the page's end message", lambda: driver.find_element(By.ID, "message").text == ENDED)
 
         requests += requests_made(driver)
         if not any(url.endswith("/tevrin.wasm") for url in requests):
