@@ -4,8 +4,10 @@
 // nowhere, and otherwise answers in a message box.
 #include "app/console.h"
 
-#include <cstdio>
+#include <array>
 #include <cstdlib>
+#include <iostream>
+#include <streambuf>
 #include <string>
 #include <windows.h>
 
@@ -33,6 +35,78 @@ void useUtf8Console() {
 bool leadsSomewhere(DWORD stream) {
     const HANDLE handle = GetStdHandle(stream);
     return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// Writes the program's UTF-8 straight into a borrowed console. The C runtime's
+// streams of a windowed program lead nowhere from the start, and it refuses to
+// reopen them (freopen of CONOUT$ fails), so std::cout and std::cerr are
+// pointed here instead.
+class ConsoleBuffer final : public std::streambuf {
+public:
+    explicit ConsoleBuffer(HANDLE console) : console_(console) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+    ConsoleBuffer(const ConsoleBuffer&) = delete;
+    ConsoleBuffer& operator=(const ConsoleBuffer&) = delete;
+    ~ConsoleBuffer() override { (void)ConsoleBuffer::sync(); }
+
+protected:
+    int_type overflow(int_type next) override {
+        if (sync() != 0) return traits_type::eof();
+        if (traits_type::eq_int_type(next, traits_type::eof())) return traits_type::not_eof(next);
+        *pptr() = traits_type::to_char_type(next);
+        pbump(1);
+        return next;
+    }
+
+    int sync() override {
+        for (const char* at = pbase(); at < pptr();) {
+            DWORD written = 0;
+            if (WriteFile(console_, at, static_cast<DWORD>(pptr() - at), &written, nullptr) == 0 || written == 0)
+                return -1;
+            at += written;
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return 0;
+    }
+
+private:
+    HANDLE console_;
+    std::array<char, 4096> buffer_{};
+};
+
+// The borrowed console's output for the streams that led nowhere, given back
+// to the C++ streams at exit (before they flush for the last time).
+class BorrowedConsole {
+public:
+    BorrowedConsole(HANDLE console, bool output, bool error)
+        : out_(console), err_(console), oldOut_(output ? nullptr : std::cout.rdbuf(&out_)),
+          oldErr_(error ? nullptr : std::cerr.rdbuf(&err_)) {}
+    BorrowedConsole(const BorrowedConsole&) = delete;
+    BorrowedConsole& operator=(const BorrowedConsole&) = delete;
+    ~BorrowedConsole() {
+        if (oldOut_ != nullptr) std::cout.flush().rdbuf(oldOut_);
+        if (oldErr_ != nullptr) std::cerr.flush().rdbuf(oldErr_);
+    }
+
+private:
+    ConsoleBuffer out_;
+    ConsoleBuffer err_;
+    std::streambuf* oldOut_;
+    std::streambuf* oldErr_;
+};
+
+// Points the streams that lead nowhere at the console of the program that
+// started this one; false when that program has none.
+bool borrowParentConsole(bool output, bool error) {
+    if (AttachConsole(ATTACH_PARENT_PROCESS) == 0) return false;
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE) return false;
+    if (!output) SetStdHandle(STD_OUTPUT_HANDLE, console);
+    if (!error) SetStdHandle(STD_ERROR_HANDLE, console);
+    static const BorrowedConsole borrowed(console, output, error);
+    return true;
 }
 #endif
 
@@ -66,12 +140,7 @@ bool connectConsole() {
 #ifdef TEVRIN_WINDOWED
     const bool output = leadsSomewhere(STD_OUTPUT_HANDLE);
     const bool error = leadsSomewhere(STD_ERROR_HANDLE);
-    if (!output || !error) {
-        if (AttachConsole(ATTACH_PARENT_PROCESS) == 0) return output;
-        if (!output) (void)std::freopen("CONOUT$", "w", stdout);
-        if (!error) (void)std::freopen("CONOUT$", "w", stderr);
-        if (!leadsSomewhere(STD_INPUT_HANDLE)) (void)std::freopen("CONIN$", "r", stdin);
-    }
+    if (!(output && error) && !borrowParentConsole(output, error)) return output;
 #endif
     useUtf8Console();
     return true;

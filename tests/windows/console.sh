@@ -2,7 +2,8 @@
 # tevrin-cli.exe, the console program, as Command Prompt meets it under Wine:
 # cmd.exe waits for it and sees its exit code (diff: 0 alike, 1 different, 2 an
 # error), it prints what the Linux build prints (dump and --dump byte for byte),
-# and Tevrin.exe, the windowed program, still answers --version into a pipe.
+# and Tevrin.exe, the windowed program, still answers --version into a pipe and
+# prints into the console it was started from when it has no streams of its own.
 # Usage: console.sh TEVRIN_EXE TEVRIN_CLI_EXE SOURCE_DIR LINUX_TEVRIN   (WINEPREFIX set up)
 set -euo pipefail
 work=$(mktemp -d)
@@ -42,4 +43,23 @@ for command in "dump renamed.DAT" "--dump renamed.DAT" "--version"; do
     cmp -s windows.txt linux.txt || fail "tevrin-cli.exe $command differs from the Linux build's"
 done
 [ "$(timeout 300 wine Tevrin.exe --version)" = "$("$linux" --version)" ] || fail "Tevrin.exe --version"
+
+# Command Prompt on Windows starts a windowed program without standard streams;
+# Wine's cmd.exe hands it its own, its `start` does not. A console needs a
+# terminal: `script` gives cmd.exe one. Wine's console draws through terminal
+# codes (a space may become a cursor move), so both sides are compared without
+# codes and blanks; the status is the line after each start.
+printf '@echo off\r\n' >borrow.bat
+for command in "--version" "same.DAT alike.DAT"; do
+    printf 'start "" /wait Tevrin.exe %s\r\necho status %%ERRORLEVEL%%\r\n' "$command" >>borrow.bat
+    status=0
+    # shellcheck disable=SC2086 # the command's words
+    "$linux" $command >>borrowed-linux.txt 2>&1 || status=$?
+    echo "status $status" >>borrowed-linux.txt
+done
+printf 'exit /b 0\r\n' >>borrow.bat
+TERM=xterm timeout 300 script -qec "wine cmd /c borrow.bat" /dev/null </dev/null >borrowed-raw.txt
+bare() { sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$1" | tr -d ' \r\n'; }
+[ "$(bare borrowed-raw.txt)" = "$(bare borrowed-linux.txt)" ] ||
+    fail "Tevrin.exe in a console printed: $(bare borrowed-raw.txt), not $(bare borrowed-linux.txt)"
 echo "console: ok"
