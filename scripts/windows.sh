@@ -263,5 +263,6 @@ fi
 
 timeout 900 wine "$build/tests/unit_tests.exe" --gtest_brief=1 || { echo "the unit tests failed under Wine" >&2; exit 1; }
 tests/windows/console.sh "$exe" "$console_exe" "$root" "$linux_build/tevrin"
+tests/windows/wine_start.sh "$exe" "$root"
 tests/windows/wine_session.sh "$exe" "$root" "$linux_build/tevrin"
 echo "Windows tests passed."
