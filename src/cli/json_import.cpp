@@ -302,6 +302,14 @@ private:
             }
             result_.options.*member = *on;
         }
+        // A cheat switched on that would leave MAIN.EXE in a state the next start cannot switch back.
+        if (cheatsCanBeCarried(cheats_.options, {result_.options.invincible, result_.options.infinimagi})) return;
+        for (const auto& [key, cheat, member] : options) {
+            if (!(result_.options.*member) || cheats_.options.*member) continue;
+            error(Refusal::Other, pointer + "/" + key,
+                  "cannot be switched: " + reasonText({FileErrorKind::CheatsNotToldApart, {}, {}}));
+            return;
+        }
     }
 
     std::size_t fileSize_;

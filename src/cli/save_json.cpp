@@ -245,6 +245,7 @@ std::optional<std::string> cheatUnavailable(const CheatFacts& cheats, Cheat chea
     if (options.problem && options.problem->kind == FileErrorKind::NoExecutableInScummvm)
         return reasonText(*options.problem);
     if (!cheats.mainExe || !options.mainExeFound) return "MAIN.EXE was not found beside the save";
+    if (const auto unknown = cheatsStateUnknown(options)) return "on or off cannot be told: " + *unknown;
     if (options.problem) return reasonText(*options.problem);
     const auto hasSite = [&](PatchRow row) { return !options.sites[static_cast<std::size_t>(row)].empty(); };
     if (cheat == Cheat::Invincible && !hasSite(PatchRow::Invincible))

@@ -34,7 +34,43 @@ std::optional<FileError> missingSite(const ExeOptions& options, const std::files
     return std::nullopt;
 }
 
+// MAIN.BAK as this save leaves it, which the next start takes to tell the sites apart.
+std::optional<std::vector<std::uint8_t>> backupAfterSave(const std::filesystem::path& folder,
+                                                         const std::vector<std::uint8_t>& original, CheatState onDisk) {
+    const std::filesystem::path backupPath = fileInFolder(folder, kBackupName);
+    switch (entryType(backupPath)) {
+    case EntryType::Missing:
+        if (anyOn(onDisk)) return std::nullopt;
+        return original;
+    case EntryType::RegularFile:
+        return readWholeFile(backupPath, nullptr, kMaxExecutableBytes);
+    default:
+        return std::nullopt;
+    }
+}
+
+ExeBackup classifyBackup(std::span<const std::uint8_t> exe, const std::optional<std::vector<std::uint8_t>>& backup,
+                         EntryType type) {
+    if (type == EntryType::Missing) return ExeBackup::Missing;
+    if (!backup) return ExeBackup::Unusable;
+    const SiteSearch own = findPatchSites(*backup);
+    return equalOutsideSites(exe, *backup, own.sites) && !own.unknownPatched ? ExeBackup::Copy : ExeBackup::NotACopy;
+}
+
 } // namespace
+
+bool cheatsCanBeCarried(const ExeOptions& options, CheatState wanted) {
+    const bool cleanCopy =
+        options.backup == ExeBackup::Copy || (options.backup == ExeBackup::Missing && !anyOn(options.onDisk));
+    return cleanCopy || toldApartAlone(options.sites, wanted);
+}
+
+std::optional<std::string> cheatsStateUnknown(const ExeOptions& options) {
+    if (!options.mainExeFound || !options.problem) return std::nullopt;
+    if (options.problem->kind == FileErrorKind::PatchedElsewhere)
+        return "MAIN.EXE was patched at a place either cheat could use";
+    return reasonAbout(*options.problem, "");
+}
 
 bool cheatsSwitchable(const ExeOptions& options) {
     return options.mainExeFound && !options.problem;
@@ -74,12 +110,12 @@ void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& option
 
     // Only a regular MAIN.BAK is taken as the clean copy.
     const std::filesystem::path backupPath = fileInFolder(folder, kBackupName);
+    const EntryType backupType = entryType(backupPath);
     std::optional<std::vector<std::uint8_t>> pristine;
-    if (entryType(backupPath) == EntryType::RegularFile)
-        pristine = readWholeFile(backupPath, nullptr, kMaxExecutableBytes);
+    if (backupType == EntryType::RegularFile) pristine = readWholeFile(backupPath, nullptr, kMaxExecutableBytes);
     const SiteSearch found =
         pristine ? locatePatchSites(*exe, std::span<const std::uint8_t>(*pristine)) : locatePatchSites(*exe, {});
-    options.backupIgnored = pristine && !equalOutsideSites(*exe, *pristine, findPatchSites(*pristine).sites);
+    options.backup = classifyBackup(*exe, pristine, backupType);
     options.sites = found.sites;
     options.onDisk = patchedState(*exe, found.sites);
     if (found.unknownPatched) options.problem = FileError{FileErrorKind::PatchedElsewhere, exePath, {}};
@@ -106,6 +142,15 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
     if (!sitesIntact(*original, options.sites) || patchedState(*original, options.sites) != options.onDisk)
         return notApplied({FileErrorKind::ExecutableChanged, exePath, {}});
 
+    std::vector<std::uint8_t> exe = *original;
+    setPatchState(exe, options.sites, wanted);
+    // The next start must find the same sites, or the cheats could not be switched back.
+    const auto pristine = backupAfterSave(folder, *original, options.onDisk);
+    const SiteSearch readBack =
+        pristine ? locatePatchSites(exe, std::span<const std::uint8_t>(*pristine)) : locatePatchSites(exe, {});
+    if (readBack.unknownPatched || readBack.sites != options.sites)
+        return notApplied({FileErrorKind::CheatsNotToldApart, exePath, {}});
+
     // MAIN.BAK is made once, and only from a clean executable.
     std::optional<FileError> note;
     if (entryType(fileInFolder(folder, kBackupName)) == EntryType::Missing) {
@@ -113,14 +158,14 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
             note = FileError{FileErrorKind::ExecutableAlreadyPatched, exePath, {}};
         } else if (FileResult backup = writeFileAtomically(folder / kBackupName, *original, exePath); !backup.ok) {
             return notApplied(backup.error);
+        } else {
+            options.backup = ExeBackup::Copy;
         }
-    } else if (options.backupIgnored) {
+    } else if (options.backup == ExeBackup::NotACopy) {
         note = FileError{FileErrorKind::BackupNotACopy, folder / kBackupName, {}};
     }
 
     if (auto noSite = missingSite(options, exePath)) note = noSite;
-    std::vector<std::uint8_t> exe = *original;
-    setPatchState(exe, options.sites, wanted);
     if (exe != *original) {
         if (FileResult written = writeFileAtomically(exePath, exe); !written.ok) return notApplied(written.error);
     }

@@ -11,6 +11,13 @@
 
 namespace tevrin {
 
+enum class ExeBackup {
+    Missing,  // none yet: the first patching of a clean MAIN.EXE makes it
+    Copy,     // a copy of MAIN.EXE outside the sites, which tells the sites apart
+    NotACopy, // another file, left alone (and said when saving)
+    Unusable, // not a regular file, or unreadable
+};
+
 struct ExeOptions {
     bool mainExeFound = false;
     bool invincible = false; // INVINCIBLE, as the box shows it
@@ -22,7 +29,7 @@ struct ExeOptions {
     // Why the cheats cannot be switched (MAIN.EXE unreadable, or patched at a
     // place that belongs to no known cheat); nothing when they can.
     std::optional<FileError> problem = std::nullopt;
-    bool backupIgnored = false; // MAIN.BAK is not a copy of this MAIN.EXE
+    ExeBackup backup = ExeBackup::Missing; // what MAIN.BAK is to MAIN.EXE
 };
 
 // Whether the boxes may be ticked: MAIN.EXE is there and its cheats are known.
@@ -31,6 +38,16 @@ bool cheatsSwitchable(const ExeOptions& options);
 // Whether MAIN.EXE has a place for the cheat held in `cheat` (&ExeOptions::invincible
 // or &ExeOptions::infinimagi); a cheat without one cannot be switched.
 bool cheatHasSite(const ExeOptions& options, bool ExeOptions::*cheat);
+
+// Whether a save may make MAIN.EXE carry `wanted`: the next start must tell
+// its look-alike sites apart, from MAIN.EXE alone or from a clean MAIN.BAK
+// (one that is there, or the one this save makes).
+bool cheatsCanBeCarried(const ExeOptions& options, CheatState wanted);
+
+// Why MAIN.EXE does not show whether the cheats are on (it could not be read,
+// or was patched at a place either cheat could use); nothing when it does, or
+// when there is no MAIN.EXE.
+std::optional<std::string> cheatsStateUnknown(const ExeOptions& options);
 
 // Why not, in one short line for the health and magic panels.
 std::string cheatsUnavailableLine(const ExeOptions& options);

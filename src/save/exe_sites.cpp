@@ -118,6 +118,15 @@ CheatState patchedState(std::span<const std::uint8_t> exe, const PatchSites& sit
             rowPatched(exe, sites, PatchRow::MagicFirst) || rowPatched(exe, sites, PatchRow::MagicSecond)};
 }
 
+bool toldApartAlone(const PatchSites& sites, CheatState state) {
+    const bool invincibleSite = !sites[index(PatchRow::Invincible)].empty();
+    const bool secondSite = !sites[index(PatchRow::MagicSecond)].empty();
+    const bool lookAlike = (state.invincible && invincibleSite) || (state.infinimagi && secondSite);
+    const bool invincibleUnpatched = invincibleSite && !state.invincible;
+    const bool secondUnpatched = secondSite && !state.infinimagi;
+    return !lookAlike || invincibleUnpatched != secondUnpatched;
+}
+
 void setPatchState(std::vector<std::uint8_t>& exe, const PatchSites& sites, CheatState state) {
     for (const PatchPattern& pattern : kPatchPatterns) {
         const bool on = pattern.row == PatchRow::Invincible ? state.invincible : state.infinimagi;

@@ -69,6 +69,11 @@ struct CheatState {
 // The cheats the executable carries at its sites.
 CheatState patchedState(std::span<const std::uint8_t> exe, const PatchSites& sites);
 
+// Whether an executable carrying `state` at `sites` shows alone which
+// look-alike site is which, as findPatchSites reads it: no look-alike bytes,
+// or the unpatched bytes of exactly one of the two look-alike rows beside them.
+bool toldApartAlone(const PatchSites& sites, CheatState state);
+
 // Writes every row's patched bytes at its sites when its cheat is on, its
 // unpatched bytes when off. The length never changes.
 void setPatchState(std::vector<std::uint8_t>& exe, const PatchSites& sites, CheatState state);

@@ -64,6 +64,9 @@ std::string reasonText(const FileError& error) {
         return "no MAIN.BAK was made, as MAIN.EXE already holds a cheat";
     case FileErrorKind::BackupNotACopy:
         return "MAIN.BAK is not a copy of MAIN.EXE and was not used";
+    case FileErrorKind::CheatsNotToldApart:
+        return "Tevrin could not tell afterwards which cheat MAIN.EXE carries: there is no clean MAIN.BAK to compare "
+               "with";
     case FileErrorKind::NoInvincibilitySite:
         return "MAIN.EXE has no place for the invincibility cheat";
     case FileErrorKind::NoMagicSite:
@@ -82,6 +85,7 @@ std::string reasonAbout(const FileError& error, std::string_view shownName) {
     case FileErrorKind::PatchedElsewhere:
     case FileErrorKind::ExecutableAlreadyPatched:
     case FileErrorKind::BackupNotACopy:
+    case FileErrorKind::CheatsNotToldApart:
     case FileErrorKind::NoInvincibilitySite:
     case FileErrorKind::NoMagicSite:
     case FileErrorKind::NoExecutableInScummvm:

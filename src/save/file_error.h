@@ -42,6 +42,7 @@ enum class FileErrorKind {
     PatchedElsewhere,         // a patched place that cannot be told to belong to either cheat
     ExecutableAlreadyPatched, // no clean MAIN.BAK can be made from it
     BackupNotACopy,           // MAIN.BAK differs from MAIN.EXE outside the cheat sites
+    CheatsNotToldApart,       // the cheats asked for would leave sites the next start cannot tell apart
     NoInvincibilitySite,
     NoMagicSite,
     NoExecutableInScummvm, // the save is ScummVM's, which does not run MAIN.EXE

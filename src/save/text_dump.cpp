@@ -194,8 +194,11 @@ std::string textDump(const Sav& sav, const ItemCatalogue& catalogue, const ExeOp
     addObjectList(lines, sav, catalogue);
 
     lines.add(kSeparator);
-    lines.add("INVINCIBLE = " + number(options.invincible));
-    lines.add("INFINIMAGI = " + number(options.infinimagi));
+    // A state MAIN.EXE does not show is said, never given as off.
+    const auto unknown = cheatsStateUnknown(options);
+    const auto state = [&](bool on) { return unknown ? "unknown (" + *unknown + ")" : number(on); };
+    lines.add("INVINCIBLE = " + state(options.invincible));
+    lines.add("INFINIMAGI = " + state(options.infinimagi));
     return lines.take();
 }
 

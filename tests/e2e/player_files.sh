@@ -2,8 +2,9 @@
 # The player's files in a real window, run by a user without root rights (root
 # ignores permission bits): a read-only save is refused with a message and left
 # as it was; an unreadable MAIN.EXE does not stop a save that changes no cheat;
-# both cheats on, save, both off, save, beside an unrelated MAIN.BAK of another
-# length, gives MAIN.EXE back byte for byte.
+# beside an unrelated MAIN.BAK of another length, the second of the two cheats
+# whose patched bytes look alike stays off with a message, and invincibility
+# on, save, off, save gives MAIN.EXE back byte for byte.
 # Usage: player_files.sh TEVRIN SOURCE_DIR
 set -euo pipefail
 name=player_files
@@ -89,13 +90,17 @@ stop_program
 chmod 0644 "$work/MAIN.EXE"
 cmp -s "$work/MAIN.EXE" "$work/exe.orig" || fail "the unreadable MAIN.EXE was changed"
 
-# Both cheats on, save, both off, save: MAIN.EXE as it was, MAIN.BAK untouched.
+# Invincibility on, then infinite magic: with both look-alike places patched and
+# only the unrelated MAIN.BAK, the next start could not tell them apart, so the
+# second box stays off and the help line says why. Save, invincibility off,
+# save: MAIN.EXE as it was, MAIN.BAK untouched.
 open_first_save
 click_and_wait 195 330 "the health panel" # "CHR0 HP"
 click_and_wait 230 205 "the invincibility box"
 click_and_wait 295 330 "the magic panel" # "CHR0 MP"
-click_and_wait 230 210 "the infinite magic box"
-shot cheats_on
+click_and_wait 230 210 "the infinite magic box's message"
+shot magic_refused
+[ "$(help_line_text magic_refused)" = 1 ] || fail "no message for the infinite magic box that stays off"
 save_with_yes
 shot saved
 [ "$(help_line_text exe_unreadable)" = 1 ] || fail "nothing said after the save beside an unreadable MAIN.EXE"
@@ -103,11 +108,9 @@ help_line_starts exe_unreadable saved ||
     fail "the help line after the save beside an unreadable MAIN.EXE says more than \"Saved _SAVE001.DAT\""
 ! help_line_starts saved exe_unreadable || fail "no note about the unrelated MAIN.BAK"
 changed=$(cmp -l "$work/MAIN.EXE" "$work/exe.orig" | wc -l || true)
-[ "$changed" -eq 12 ] || fail "both cheats on changed $changed bytes of MAIN.EXE, not the 3 sites' 4 each"
+[ "$changed" -eq 4 ] || fail "invincibility alone changed $changed bytes of MAIN.EXE, not its site's 4"
 click_and_wait 195 330 "the health panel"
 click_and_wait 230 205 "the invincibility box"
-click_and_wait 295 330 "the magic panel"
-click_and_wait 230 210 "the infinite magic box"
 save_with_yes
 cmp -s "$work/MAIN.EXE" "$work/exe.orig" || fail "MAIN.EXE is not the executable from before the first save"
 cmp -s "$work/MAIN.BAK" "$work/bak.orig" || fail "the unrelated MAIN.BAK was changed"

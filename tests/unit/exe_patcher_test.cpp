@@ -220,15 +220,97 @@ TEST(ExePatcher, AnUnrelatedBackupIsLeftAloneAndSaid) {
     folder.write("MAIN.BAK", stale);
     folder.write("MAIN.EXE", kPristine);
     ExeOptions run = probe(folder);
-    const PatchResult on = save(folder, run, 1, 1);
+    const PatchResult on = save(folder, run, 1, 0);
     EXPECT_TRUE(on.applied);
     ASSERT_TRUE(on.note.has_value());
     EXPECT_EQ(on.note->kind, FileErrorKind::BackupNotACopy);
-    EXPECT_EQ(folder.read("MAIN.EXE"), kBothOn);
-    // Within the run the sites stay assigned: both off gives the executable back.
+    EXPECT_EQ(folder.read("MAIN.EXE"), makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff));
+    // Within the run the sites stay assigned: off gives the executable back.
     ASSERT_TRUE(save(folder, run, 0, 0).applied);
     EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
     EXPECT_EQ(folder.read("MAIN.BAK"), stale);
+}
+
+// Invincibility and the second magic site patch to the same bytes: without a
+// clean MAIN.BAK they are told apart only while one of them stays unpatched.
+// A save that would patch both (or the look-alike alone where the other has no
+// site) is refused; whatever a save writes, a restart can switch it back off.
+TEST(ExePatcher, ASaveNeverLeavesCheatsARestartCannotSwitchBack) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> exe;
+        std::optional<std::vector<std::uint8_t>> backup;
+        bool removeBackup; // after start-up
+        int invincible;
+        int infinimagi;
+        bool carried; // what the boxes allow
+        bool applied; // what the save does
+    };
+    const auto unrelated = std::vector<std::uint8_t>(50, 0x11);
+    auto differentElsewhere = kPristine;
+    differentElsewhere[3] ^= 0xFF;
+    const auto invincibleOn = makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff);
+    const auto noInvincibleSite = makeExe(std::vector<std::uint8_t>(8, 1), kMagicFirstOff, kMagicSecondOff);
+    const Case cases[] = {
+        {"unrelated backup, both on", kPristine, unrelated, false, 1, 1, false, false},
+        {"backup differing elsewhere, both on", kPristine, differentElsewhere, false, 1, 1, false, false},
+        {"backup deleted, the second cheat on", invincibleOn, std::nullopt, false, 1, 1, false, false},
+        {"backup deleted, one cheat for the other", invincibleOn, std::nullopt, false, 0, 1, true, true},
+        {"unrelated backup, a look-alike without the other", noInvincibleSite, unrelated, false, 0, 1, false, false},
+        {"backup deleted after start-up", invincibleOn, kPristine, true, 1, 1, true, false},
+        {"a clean copy as backup", invincibleOn, kPristine, false, 1, 1, true, true},
+        {"no backup, a clean executable", kPristine, std::nullopt, false, 1, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("MAIN.EXE", c.exe);
+        if (c.backup) folder.write("MAIN.BAK", *c.backup);
+        ExeOptions run = probe(folder);
+        if (c.removeBackup) std::filesystem::remove(folder.path() / "MAIN.BAK");
+        const auto namesBefore = folder.names();
+        const CheatState wanted{c.invincible != 0, c.infinimagi != 0};
+        EXPECT_EQ(cheatsCanBeCarried(run, wanted), c.carried);
+
+        const PatchResult result = save(folder, run, c.invincible, c.infinimagi);
+        EXPECT_EQ(result.applied, c.applied);
+        if (!c.applied) {
+            ASSERT_TRUE(result.note.has_value());
+            EXPECT_EQ(result.note->kind, FileErrorKind::CheatsNotToldApart);
+            EXPECT_EQ(folder.read("MAIN.EXE"), c.exe);
+            EXPECT_EQ(folder.names(), namesBefore);
+            continue;
+        }
+        ExeOptions restarted = probe(folder);
+        EXPECT_TRUE(cheatsSwitchable(restarted));
+        EXPECT_EQ((CheatState{restarted.invincible, restarted.infinimagi}), wanted);
+        ASSERT_TRUE(save(folder, restarted, 0, 0).applied);
+        EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
+    }
+}
+
+// A patched place either cheat could own: its state is unknown, never off.
+TEST(ExePatcher, ACheatStateMainExeDoesNotShowIsUnknown) {
+    struct Case {
+        const char* what;
+        std::optional<std::vector<std::uint8_t>> exe; // nothing: MAIN.EXE is a folder
+        std::optional<std::string> unknown;
+    };
+    const Case cases[] = {
+        {"both look-alikes patched, no backup", kBothOn, "MAIN.EXE was patched at a place either cheat could use"},
+        {"unreadable", std::nullopt, "MAIN.EXE: it is a folder"},
+        {"both cheats on, one told apart", makeExe(kInvincibleOn, kMagicFirstOn, kMagicSecondOff), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        if (c.exe)
+            folder.write("MAIN.EXE", *c.exe);
+        else
+            std::filesystem::create_directory(folder.path() / "MAIN.EXE");
+        EXPECT_EQ(cheatsStateUnknown(probe(folder)), c.unknown);
+    }
+    EXPECT_EQ(cheatsStateUnknown(probe(TempFolder())), std::nullopt); // no MAIN.EXE: the cheats are off
 }
 
 TEST(ExePatcher, UnchangedBoxesNeitherReadNorWriteTheExecutable) {

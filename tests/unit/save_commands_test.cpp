@@ -336,6 +336,61 @@ TEST(SaveCommands, ACheatThatCannotBeSwitchedIsNullWithItsReason) {
     }
 }
 
+// MAIN.EXE with both look-alike places patched and no clean MAIN.BAK: export
+// and dump say the cheats' state is unknown. With one cheat on and an unrelated
+// MAIN.BAK, an import that would patch both is refused before anything is
+// written; trading one cheat for the other is not.
+TEST(SaveCommands, CheatsMainExeCannotTellApartAreUnknownAndNeverMade) {
+    const std::string unknown = "MAIN.EXE was patched at a place either cheat could use";
+    const SaveBuffer save = shippedTemplate(SaveEdition::Disk);
+    {
+        TempFolder folder;
+        folder.write("_SAVE001.DAT", save);
+        folder.write("MAIN.EXE", hexToBytes("5E FC 90 90 90 90 26 83 5E FC 90 90 90 90 EB 12 5E FC 90 90 90 90 26 83"));
+        const ProgramRun exported = runTevrin({"export", pathOf(folder, "_SAVE001.DAT")});
+        EXPECT_NE(
+            exported.out.find("\"invincible\": null,\n    \"infiniteMagic\": null,\n    \"unavailable\": {\n      "
+                              "\"invincible\": \"on or off cannot be told: " +
+                              unknown + "\",\n      \"infiniteMagic\": \"on or off cannot be told: " + unknown),
+            std::string::npos)
+            << exported.out.substr(exported.out.size() - 400);
+        const ProgramRun dumped = runTevrin({"dump", pathOf(folder, "_SAVE001.DAT")});
+        EXPECT_TRUE(dumped.out.ends_with("INVINCIBLE = unknown (" + unknown + ")\r\nINFINIMAGI = unknown (" + unknown +
+                                         ")\r\n"))
+            << dumped.out.substr(dumped.out.size() - 200) << dumped.err;
+    }
+    struct Case {
+        const char* document;
+        int status;
+        const char* exe; // MAIN.EXE afterwards
+    };
+    const char* invincibleOn = "5E FC 90 90 90 90 26 83 5E FC 26 89 7F 3D EB 12 5E FC 26 01 47 3D 26 83";
+    const Case cases[] = {
+        {R"({"cheats": {"infiniteMagic": true}})", 2, invincibleOn},
+        {R"({"cheats": {"invincible": false, "infiniteMagic": true}})", 0,
+         "5E FC 26 89 7F 39 26 83 5E FC 90 90 90 90 EB 12 5E FC 90 90 90 90 26 83"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        TempFolder folder;
+        folder.write("_SAVE001.DAT", save);
+        folder.write("MAIN.EXE", hexToBytes(invincibleOn));
+        folder.write("MAIN.BAK", std::vector<std::uint8_t>(50, 0x11));
+        const ProgramRun run = runTevrin({"import", "-", pathOf(folder, "_SAVE001.DAT")}, withInput(c.document));
+        EXPECT_EQ(run.exitStatus, c.status) << run.err;
+        if (c.status == 2) {
+            EXPECT_EQ(run.err,
+                      "tevrin: standard input: cheats/infiniteMagic: cannot be switched: Tevrin could not tell "
+                      "afterwards which cheat MAIN.EXE carries: there is no clean MAIN.BAK to compare with\n"
+                      "tevrin: nothing was written to " +
+                          pathOf(folder, "_SAVE001.DAT") + "\n");
+        }
+        EXPECT_EQ(folder.read("MAIN.EXE"), hexToBytes(c.exe));
+        EXPECT_EQ(folder.read("_SAVE001.DAT"), save);
+        EXPECT_EQ(folder.read("MAIN.BAK"), std::vector<std::uint8_t>(50, 0x11));
+    }
+}
+
 #ifndef _WIN32
 // A write that fails prints nothing of what it did not write; a list that is
 // printed was written, or says "(not written)".

@@ -38,7 +38,9 @@ struct PointsPanel {
     int optionY;
     std::array<std::string_view, 2> optionLabel;
     std::string_view missingLine;
-    FileErrorKind noSite; // the reason shown when MAIN.EXE has no place for the panel's cheat
+    std::string_view unknownLine; // when MAIN.EXE does not show whether the cheat is on
+    std::string_view cheatName;   // of the message when the box cannot be ticked
+    FileErrorKind noSite;         // the reason shown when MAIN.EXE has no place for the panel's cheat
 };
 
 constexpr std::array<PointsPanel, 2> kPanels = {{
@@ -54,6 +56,8 @@ constexpr std::array<PointsPanel, 2> kPanels = {{
      192,
      {"Make all characters invincible", ""},
      "Unable to provide invincibility.",
+     "Invincibility: on or off, unknown.",
+     "Invincibility",
      FileErrorKind::NoInvincibilitySite},
     {PanelState::MagicPanel,
      "'s Magic Points",
@@ -67,6 +71,8 @@ constexpr std::array<PointsPanel, 2> kPanels = {{
      196,
      {"Make all characters have", "infinite magic"},
      "Unable to provide infinite magic.",
+     "Infinite magic: on or off, unknown.",
+     "Infinite magic",
      FileErrorKind::NoMagicSite},
 }};
 constexpr int kHealth = 0;
@@ -102,7 +108,9 @@ void drawOption(App& app, const PointsPanel& panel) {
     Canvas& canvas = app.canvas;
     if (!cheatsSwitchable(app.options)) {
         canvas.drawText(Font::Normal, cheatsUnavailableLine(app.options), 226, panel.optionY, kAccentRed);
-        canvas.drawText(Font::Normal, panel.missingLine, 226, panel.optionY + 20, kAccentRed);
+        const bool unknown = cheatsStateUnknown(app.options).has_value();
+        canvas.drawText(Font::Normal, unknown ? panel.unknownLine : panel.missingLine, 226, panel.optionY + 20,
+                        kAccentRed);
         return;
     }
     if (!cheatHasSite(app.options, panel.option)) {
@@ -183,6 +191,14 @@ void dragPoints(App& app, int arg) {
 void toggleOption(App& app, int index) {
     const PointsPanel& panel = kPanels[index];
     bool& option = app.options.*panel.option;
+    CheatState wanted{app.options.invincible, app.options.infinimagi};
+    (panel.option == &ExeOptions::invincible ? wanted.invincible : wanted.infinimagi) = !option;
+    if (!option && !cheatsCanBeCarried(app.options, wanted)) {
+        // Saving would leave MAIN.EXE in a state the next start cannot switch back.
+        showMessage(app, std::string(panel.cheatName) +
+                             " stays off: " + reasonText({FileErrorKind::CheatsNotToldApart, {}, {}}));
+        return;
+    }
     option = !option;
     app.canvas.fillRect(226, panel.optionY, 246, panel.optionY + 20, kPanelBackground);
     drawCheckBox(app, panel);

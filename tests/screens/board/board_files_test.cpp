@@ -6,6 +6,7 @@
 #include "save/save_layout.h"
 #include "screens/common/navigation.h"
 #include "screens/map/map_state.h"
+#include "text_shown.h"
 
 namespace tevrin {
 namespace {
@@ -118,12 +119,38 @@ TEST_F(BoardFilesTest, APatchThatBelongsToNoKnownCheatIsSaidNotShownAsABox) {
     for (int y = 200; y < 222 && !red; ++y)
         for (int x = 226; x < 420 && !red; ++x) red = platform.presentedPixel(x, y) == kAccentRed;
     EXPECT_TRUE(red);
+    // Its second line says the cheat's state is unknown, not off.
+    EXPECT_TRUE(frameShows(platform, kPanelBackground, Rect{226, 214, 496, 236}, [](Canvas& canvas) {
+        canvas.drawText(Font::Normal, "Invincibility: on or off, unknown.", 226, 212, kAccentRed);
+    }));
 
     addCompassAndSave();
     EXPECT_TRUE(saved());
     EXPECT_EQ(app.help.text, "Saved _SAVE001.DAT; MAIN.EXE was patched elsewhere: restore it from the game's "
                              "install to switch the cheats off");
     EXPECT_EQ(readWholeFile(folder / "MAIN.EXE", nullptr, kMaxExecutableBytes), kAmbiguousExe);
+}
+
+// Invincibility on and MAIN.BAK unrelated: ticking infinite magic would patch
+// both look-alike places, which the next start could not tell apart. The box
+// stays off with the reason; with invincibility off it may be ticked.
+TEST_F(BoardFilesTest, ACheatTheNextStartCouldNotTellApartStaysOffWithTheReason) {
+    ASSERT_TRUE(writeFileAtomically(folder / "MAIN.BAK", std::vector<std::uint8_t>(50, 0x11)).ok);
+    startWith(executable("5E FC 90 90 90 90 26 83", "5E FC 26 89 7F 3D EB 12", "5E FC 26 01 47 3D 26 83"));
+    ASSERT_TRUE(app.options.invincible);
+    const auto tickMagic = [](ScriptedPlatform& p) { p.click(magicX(0), kSlotY).click(230, 212); };
+    step(tickMagic);
+    EXPECT_FALSE(app.options.infinimagi);
+    EXPECT_EQ(app.help.text, "Infinite magic stays off: Tevrin could not tell afterwards which cheat MAIN.EXE "
+                             "carries: there is no clean MAIN.BAK to compare with");
+    tickInvincibility();
+    EXPECT_FALSE(app.options.invincible);
+    step(tickMagic);
+    EXPECT_TRUE(app.options.infinimagi);
+    addCompassAndSave();
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(readWholeFile(folder / "MAIN.EXE", nullptr, kMaxExecutableBytes),
+              executable("5E FC 26 89 7F 39 26 83", "5E FC 90 90 90 90 EB 12", "5E FC 90 90 90 90 26 83"));
 }
 
 TEST_F(BoardFilesTest, ADumpThatCannotBeWrittenOpensNothingAndSaysWhy) {
