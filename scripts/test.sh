@@ -111,12 +111,19 @@ sanitize_tests() { test_preset sanitize "$jobs"; }
 fuzz_build() { build_preset fuzz; }
 fuzz_runs() { test_preset fuzz "$jobs"; }
 windows() { scripts/windows.sh --test; }
+# The page and its test in headless Chromium, against the Release build's results.
+web() {
+    scripts/web.sh
+    local page=(build/web/zip/Tevrin-*-web)
+    /usr/bin/python3 tests/web/browser_test.py "${page[0]}" build/release/tevrin
+}
 
 phase checks "format and generators"
 phase release_build "Release build"
 # Tevrin.exe's libraries and build, and its tests under Wine, need nothing more
 # from here: they go on beside the rest.
 in_background windows "Windows build and its tests under Wine"
+in_background web "browser build and its test in headless Chromium"
 phase release_tests "Release tests and the install check"
 phase sanitize_build "sanitizer build"
 phase sanitize_tests "sanitizer tests"

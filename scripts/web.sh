@@ -29,6 +29,10 @@ scripts/install-deps.sh
 # Emscripten's optimizer runs on node and needs Debian's node modules (acorn), which a node
 # installed elsewhere and first on PATH does not see.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Debian's Emscripten runs on Debian's python3, not on one first on PATH: a version manager's
+# python3 is a shell script that costs far more than the compiler run it starts, and every
+# configure check and every file is one such run.
+export EMSDK_PYTHON=/usr/bin/python3
 
 # ---- Debian's source packages through a private apt configuration ----
 # Its deb-src entries come from the same archives, suites and signing key as the system's
@@ -93,6 +97,8 @@ unpack_source() {
     echo "$dir"
 }
 
+# ccache for Tevrin's own files, which change; the libraries are built once for each set of
+# versions, where it would only add a preprocessor run to each file.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
@@ -113,7 +119,7 @@ web_cmake() {
     shift
     echo "  ${src#./}"
     quietly "$log" nice -n 10 emcmake cmake -S "$src" -B "$src/build-web" -G Ninja -Wno-dev --no-warn-unused-cli \
-        "${launcher[@]}" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_SHARED_LIBS=OFF "$@"
     quietly "$log" nice -n 10 cmake --build "$src/build-web" -j"$jobs"
@@ -159,8 +165,9 @@ build_libraries() {
     local seed=()
     [ -f "$root/packaging/web/sdl2-checks-emscripten-${versions[emscripten]}.cmake" ] &&
         seed=(-C "$root/packaging/web/sdl2-checks-emscripten-${versions[emscripten]}.cmake")
+    # SDL's own ccache switch is off like the launcher of the other libraries.
     web_cmake "$src" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON \
-        -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
+        -DSDL_CCACHE=OFF -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
         -DSDL_POWER=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
         -DSDL_LOCALE=OFF -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_CPUINFO=OFF \
         -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_MISC=OFF
@@ -192,7 +199,11 @@ build_libraries() {
     cd "$root"
 }
 
+# Two runs on one machine share the cache: one fetches the sources and builds the
+# libraries while the other waits for them.
 mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 private_apt
 declare -A versions
 for p in zlib:zlib1g freetype:libfreetype6 libsdl2:libsdl2-2.0-0 libsdl2-image:libsdl2-image-2.0-0 \
@@ -211,6 +222,7 @@ if [ ! -e "$prefix/.complete" ]; then
     build_libraries
     touch "$prefix/.complete"
 fi
+flock -u 9
 echo "Browser libraries: $prefix"
 [ "$mode" = --libraries ] && exit 0
 

@@ -237,8 +237,16 @@ async function writeInto(folder, name, bytes) {
 }
 
 // ---- The program ----
+// Its code is fetched and compiled from here on, while tevrin.js still loads.
+const compiled = WebAssembly.compileStreaming(fetch("tevrin.wasm", {credentials: "same-origin"}));
+
 var Module = {
     canvas: canvas,
+    instantiateWasm: (imports, receive) => {
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+            .catch((error) => say("Tevrin could not start: " + error));
+        return {};
+    },
     arguments: [SAVES],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -262,6 +270,7 @@ var Module = {
     onRuntimeInitialized: () => {
         FS.mkdir(SAVES);
         const start = () => {
+            window.tevrinMainMs = performance.now(); // the program starts: the page's part is done
             running = true;
             fitCanvas();
             Module.callMain(Module.arguments);

@@ -273,7 +273,8 @@ def main():
         origin = "http://127.0.0.1:%d" % server.server_address[1]
         driver = browser(downloads)
         page = start(driver, origin + "/")
-        print("first frame after %d ms" % page.js("return window.tevrinFirstFrameMs;"))
+        print("first frame after %d ms (the program started after %d ms)"
+              % tuple(page.js("return [window.tevrinFirstFrameMs, window.tevrinMainMs];")))
 
         # All four files through "Open saves": the chooser lists the three saves.
         before = page.frame()
