@@ -4,12 +4,13 @@
 # (Release, and with AddressSanitizer + UndefinedBehaviorSanitizer) with warnings
 # as errors and runs every test in both, checks the installed files of the
 # Release build, runs each fuzz target for a short, bounded time, and cross-builds
-# Tevrin.exe and runs its unit tests and one window session under Wine.
+# Tevrin.exe and runs its unit tests and one window session under Wine, and
+# builds the browser page and runs it in headless Chromium.
 #
 # Each stage is a function below, built from the presets in CMakePresets.json.
 # Stages that do not depend on each other run side by side where the processors
-# would otherwise wait: the Windows stage beside the sanitizer and fuzz stages
-# once the Release build is done. Each phase's duration is printed at the end
+# would otherwise wait: the Windows and browser stages beside the sanitizer and
+# fuzz stages once the Release build is done. Each phase's duration is printed at the end
 # and kept in build/logs/phases.txt; a background stage's output in
 # build/logs/STAGE.log.
 set -euo pipefail
@@ -120,8 +121,8 @@ web() {
 
 phase checks "format and generators"
 phase release_build "Release build"
-# Tevrin.exe's libraries and build, and its tests under Wine, need nothing more
-# from here: they go on beside the rest.
+# Tevrin.exe's and the page's libraries and builds, and their tests under Wine
+# and in Chromium, need nothing more from here: they go on beside the rest.
 in_background windows "Windows build and its tests under Wine"
 in_background web "browser build and its test in headless Chromium"
 phase release_tests "Release tests and the install check"
