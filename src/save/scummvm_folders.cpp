@@ -36,6 +36,14 @@ std::string entryText(const ScummvmHeader& header, int slot) {
     return text + ")";
 }
 
+// The save's picture, shrunk when it is larger than a listed one may be.
+std::optional<ThumbnailPicture> listedThumbnail(const UnpackedSave& save) {
+    auto picture = thumbnailPicture(save.bytes, *save.scummvm);
+    if (picture && (picture->width > kListedThumbnailWidth || picture->height > kListedThumbnailHeight))
+        picture = fitThumbnail(*picture, kListedThumbnailWidth, kListedThumbnailHeight);
+    return picture;
+}
+
 } // namespace
 
 std::optional<std::string> processEnvironment(const char* name) {
@@ -123,7 +131,7 @@ SaveList scummvmSaveList(const std::filesystem::path& folder, bool absoluteNames
         if (save == nullptr || !save->isScummvm()) continue;
         const int slot = slotOfFileName(name);
         list.push_back({name.substr(name.size() - 3) + "|" + entryText(*save->scummvm, slot),
-                        absoluteNames ? utf8Of(folder / pathFromUtf8(name)) : name});
+                        absoluteNames ? utf8Of(folder / pathFromUtf8(name)) : name, true, listedThumbnail(*save)});
     }
     std::sort(list.begin(), list.end(), [](const SaveListEntry& a, const SaveListEntry& b) {
         return a.text != b.text ? a.text < b.text : a.fileName < b.fileName;

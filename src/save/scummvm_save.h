@@ -4,6 +4,7 @@
 
 #include "save/file_error.h"
 #include "save/scummvm_layout.h"
+#include "save/thumbnail_picture.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,13 +69,7 @@ std::string_view scummvmEditionName(std::uint32_t editionFlags);
 std::string dateText(const SaveDate& date);
 std::string playTimeText(std::uint32_t seconds);
 
-// The thumbnail's pixels as 0xRRGGBB, row by row; nothing when the block is
-// of a kind Tevrin does not draw.
-struct ThumbnailPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
+// The thumbnail's pixels; nothing when the block is of a kind Tevrin does not draw.
 std::optional<ThumbnailPicture> thumbnailPicture(std::span<const std::uint8_t> plain, const ScummvmHeader& header);
 
 } // namespace tevrin

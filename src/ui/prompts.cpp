@@ -48,6 +48,12 @@ void drawShadowed(Canvas& canvas, Font font, std::string_view text, int x, int y
     canvas.drawText(font, text, x, y, colour);
 }
 
+const PaletteColours& coloursOf(PanelPalette palette) {
+    for (const PaletteColours& candidate : kPalettes)
+        if (candidate.palette == palette) return candidate;
+    return kPalettes[0];
+}
+
 } // namespace
 
 KeyAnswer takeKeyAnswer(App& app) {
@@ -66,9 +72,7 @@ bool answerQuestionByKey(App& app, const Hotspot& yes, const Hotspot& no) {
 }
 
 void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, PanelPalette palette) {
-    const PaletteColours* p = &kPalettes[0];
-    for (const PaletteColours& candidate : kPalettes)
-        if (candidate.palette == palette) p = &candidate;
+    const PaletteColours* p = &coloursOf(palette);
     canvas.fillRect(x, y, x + w, y + h, p->dark);
     canvas.fillRect(x, y, x + w - 4, y + h - 4, p->light);
     canvas.fillRect(x + 4, y + 4, x + w - 4, y + h - 4, p->face);
@@ -76,6 +80,12 @@ void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, PanelPalette pal
 
 void drawBevelPanel(Canvas& canvas, const Rect& outer, PanelPalette palette) {
     drawBevelPanel(canvas, outer.x1, outer.y1, outer.x2 - outer.x1, outer.y2 - outer.y1, palette);
+}
+
+void drawSunkenFrame(Canvas& canvas, const Rect& outer, PanelPalette palette) {
+    const PaletteColours& p = coloursOf(palette);
+    canvas.fillRect(outer.x1, outer.y1, outer.x2, outer.y2, p.light);
+    canvas.fillRect(outer.x1, outer.y1, outer.x2 - 4, outer.y2 - 4, p.dark);
 }
 
 void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int y, TextColour colour) {

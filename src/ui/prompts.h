@@ -26,6 +26,9 @@ enum class TextColour { Gold, White, Thistle, Green, Cyan, Black };
 void drawBevelPanel(Canvas& canvas, int x, int y, int w, int h, PanelPalette palette);
 // The same with the outer rectangle named.
 void drawBevelPanel(Canvas& canvas, const Rect& outer, PanelPalette palette);
+// A sunken frame around a picture, outer rectangle: 4-pixel dark edge at top
+// and left, light edge at bottom and right; the inside is not drawn.
+void drawSunkenFrame(Canvas& canvas, const Rect& outer, PanelPalette palette);
 // Text with its shadow, top-left corner at (x, y).
 void drawShadowText(Canvas& canvas, Font font, std::string_view text, int x, int y, TextColour colour);
 // The same centred on cx; only gold and white are known, other colours draw in the shadow colour.

@@ -1,5 +1,7 @@
 #include "scummvm_saves.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <stdexcept>
 
@@ -32,17 +34,24 @@ private:
     std::mt19937 random_;
 };
 
-void thumbnail(Writer& out) {
-    constexpr std::uint16_t width = 4, height = 3;
+std::uint16_t rgb565(double r, double g, double b) {
+    auto bits = [](double value, int count) {
+        return static_cast<std::uint16_t>(std::clamp(value, 0.0, 255.0) / 256.0 * (1 << count));
+    };
+    return static_cast<std::uint16_t>(bits(r, 5) << 11 | bits(g, 6) << 5 | bits(b, 5));
+}
+
+void thumbnail(Writer& out, const ScummvmRecipe& recipe) {
+    const int width = recipe.thumbnailWidth, height = recipe.thumbnailHeight;
     out.text("THMB");
-    out.longWord(22 + width * height * 2);
+    out.longWord(static_cast<std::uint32_t>(22 + width * height * 2));
     out.byte(2);
-    out.word(width);
-    out.word(height);
+    out.word(static_cast<std::uint16_t>(width));
+    out.word(static_cast<std::uint16_t>(height));
     out.byte(2);
     for (std::uint8_t v : {3, 2, 3, 8, 11, 5, 0, 0}) out.byte(v); // losses, then shifts: RGB565
-    for (int i = 0; i < width * height; ++i)
-        out.word(i == 0 ? kMakerFirstPixel : static_cast<std::uint16_t>(i * 0x0841));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) out.word(makerThumbnailPixel(x, y, width, height));
 }
 
 // Characters: active ones hold flag 1, a name, a body 0..4, an id (heroes negative).
@@ -143,8 +152,44 @@ void partyAndItems(Writer& out, const ScummvmRecipe& recipe) {
 
 } // namespace
 
+std::uint16_t makerThumbnailPixel(int x, int y, int width, int height) {
+    if (y == 0 && x < 2) return x == 0 ? kMakerFirstPixel : kMakerSecondPixel;
+    // Distances from the picture's middle, 0 there and 1 at its edges.
+    const double across = std::abs(x + 0.5 - width / 2.0) / (width / 2.0);
+    const double down = std::abs(y + 0.5 - height / 2.0) / (height / 2.0);
+    const double nearness = std::max(across, down);
+    const double light = 0.35 + 0.65 * nearness;
+    if (nearness < 0.25) return rgb565(12, 10, 16); // the far end
+    if (down > across) {                            // floor or ceiling; a band each step of depth
+        const bool band = static_cast<int>(3.0 / down) % 2 == 0;
+        if (y * 2 < height) return rgb565(70 * light, 66 * light, 80 * light);
+        return band ? rgb565(150 * light, 104 * light, 60 * light) : rgb565(124 * light, 84 * light, 48 * light);
+    }
+    // A wall: rows of stones, each row shifted by half a stone.
+    const double depth = 1.0 / across;
+    const double height01 = (y + 0.5 - height / 2.0) / (height / 2.0) / across; // -1..1 up the wall
+    const int row = static_cast<int>((height01 + 1.0) * 4.0);
+    const double along = depth * 1.5 + (row % 2 ? 0.5 : 0.0);
+    const bool mortar = std::fmod((height01 + 1.0) * 4.0, 1.0) < 0.12 || std::fmod(along, 1.0) < 0.08;
+    const double stone = mortar ? 60 : 128 + 16 * ((row * 7 + static_cast<int>(along)) % 3);
+    return rgb565(stone * light, stone * 0.95 * light, stone * 0.85 * light);
+}
+
+std::uint32_t makerThumbnailRgb(int x, int y, int width, int height) {
+    const std::uint32_t pixel = makerThumbnailPixel(x, y, width, height);
+    return (pixel >> 11) << 19 | (pixel >> 5 & 63) << 10 | (pixel & 31) << 3;
+}
+
+tevrin::ThumbnailPicture makerThumbnail(int width, int height) {
+    tevrin::ThumbnailPicture picture{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.pixels.push_back(makerThumbnailRgb(x, y, width, height));
+    return picture;
+}
+
 std::size_t scummvmBodyOffset(const ScummvmRecipe& recipe) {
-    return 9 + recipe.description.size() + 1 + 4 + (recipe.thumbnail ? 22 + 4 * 3 * 2 : 0) +
+    return 9 + recipe.description.size() + 1 + 4 +
+           (recipe.thumbnail ? 22 + recipe.thumbnailWidth * recipe.thumbnailHeight * 2 : 0) +
            (recipe.version >= 21 ? 32 : 0);
 }
 
@@ -157,7 +202,7 @@ std::vector<std::uint8_t> makeScummvmPlain(const ScummvmRecipe& recipe) {
     out.text(recipe.description);
     out.byte(0);
     out.longWord(recipe.editionFlags);
-    if (recipe.thumbnail) thumbnail(out);
+    if (recipe.thumbnail) thumbnail(out, recipe);
     if (recipe.version >= 21) {
         for (std::int32_t v : {5, 40, 19, 13, 11, 126, 0}) out.longWord(static_cast<std::uint32_t>(v));
         out.longWord(kMakerPlaySeconds);

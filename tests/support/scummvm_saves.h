@@ -7,6 +7,7 @@
 // that strays shows.
 
 #include "save/compression.h"
+#include "save/thumbnail_picture.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,9 @@ struct ScummvmRecipe {
     std::string description = "Gladstone gate"; // bytes as stored (ISO-8859-1 before version 20)
     std::uint8_t gameId = 4;
     std::uint32_t editionFlags = 2; // CD
-    bool thumbnail = true;          // a 4 x 3 picture (version 2 block, RGB565)
+    bool thumbnail = true;          // a picture (version 2 block, RGB565)
+    int thumbnailWidth = 4;
+    int thumbnailHeight = 3;
     tevrin::Packing packing = tevrin::Packing::Gzip;
     int activeCharacters = 2;      // 1..3, contiguous from the first record
     std::uint32_t levelBits = 0x5; // levels 1 and 3 keep a block
@@ -37,8 +40,17 @@ inline constexpr std::uint16_t kMakerWeapon = 5;
 inline constexpr std::uint16_t kMakerHelmet = 6;
 inline constexpr std::uint16_t kMakerBackpackItem = 7;
 inline constexpr std::uint16_t kMakerWeaponType = 0x0021;
-// The thumbnail's first pixel: pure red in RGB565.
+// The thumbnail's first pixel: pure red in RGB565; its second one step of each channel.
 inline constexpr std::uint16_t kMakerFirstPixel = 0xF800;
+inline constexpr std::uint16_t kMakerSecondPixel = 0x0841;
+
+// The thumbnail's pixel (x, y) in RGB565: after the first two, a corridor seen
+// along its length (ceiling, stone walls, a tiled floor, a dark far end).
+std::uint16_t makerThumbnailPixel(int x, int y, int width, int height);
+// The same as a reader unpacks it: 0xRRGGBB, each channel's lost low bits zero.
+std::uint32_t makerThumbnailRgb(int x, int y, int width, int height);
+// The whole picture as a reader unpacks it.
+tevrin::ThumbnailPicture makerThumbnail(int width = 4, int height = 3);
 
 // Where the game data starts in the unpacked save: after the magic, game,
 // version, description and its NUL, edition flags, thumbnail and date.

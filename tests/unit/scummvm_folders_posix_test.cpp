@@ -1,4 +1,5 @@
 #include "app/game_folder.h"
+#include "save/byte_access.h"
 #include "save/scummvm_folders.h"
 #include "save_fixture.h"
 #include "scummvm_saves.h"
@@ -98,8 +99,8 @@ TEST(ScummvmFolders, ASaveFolderListsItsLandsOfLoreSaves) {
     folder.write("lol-cd.003.bak", makeScummvmSave({}));
     folder.write("notes.txt", bytesOf("x"));
     const SaveList expected = {
-        {"003|Gladstone gate (ScummVM CD, 2026-12-13 19:40, played 3:07)", "lol-cd.003"},
-        {"999|Autosave: Gate (ScummVM CD)", "lol-cd.999"},
+        {"003|Gladstone gate (ScummVM CD, 2026-12-13 19:40, played 3:07)", "lol-cd.003", true, makerThumbnail()},
+        {"999|Autosave: Gate (ScummVM CD)", "lol-cd.999", true, makerThumbnail()},
     };
     EXPECT_EQ(buildSaveList(folder.path()), expected);
     EXPECT_TRUE(isGameFolder(folder.path()));

@@ -3,6 +3,7 @@
 #include "save/file_io.h"
 #include "save/save_set.h"
 #include "screens/common/navigation.h"
+#include "screens/front/chooser_preview.h"
 #include "screens/front/chooser_scroll.h"
 #include "screens/front/chooser_state.h"
 #include "screens/front/open_folder.h"
@@ -20,7 +21,6 @@ namespace tevrin {
 namespace {
 
 constexpr int kCancelItem = 5;
-constexpr Rgb kChooserFace{166, 89, 77}; // face of the red-brown panels, also covers a hidden arrow
 
 struct ItemBox {
     int textTop;
@@ -71,6 +71,12 @@ void drawItem(App& app, int item, bool highlighted) {
     }
 }
 
+// The preview of the item's entry; none for Cancel or an empty row.
+void drawPreview(App& app, int item) {
+    const bool entry = item != kCancelItem && item != 0 && rowHasEntry(app, item);
+    drawChooserPreview(app, entry ? &app.saveList[static_cast<std::size_t>(entryIndexOfRow(app, item))] : nullptr);
+}
+
 void drawRows(App& app) {
     for (int row = 1; row <= kChooserRows; ++row) drawItem(app, row, false);
 }
@@ -79,6 +85,7 @@ void clearHighlight(App& app) {
     if (app.chooser->highlighted == 0) return;
     drawItem(app, app.chooser->highlighted, false);
     app.chooser->highlighted = 0;
+    drawPreview(app, 0);
     markChanged(app);
 }
 
@@ -87,6 +94,7 @@ void highlight(App& app, int item) {
     if (app.chooser->highlighted != 0) drawItem(app, app.chooser->highlighted, false);
     drawItem(app, item, true);
     app.chooser->highlighted = item;
+    drawPreview(app, item);
     markChanged(app);
 }
 
@@ -108,6 +116,7 @@ void scrolled(App& app, bool moved) {
     drawArrows(app);
     app.chooser->highlighted = 0;
     drawRows(app);
+    drawPreview(app, 0);
     markChanged(app);
 }
 
