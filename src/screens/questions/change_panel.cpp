@@ -5,6 +5,7 @@
 #include "ui/app.h"
 #include "ui/edit_history.h"
 #include "ui/edit_steps.h"
+#include "ui/help_line.h"
 #include "ui/prompts.h"
 
 #include <algorithm>
@@ -63,9 +64,9 @@ void drawList(App& app) {
     const Rect& box = kChangeListBox;
     canvas.fillRect(box.x1, box.y1, box.x2, box.y2, kPanelBackground);
     const std::vector<std::string> rows = changeListRows(canvas, app.question->lines);
-    const int top = app.question->top;
-    for (int row = 0; row < kChangeListRows && top + row < static_cast<int>(rows.size()); ++row)
-        canvas.drawUtf8Text(Font::Normal, rows[static_cast<std::size_t>(top + row)], kTextLeft,
+    const auto top = static_cast<std::size_t>(app.question->top);
+    for (int row = 0; row < kChangeListRows && top + static_cast<std::size_t>(row) < rows.size(); ++row)
+        canvas.drawUtf8Text(Font::Normal, rows[top + static_cast<std::size_t>(row)], kTextLeft,
                             box.y1 + 2 + row * kLineHeight, kWhite);
     canvas.fillRect(kChangeListUpArrow.x1, kChangeListUpArrow.y1, kChangeListDownArrow.x2, kChangeListDownArrow.y2,
                     kPanelFace);
@@ -153,7 +154,15 @@ void drawChangePanelNote(App& app, std::string_view note) {
     if (note.empty()) return;
     const Rect& panel = kChangePanelNote;
     drawBevelPanel(app.canvas, panel, PanelPalette::Red);
-    drawCentredShadowUtf8(app.canvas, Font::Normal, note, 320, panel.y1 + 8, TextColour::Gold);
+    // A note wider than the panel goes on two lines, broken like the help line's.
+    const HelpLines lines =
+        wrapHelpText(note, [&](std::string_view text) { return app.canvas.measureUtf8(Font::Normal, text).width; });
+    if (lines.second.empty()) {
+        drawCentredShadowUtf8(app.canvas, Font::Normal, note, 320, panel.y1 + 8, TextColour::Gold);
+    } else {
+        drawCentredShadowUtf8(app.canvas, Font::Normal, lines.first, 320, panel.y1 + 1, TextColour::Gold);
+        drawCentredShadowUtf8(app.canvas, Font::Normal, lines.second, 320, panel.y1 + 17, TextColour::Gold);
+    }
     markChanged(app, panel);
 }
 
@@ -208,7 +217,7 @@ bool hasUnsavedChanges(const App& app) {
 }
 
 std::string handItemsSubject(bool itemInHand, int spareItems) {
-    const std::string spares = std::to_string(spareItems) + (spareItems == 1 ? " spare item" : " spare items");
+    std::string spares = std::to_string(spareItems) + (spareItems == 1 ? " spare item" : " spare items");
     if (itemInHand && spareItems > 0) return "The item in hand and " + spares;
     if (itemInHand) return "The item in hand";
     if (spareItems > 0) return spares;

@@ -119,7 +119,10 @@ void saveUnlessChangedOnDisk(App& app, AfterSave then) {
 void writeChanges(App& app, AfterSave then) {
     setPointer(app, kBusyIcon);
     pause(app, kSavingPauseMs);
-    const SaveResult result = saveCurrentGame(app.gameFolder, app.edit.session, app.options);
+    answerSaveResult(app, then, saveCurrentGame(app.gameFolder, app.edit.session, app.options));
+}
+
+void answerSaveResult(App& app, AfterSave then, const SaveResult& result) {
     if (!result.save.ok && fileMovedOn(result.save.error.kind)) {
         askAboutDiskChange(app, then, "Not saved: " + reasonText(result.save.error));
         return;

@@ -3,6 +3,7 @@
 // player's words and "Yes"/"No", or "Nothing to save". The other questions
 // (closing, another save, changed on disk) save through the same steps.
 
+#include "save/save_writer.h"
 #include "screens/common/question_state.h"
 
 #include <string>
@@ -20,6 +21,12 @@ void saveUnlessChangedOnDisk(App& app, AfterSave then);
 // says. A failure, or cheats that could not be switched, is told on the
 // board's help line instead.
 void writeChanges(App& app, AfterSave then);
+
+// What the window does with a save's result: a file that moved on (written
+// meanwhile, another edition or length, an entry the game took) brings the
+// changed-on-disk question back with the reason; anything else is read back
+// and told as writeChanges says.
+void answerSaveResult(App& app, AfterSave then, const SaveResult& result);
 
 // Back from a question to the screen it was asked over: the board or the map.
 void returnFromQuestion(App& app);

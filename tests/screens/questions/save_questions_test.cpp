@@ -7,6 +7,8 @@
 #include "save/save_writer.h"
 #include "screens/common/question_state.h"
 #include "screens/questions/change_panel.h"
+#include "screens/questions/save_confirmation.h"
+#include "text_shown.h"
 #include "ui/edit_history.h"
 #include "ui/prompts.h"
 
@@ -104,7 +106,7 @@ TEST_F(SaveQuestionsTest, ALineWiderThanTheBoxGoesOnOverTheNextRows) {
     EXPECT_EQ(rows[1].substr(0, 2), "  ") << "the rows after a line's first are indented";
 
     // A word wider than the box is cut where it must be, and the list scrolls by rows.
-    app.question->lines.push_back(std::string(200, 'W'));
+    app.question->lines.emplace_back(200, 'W');
     const std::size_t rowsWithWord = changeListRows(app.canvas, app.question->lines).size();
     EXPECT_GE(rowsWithWord, rows.size() + 3);
     step([](ScriptedPlatform& p) { p.key(Key::End); });
@@ -370,6 +372,91 @@ TEST_F(SaveQuestionsTest, AFileChangedOnDiskIsReloadedOrOverwrittenOnlyOnRequest
         EXPECT_EQ(decodeSave(file, SaveEdition::Disk).specialItems != 0, c.fileHasTheCompass);
         EXPECT_EQ(decodeSave(file, SaveEdition::Disk).money, 777) << "the newer file's own fields stay";
     }
+}
+
+// A changed field past the end of the file is not in it: nothing is written,
+// no backup either, and the window says why. A short save opened as it is is
+// refused on "Yes"; for a file cut short or emptied since it was read, the
+// changed-on-disk question says it first and Overwrite then refuses.
+TEST_F(SaveQuestionsTest, AFieldPastTheEndOfTheFileIsRefusedWithAMessage) {
+    struct Case {
+        const char* what;
+        std::size_t openedLength;
+        std::size_t diskLength; // when saving
+    };
+    const Case cases[] = {
+        {"a short save", 1000, 1000},
+        {"cut short since it was read", original.size(), 1000},
+        {"emptied since it was read", original.size(), 0},
+    };
+    const std::string refusal = "the file is too short to hold the changed fields";
+    const Rgb noteFace{166, 89, 77};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(savePath(".BAK"));
+        const auto cut = [&](std::size_t length) {
+            return std::vector<std::uint8_t>(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(length));
+        };
+        ASSERT_TRUE(writeFileAtomically(savePath(), cut(c.openedLength)).ok);
+        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok);
+        enterBoard(app);
+        if (c.diskLength != c.openedLength) {
+            ASSERT_TRUE(writeFileAtomically(savePath(), cut(c.diskLength)).ok);
+        }
+        sav().money = 1234; // at byte 1113
+
+        step([](ScriptedPlatform& p) { p.click(place("SAVE")); });
+        const bool changed = c.diskLength != c.openedLength;
+        ASSERT_EQ(app.screen, changed ? Screen::DiskChanged : Screen::SaveConfirm);
+        if (changed) {
+            EXPECT_TRUE(frameShowsCentred(platform, noteFace, Font::Normal, "Overwrite cannot write: " + refusal, 320,
+                                          kChangePanelNote.y1 + 8, TextColour::Gold));
+        }
+        step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); }); // "Yes", or "Overwrite"
+        EXPECT_EQ(app.screen, Screen::Board);
+        EXPECT_EQ(app.help.text, "Could not save _SAVE001.DAT: " + refusal);
+        EXPECT_EQ(fileBytes(), cut(c.diskLength));
+        EXPECT_FALSE(std::filesystem::exists(savePath(".BAK")));
+    }
+}
+
+// The game wrote the file between Tevrin's reading it and the rename: the
+// writer replaces nothing then (ChangedMeanwhile, made from a real write in the
+// file layer's own test). The window asks the changed-on-disk question again
+// with the reason and reads nothing back; Overwrite then writes the edit into
+// the game's newer file.
+TEST_F(SaveQuestionsTest, AFileWrittenWhileSavingBringsTheQuestionBack) {
+    addCompass();
+    step([](ScriptedPlatform& p) { p.click(place("SAVE")); });
+    ASSERT_EQ(app.screen, Screen::SaveConfirm);
+    Sav game = decodeSave(original, SaveEdition::Disk);
+    game.money = 777;
+    std::vector<std::uint8_t> newer = original;
+    encodeChanges(newer, decodeSave(original, SaveEdition::Disk), game, SaveEdition::Disk);
+    ASSERT_TRUE(writeFileAtomically(savePath(), newer).ok);
+    const std::optional<Sav> written = app.edit.session.written;
+
+    answerSaveResult(app, AfterSave::GoBack,
+                     {FileResult::failure({FileErrorKind::ChangedMeanwhile, savePath(), {}}), {}, true});
+    step([](ScriptedPlatform&) {});
+    ASSERT_EQ(app.screen, Screen::DiskChanged);
+    // The reason, on two lines of the note under the question.
+    const Rect note{kChangePanelNote.x1 + 6, kChangePanelNote.y1 + 4, kChangePanelNote.x2 - 6, kChangePanelNote.y2 - 4};
+    EXPECT_TRUE(frameShows(platform, Rgb{166, 89, 77}, note, [](Canvas& canvas) {
+        drawCentredShadowText(canvas, Font::Normal, "Not saved: the file was written by another program while saving;",
+                              320, kChangePanelNote.y1 + 1, TextColour::Gold);
+        drawCentredShadowText(canvas, Font::Normal, "nothing was replaced", 320, kChangePanelNote.y1 + 17,
+                              TextColour::Gold);
+    }));
+    EXPECT_EQ(app.edit.session.written, written);
+    EXPECT_EQ(fileBytes(), newer);
+
+    step([](ScriptedPlatform& p) { p.key(Key::Enter).wait(1000); }); // "Overwrite"
+    EXPECT_EQ(app.screen, Screen::Board);
+    const Sav saved = decodeSave(fileBytes(), SaveEdition::Disk);
+    EXPECT_EQ(saved.money, 777);
+    EXPECT_EQ(saved.specialItems, sav().specialItems);
+    EXPECT_NE(saved.specialItems, game.specialItems);
 }
 
 TEST_F(SaveQuestionsTest, AnotherSaveAsksAboutEditsAndKeepsTheHand) {
