@@ -249,7 +249,7 @@ $run_tests || exit 0
 # ---- Under Wine ----
 linux_build=$root/build/release
 [ -f "$linux_build/CMakeCache.txt" ] || cmake -S . -B "$linux_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$linux_build" -j"$jobs" --target tevrin >/dev/null
+cmake --build "$linux_build" -j"$jobs" --target tevrin scummvm_save_maker >/dev/null
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 flock 9
 export WINEPREFIX=$cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n-' _)
@@ -263,6 +263,7 @@ fi
 
 timeout 900 wine "$build/tests/unit_tests.exe" --gtest_brief=1 || { echo "the unit tests failed under Wine" >&2; exit 1; }
 tests/windows/console.sh "$exe" "$console_exe" "$root" "$linux_build/tevrin"
+tests/windows/scummvm_cli.sh "$console_exe" "$linux_build/tevrin" "$linux_build/tests/scummvm_save_maker"
 tests/windows/wine_start.sh "$exe" "$root"
 tests/windows/wine_session.sh "$exe" "$root" "$linux_build/tevrin"
 echo "Windows tests passed."

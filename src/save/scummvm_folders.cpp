@@ -47,9 +47,18 @@ std::optional<ThumbnailPicture> listedThumbnail(const UnpackedSave& save) {
 } // namespace
 
 std::optional<std::string> processEnvironment(const char* name) {
+#ifdef _WIN32
+    // The wide environment holds every letter of a user's folder; the narrow
+    // one only those of the code page.
+    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+    const wchar_t* value = _wgetenv(wideName.c_str());
+    if (value == nullptr || *value == L'\0') return std::nullopt;
+    return utf8Of(std::filesystem::path(value));
+#else
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
     return std::string(value);
+#endif
 }
 
 std::vector<std::string> scummvmIniSavePaths(std::string_view iniText) {

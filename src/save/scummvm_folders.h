@@ -16,7 +16,7 @@ namespace tevrin {
 // An environment variable's value; nothing when it is unset or empty.
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 
-// The process's own environment.
+// The process's own environment (UTF-8 on every system).
 std::optional<std::string> processEnvironment(const char* name);
 
 // The `savepath` values of a scummvm.ini: the global one ([scummvm]) and
