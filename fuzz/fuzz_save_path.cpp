@@ -64,22 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
 
     const SaveBuffer input(data, data + size);
-    if (!writeFileAtomically(folder / "_SAVE001.DAT", input).ok) std::abort();
+    if (!writeFileAtomically(folder / "_SAVE001.DAT", input).ok()) std::abort();
     const SaveList list = buildSaveList(folder);
     if (list.size() != 1 || list[0].fileName != "_SAVE001.DAT") std::abort();
 
     SaveSession session;
     SaveEdition inUse = SaveEdition::Disk;
     const FileResult opened = openSave(folder, list[0].fileName, session, inUse);
-    if (!opened.ok) {
+    if (!opened.ok()) {
         // Neither edition's marker: not a save, or a ScummVM save refused for its reason.
         constexpr FileErrorKind kNotADosSave[] = {FileErrorKind::UnknownFormat, FileErrorKind::NotASave,
                                                   FileErrorKind::OtherGameSave, FileErrorKind::NewerSaveVersion,
                                                   FileErrorKind::TruncatedSave, FileErrorKind::CorruptSave};
-        const bool unknown =
-            std::find(std::begin(kNotADosSave), std::end(kNotADosSave), opened.error.kind) != std::end(kNotADosSave) &&
-            !detectEdition(input);
-        const bool tooLarge = opened.error.kind == FileErrorKind::TooLarge && size > kMaxSaveBytes;
+        const bool unknown = std::find(std::begin(kNotADosSave), std::end(kNotADosSave), opened.error().kind) !=
+                                 std::end(kNotADosSave) &&
+                             !detectEdition(input);
+        const bool tooLarge = opened.error().kind == FileErrorKind::TooLarge && size > kMaxSaveBytes;
         if (!unknown && !tooLarge) std::abort();
         return 0;
     }
@@ -94,24 +94,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExeOptions noExecutable;
     const SaveResult saved = saveCurrentGame(folder, session, noExecutable);
     // A save cut short before an edited field is refused, and left as it was.
-    if (!saved.save.ok && saved.save.error.kind == FileErrorKind::TooShort) {
+    if (!saved.save.ok() && saved.save.error().kind == FileErrorKind::TooShort) {
         const auto kept = readWholeFile(folder / "_SAVE001.DAT");
-        if (!kept || *kept != input) std::abort();
+        if (kept != input) std::abort();
         return 0;
     }
-    if (!saved.save.ok || !saved.cheats.applied) std::abort();
+    if (!saved.save.ok() || !saved.cheats.applied) std::abort();
 
     const auto written = readWholeFile(folder / "_SAVE001.DAT");
-    if (!written || written->size() != size) std::abort();
+    if (!written.ok() || written->size() != size) std::abort();
     for (std::size_t i = 0; i < size; ++i)
         if ((*written)[i] != input[i] && !inFields(edited, i)) std::abort();
     // The backup is made only when something was written.
     const auto backup = readWholeFile(folder / "_SAVE001.BAK");
-    if (session.written == session.sav ? backup.has_value() : backup != input) std::abort();
+    if (session.written == session.sav ? backup.ok() : backup != input) std::abort();
 
     // Fields that lie wholly in the file read back as edited (writes past the end are cut).
     SaveSession reopened;
-    if (!openSave(folder, "_SAVE001.DAT", reopened, inUse).ok) std::abort();
+    if (!openSave(folder, "_SAVE001.DAT", reopened, inUse).ok()) std::abort();
     const Sav& again = reopened.sav;
     const auto fits = [&](const FieldPlace& field) { return field.offset + field.width <= size; };
     if (fits(edited[0]) && again.money != session.sav.money) std::abort();

@@ -143,8 +143,8 @@ CommandLine parseSubCommand(const SubCommand& command, std::span<char* const> ar
     CommandLine result;
     std::vector<std::string> words;
     bool optionsEnd = false;
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const std::string_view argument = arguments[at];
+    for (const char* text : arguments) {
+        const std::string_view argument = text;
         if (optionsEnd || argument == "-" || !argument.starts_with("-")) {
             words.emplace_back(argument);
         } else if (argument == "--") {
@@ -302,10 +302,9 @@ std::string usageText() {
 }
 
 int dumpToStream(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
-    FileError error;
-    const auto file = readWholeFile(path, &error);
-    if (!file) {
-        err << "tevrin: cannot dump " << utf8Of(path) << ": " << reasonText(error) << "\n";
+    const auto file = readWholeFile(path);
+    if (!file.ok()) {
+        err << "tevrin: cannot dump " << utf8Of(path) << ": " << reasonText(file.error()) << "\n";
         return 2;
     }
     const auto unpacked = unpackSave(*file, path);

@@ -26,12 +26,14 @@ constexpr std::size_t kMaxEditsBytes = std::size_t{16} << 20;
 
 // The save unpacked, or nothing with the reason printed.
 std::optional<UnpackedSave> openSaveFile(const std::filesystem::path& path, std::ostream& err) {
+    const auto bytes = readWholeFile(path);
     FileError reason;
-    auto bytes = readWholeFile(path, &reason);
-    if (bytes) {
+    if (bytes.ok()) {
         auto unpacked = unpackSave(*bytes, path);
         if (auto* save = std::get_if<UnpackedSave>(&unpacked)) return std::move(*save);
         reason = std::get<FileError>(unpacked);
+    } else {
+        reason = bytes.error();
     }
     err << "tevrin: cannot read " << utf8Of(path) << ": " << reasonText(reason) << "\n";
     return std::nullopt;
@@ -77,10 +79,9 @@ Sav inEdition(Sav sav, SaveEdition from, SaveEdition to) {
 // The document of edits: a file, or standard input for "-", at most as large as any file of edits.
 std::optional<std::string> readEdits(const std::filesystem::path& edits, std::ostream& err) {
     if (edits != "-") {
-        FileError reason;
-        const auto bytes = readWholeFile(edits, &reason, kMaxEditsBytes);
-        if (!bytes) {
-            err << "tevrin: cannot read " << utf8Of(edits) << ": " << reasonText(reason) << "\n";
+        const auto bytes = readWholeFile(edits, kMaxEditsBytes);
+        if (!bytes.ok()) {
+            err << "tevrin: cannot read " << utf8Of(edits) << ": " << reasonText(bytes.error()) << "\n";
             return std::nullopt;
         }
         return std::string(bytes->begin(), bytes->end());
@@ -148,18 +149,18 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     }
 
     // Each part of the list is printed once it is written.
-    const FileResult written = writeSaveChanges(save, before, result.sav, opened->layout, opened->bytes.size());
-    if (!written.ok) {
-        err << "tevrin: cannot write " << saveName << ": " << reasonAbout(written.error, utf8Of(save.filename()))
+    const WriteResult written = writeSaveChanges(save, before, result.sav, opened->layout, opened->bytes.size());
+    if (!written.ok()) {
+        err << "tevrin: cannot write " << saveName << ": " << reasonAbout(written.error(), utf8Of(save.filename()))
             << "\n";
         err << "tevrin: nothing was written\n";
         return 2;
     }
     print(saveChanges);
     // Replaced, but a failing disk may still lose it: the caller must know.
-    if (written.notFlushed) {
+    if (written->notFlushed) {
         err << "tevrin: " << saveName << " was replaced, but may not be on disk for good: "
-            << reasonAbout(*written.notFlushed, utf8Of(save.filename())) << "\n";
+            << reasonAbout(*written->notFlushed, utf8Of(save.filename())) << "\n";
         return 2;
     }
     if (exeChanges.empty()) return 0;

@@ -43,7 +43,7 @@ std::optional<std::vector<std::uint8_t>> backupAfterSave(const std::filesystem::
         if (anyOn(onDisk)) return std::nullopt;
         return original;
     case EntryType::RegularFile:
-        return readWholeFile(backupPath, nullptr, kMaxExecutableBytes);
+        return readWholeFile(backupPath, kMaxExecutableBytes).takeValue();
     default:
         return std::nullopt;
     }
@@ -101,10 +101,9 @@ void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& option
     const std::filesystem::path exePath = fileInFolder(folder, kExeName);
     options.mainExeFound = entryType(exePath) != EntryType::Missing;
     if (!options.mainExeFound) return;
-    FileError error;
-    const auto exe = readWholeFile(exePath, &error, kMaxExecutableBytes);
-    if (!exe) {
-        options.problem = error;
+    const auto exe = readWholeFile(exePath, kMaxExecutableBytes);
+    if (!exe.ok()) {
+        options.problem = exe.error();
         return;
     }
 
@@ -112,7 +111,7 @@ void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& option
     const std::filesystem::path backupPath = fileInFolder(folder, kBackupName);
     const EntryType backupType = entryType(backupPath);
     std::optional<std::vector<std::uint8_t>> pristine;
-    if (backupType == EntryType::RegularFile) pristine = readWholeFile(backupPath, nullptr, kMaxExecutableBytes);
+    if (backupType == EntryType::RegularFile) pristine = readWholeFile(backupPath, kMaxExecutableBytes).takeValue();
     const SiteSearch found =
         pristine ? locatePatchSites(*exe, std::span<const std::uint8_t>(*pristine)) : locatePatchSites(*exe, {});
     options.backup = classifyBackup(*exe, pristine, backupType);
@@ -135,10 +134,9 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
     if (options.problem) return notApplied(*options.problem);
 
     const std::filesystem::path exePath = fileInFolder(folder, kExeName);
-    if (FileResult writable = checkReplaceable(exePath); !writable.ok) return notApplied(writable.error);
-    FileError error;
-    const auto original = readWholeFile(exePath, &error, kMaxExecutableBytes);
-    if (!original) return notApplied(error);
+    if (const FileResult writable = checkReplaceable(exePath); !writable.ok()) return notApplied(writable.error());
+    const auto original = readWholeFile(exePath, kMaxExecutableBytes);
+    if (!original.ok()) return notApplied(original.error());
     if (!sitesIntact(*original, options.sites) || patchedState(*original, options.sites) != options.onDisk)
         return notApplied({FileErrorKind::ExecutableChanged, exePath, {}});
 
@@ -156,8 +154,9 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
     if (entryType(fileInFolder(folder, kBackupName)) == EntryType::Missing) {
         if (anyOn(options.onDisk)) {
             note = FileError{FileErrorKind::ExecutableAlreadyPatched, exePath, {}};
-        } else if (FileResult backup = writeFileAtomically(folder / kBackupName, *original, exePath); !backup.ok) {
-            return notApplied(backup.error);
+        } else if (const WriteResult backup = writeFileAtomically(folder / kBackupName, *original, exePath);
+                   !backup.ok()) {
+            return notApplied(backup.error());
         } else {
             options.backup = ExeBackup::Copy;
         }
@@ -167,7 +166,8 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
 
     if (auto noSite = missingSite(options, exePath)) note = noSite;
     if (exe != *original) {
-        if (FileResult written = writeFileAtomically(exePath, exe); !written.ok) return notApplied(written.error);
+        if (const WriteResult written = writeFileAtomically(exePath, exe); !written.ok())
+            return notApplied(written.error());
     }
     // The boxes show what the file now carries: a cheat without a site stays off.
     options.onDisk = patchedState(exe, options.sites);

@@ -4,7 +4,6 @@
 // only where it is shown.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,17 +53,6 @@ struct FileError {
     std::string systemReason; // the system's message, for kinds without words of their own
 
     friend bool operator==(const FileError&, const FileError&) = default;
-};
-
-// The result of an operation that produces nothing but may fail.
-struct FileResult {
-    bool ok = true;
-    FileError error;
-    // A file replaced although its folder could not be flushed: it holds the
-    // new bytes but may not be on disk for good (a failing disk or network).
-    std::optional<FileError> notFlushed;
-
-    static FileResult failure(FileError error) { return {false, std::move(error), std::nullopt}; }
 };
 
 // The reason in the user's words: "the file is read-only", "permission denied".

@@ -3,7 +3,7 @@
 // operations that need the operating system are implemented once per system
 // (file_io_posix.cpp); the rest (file_io.cpp) is the same everywhere.
 
-#include "save/file_error.h"
+#include "save/result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,14 +24,21 @@ inline constexpr std::size_t kMaxExecutableBytes = std::size_t{16} << 20;
 
 // Reads a regular file whole. Opening never blocks (a pipe or device is refused
 // before anything is read) and a file larger than `limit` is refused.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileError* error = nullptr,
-                                                       std::size_t limit = kMaxSaveBytes);
+Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t limit = kMaxSaveBytes);
 
 // What a write does with a name that is a symbolic link: the player's files are
 // written through to the file linked to; the program's own outputs (the text
 // dumps) replace the link itself, so that a planted link never sends them
 // over a file elsewhere.
 enum class LinkWrite { Through, ReplaceLink };
+
+// A file written in full. When its folder could not be flushed after the
+// rename it holds the new bytes but may not be on disk for good (a failing
+// disk or network): the reason is in `notFlushed`.
+struct Written {
+    std::optional<FileError> notFlushed;
+};
+using WriteResult = Result<Written>;
 
 // Writes to a temporary file in the target's folder, flushes it to disk, then
 // renames it over the target and flushes the folder: the old file stays intact
@@ -44,9 +51,9 @@ enum class LinkWrite { Through, ReplaceLink };
 // rename; a file written meanwhile is left as it is (ChangedMeanwhile). A
 // failed flush of the folder after the rename leaves the result ok, with the
 // reason in `notFlushed`.
-FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                               const std::filesystem::path& likeFile = {}, LinkWrite links = LinkWrite::Through,
-                               const std::vector<std::uint8_t>* onDisk = nullptr);
+WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                const std::filesystem::path& likeFile = {}, LinkWrite links = LinkWrite::Through,
+                                const std::vector<std::uint8_t>* onDisk = nullptr);
 
 // Whether the file may be replaced by this user: ok for a missing file, the
 // refusal writeFileAtomically would give otherwise.

@@ -51,12 +51,12 @@ FileError systemError(int code, const std::filesystem::path& path) {
     return {kind, path, std::strerror(code)};
 }
 
-FileResult failure(int code, const std::filesystem::path& path) {
-    return FileResult::failure(systemError(code, path));
+Failure<FileError> failure(int code, const std::filesystem::path& path) {
+    return {systemError(code, path)};
 }
 
-FileResult failure(FileErrorKind kind, const std::filesystem::path& path) {
-    return FileResult::failure({kind, path, {}});
+Failure<FileError> failure(FileErrorKind kind, const std::filesystem::path& path) {
+    return {{kind, path, {}}};
 }
 
 // Closes the descriptor when the scope ends, whatever path leaves it.
@@ -95,14 +95,11 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 }
 
 // The file a write lands in: the target of a link, else the name itself.
-std::optional<std::filesystem::path> writtenFile(const std::filesystem::path& path, FileResult& refusal) {
+Result<std::filesystem::path> writtenFile(const std::filesystem::path& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
     char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr) {
-        refusal = failure(errno, path);
-        return std::nullopt;
-    }
+    if (::realpath(path.c_str(), resolved) == nullptr) return failure(errno, path);
     return std::filesystem::path(resolved);
 }
 
@@ -141,21 +138,18 @@ FileResult syncFolder(const std::filesystem::path& file) {
 
 // A file written in full, told to the page that holds the program in a browser
 // (which keeps it and offers it for download); nothing elsewhere.
-FileResult announced(FileResult result, [[maybe_unused]] const std::filesystem::path& file) {
+template <class R>
+R announced(R result, [[maybe_unused]] const std::filesystem::path& file) {
 #ifdef __EMSCRIPTEN__
-    if (result.ok) announceWrittenFile(file);
+    if (result.ok()) announceWrittenFile(file);
 #endif
     return result;
 }
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileError* error,
-                                                       std::size_t limit) {
-    auto fail = [&](FileError reason) -> std::optional<std::vector<std::uint8_t>> {
-        if (error) *error = std::move(reason);
-        return std::nullopt;
-    };
+Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t limit) {
+    auto fail = [](FileError reason) { return failure(std::move(reason)); };
     // Non-blocking, so that opening a pipe without a writer returns at once.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return fail(systemError(errno, path));
@@ -185,34 +179,30 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
 }
 
 FileResult checkReplaceable(const std::filesystem::path& path) {
-    FileResult refusal;
-    const auto target = writtenFile(path, refusal);
-    if (!target) return refusal;
+    const auto target = writtenFile(path);
+    if (!target.ok()) return failure(target.error());
     struct stat info {};
     if (::stat(target->c_str(), &info) != 0) return errno == ENOENT ? FileResult{} : failure(errno, path);
-    FileResult result = replaceable(*target, info);
-    if (!result.ok) result.error.path = path;
-    return result;
+    const FileResult result = replaceable(*target, info);
+    if (!result.ok()) return failure(FileError{result.error().kind, path, result.error().systemReason});
+    return {};
 }
 
-FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                               const std::filesystem::path& likeFile, LinkWrite links,
-                               const std::vector<std::uint8_t>* onDisk) {
+WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                const std::filesystem::path& likeFile, LinkWrite links,
+                                const std::vector<std::uint8_t>* onDisk) {
     // A link that is replaced is no file of the user's: the new file is made as if none were there.
     const bool replacesLink = links == LinkWrite::ReplaceLink && entryType(path) == EntryType::Link;
-    FileResult refusal;
-    const auto resolved = replacesLink ? std::optional(path) : writtenFile(path, refusal);
-    if (!resolved) return refusal;
+    const auto resolved = replacesLink ? Result(path) : writtenFile(path);
+    if (!resolved.ok()) return failure(resolved.error());
     const std::filesystem::path& target = *resolved;
 
     Ownership wanted;
     struct stat info {};
     const int found = replacesLink ? ENOENT : (::stat(target.c_str(), &info) == 0 ? 0 : errno);
     if (found == 0) {
-        if (FileResult result = replaceable(target, info); !result.ok) {
-            result.error.path = path;
-            return result;
-        }
+        if (const FileResult result = replaceable(target, info); !result.ok())
+            return failure(FileError{result.error().kind, path, result.error().systemReason});
         wanted = ownershipOf(info);
     } else if (found != ENOENT) {
         return failure(found, path);
@@ -253,9 +243,9 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
         return failure(error, path);
     }
     // The rename itself must reach the disk too; the file is replaced either way.
-    FileResult replaced;
-    if (FileResult flushed = syncFolder(target); !flushed.ok) replaced.notFlushed = flushed.error;
-    return announced(replaced, target);
+    Written replaced;
+    if (FileResult flushed = syncFolder(target); !flushed.ok()) replaced.notFlushed = flushed.error();
+    return announced(WriteResult(std::move(replaced)), target);
 }
 
 FileResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {

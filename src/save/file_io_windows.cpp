@@ -69,12 +69,12 @@ FileError systemError(DWORD code, const std::filesystem::path& path) {
     return {kind, path, messageOf(code)};
 }
 
-FileResult failure(DWORD code, const std::filesystem::path& path) {
-    return FileResult::failure(systemError(code, path));
+Failure<FileError> failure(DWORD code, const std::filesystem::path& path) {
+    return {systemError(code, path)};
 }
 
-FileResult failure(FileErrorKind kind, const std::filesystem::path& path) {
-    return FileResult::failure({kind, path, {}});
+Failure<FileError> failure(FileErrorKind kind, const std::filesystem::path& path) {
+    return {{kind, path, {}}};
 }
 
 // Closes the handle when the scope ends, whatever path leaves it.
@@ -127,15 +127,12 @@ bool writeAll(HANDLE file, std::span<const std::uint8_t> bytes) {
 }
 
 // The file a write lands in: the target of a link, else the name itself.
-std::optional<std::filesystem::path> writtenFile(const std::filesystem::path& path, FileResult& refusal) {
+Result<std::filesystem::path> writtenFile(const std::filesystem::path& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return path;
     std::error_code error;
     std::filesystem::path resolved = std::filesystem::canonical(path, error);
-    if (error) {
-        refusal = FileResult::failure({FileErrorKind::LinkLoop, path, error.message()});
-        return std::nullopt;
-    }
+    if (error) return failure(FileError{FileErrorKind::LinkLoop, path, error.message()});
     return resolved;
 }
 
@@ -175,12 +172,8 @@ std::optional<std::filesystem::path> createTemporary(const std::filesystem::path
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, FileError* error,
-                                                       std::size_t limit) {
-    auto fail = [&](FileError reason) -> std::optional<std::vector<std::uint8_t>> {
-        if (error) *error = std::move(reason);
-        return std::nullopt;
-    };
+Result<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t limit) {
+    auto fail = [](FileError reason) { return failure(std::move(reason)); };
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return fail({FileErrorKind::IsFolder, path, {}});
@@ -212,37 +205,34 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
 }
 
 FileResult checkReplaceable(const std::filesystem::path& path) {
-    FileResult refusal;
-    const auto target = writtenFile(path, refusal);
-    if (!target) return refusal;
+    const auto target = writtenFile(path);
+    if (!target.ok()) return failure(target.error());
     const DWORD attributes = GetFileAttributesW(target->c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD code = GetLastError();
         return code == ERROR_FILE_NOT_FOUND ? FileResult{} : failure(code, path);
     }
-    FileResult result = replaceable(*target, attributes);
-    if (!result.ok) result.error.path = path;
-    return result;
+    const FileResult result = replaceable(*target, attributes);
+    if (!result.ok()) return failure(FileError{result.error().kind, path, result.error().systemReason});
+    return {};
 }
 
 // Permission bits and owners are the folder's on Windows: a new file, backups
 // included, inherits them, so `likeFile` has nothing to hand on.
-FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                               const std::filesystem::path&, LinkWrite links, const std::vector<std::uint8_t>* onDisk) {
+WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                const std::filesystem::path&, LinkWrite links,
+                                const std::vector<std::uint8_t>* onDisk) {
     // A link that is replaced is no file of the user's: the new file is made as if none were there.
     const bool replacesLink = links == LinkWrite::ReplaceLink && entryType(path) == EntryType::Link;
-    FileResult refusal;
-    const auto resolved = replacesLink ? std::optional(path) : writtenFile(path, refusal);
-    if (!resolved) return refusal;
+    const auto resolved = replacesLink ? Result(path) : writtenFile(path);
+    if (!resolved.ok()) return failure(resolved.error());
     const std::filesystem::path& target = *resolved;
 
     if (!replacesLink) {
         const DWORD attributes = GetFileAttributesW(target.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES) {
-            if (FileResult result = replaceable(target, attributes); !result.ok) {
-                result.error.path = path;
-                return result;
-            }
+            if (const FileResult result = replaceable(target, attributes); !result.ok())
+                return failure(FileError{result.error().kind, path, result.error().systemReason});
         } else if (const DWORD code = GetLastError(); code != ERROR_FILE_NOT_FOUND) {
             return failure(code, path);
         }
@@ -271,7 +261,7 @@ FileResult writeFileAtomically(const std::filesystem::path& path, std::span<cons
         DeleteFileW(temp->c_str());
         return failure(error, path);
     }
-    return {};
+    return Written{};
 }
 
 FileResult renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {

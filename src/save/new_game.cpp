@@ -19,26 +19,25 @@ void putText(SaveBuffer& file, std::size_t offset, std::string_view text) {
 
 } // namespace
 
-FileResult writeNewGameTemplate(const std::filesystem::path& folder, int slot, std::span<const std::uint8_t> bytes) {
+WriteResult writeNewGameTemplate(const std::filesystem::path& folder, int slot, std::span<const std::uint8_t> bytes) {
     return writeFileAtomically(folder / slotFileName(slot, ".TMP"), bytes);
 }
 
 FileResult finishNewGame(const std::filesystem::path& folder, int slot, std::string_view name) {
     const std::filesystem::path temp = folder / slotFileName(slot, ".TMP");
     const std::filesystem::path target = folder / slotFileName(slot, ".DAT");
-    FileError error;
-    auto file = readWholeFile(temp, &error);
-    if (!file) return FileResult::failure(error);
+    auto file = readWholeFile(temp);
+    if (!file.ok()) return failure(file.error());
 
     // The name and its NUL over the template's description; the bytes after
     // the NUL stay as the template has them.
     const std::string_view kept = name.substr(0, kLongestName);
     putText(*file, 0, kept);
     putText(*file, kept.size(), std::string_view("\0", 1));
-    if (FileResult written = writeFileAtomically(temp, *file); !written.ok) return written;
+    if (const WriteResult written = writeFileAtomically(temp, *file); !written.ok()) return failure(written.error());
 
     FileResult renamed = renameNoReplace(temp, target);
-    if (!renamed.ok) cancelNewGame(folder, slot);
+    if (!renamed.ok()) cancelNewGame(folder, slot);
     return renamed;
 }
 
@@ -47,17 +46,16 @@ void cancelNewGame(const std::filesystem::path& folder, int slot) {
     std::filesystem::remove(folder / slotFileName(slot, ".TMP"), error);
 }
 
-FileResult repairEdition(const std::filesystem::path& folder, std::string_view fileName, SaveEdition edition) {
+WriteResult repairEdition(const std::filesystem::path& folder, std::string_view fileName, SaveEdition edition) {
     const std::filesystem::path path = folder / fileName;
-    if (!isSaveFileName(fileName)) return FileResult::failure({FileErrorKind::NotFound, path, {}});
-    if (FileResult writable = checkReplaceable(path); !writable.ok) return writable;
-    FileError error;
-    auto file = readWholeFile(path, &error);
-    if (!file) return FileResult::failure(error);
-    if (!fitsASave(file->size())) return FileResult::failure({FileErrorKind::NotASave, realFileOf(path), {}});
+    if (!isSaveFileName(fileName)) return failure({FileErrorKind::NotFound, path, {}});
+    if (const FileResult writable = checkReplaceable(path); !writable.ok()) return failure(writable.error());
+    auto file = readWholeFile(path);
+    if (!file.ok()) return failure(file.error());
+    if (!fitsASave(file->size())) return failure({FileErrorKind::NotASave, realFileOf(path), {}});
 
     // The repair changes the user's file: its one-time backup comes first.
-    if (FileResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok) return backup;
+    if (WriteResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok()) return backup;
     if (edition == SaveEdition::Disk) {
         putText(*file, kEditionMarkerOffset, kDiskMarker);
     } else {

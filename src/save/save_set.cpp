@@ -121,8 +121,8 @@ SaveList buildSaveList(const std::filesystem::path& folder) {
     for (const std::string& name : regularFileNames(folder)) {
         if (!isSaveFileName(name)) continue;
         const auto bytes = readWholeFile(folder / name);
-        const std::string description = bytes ? std::string(trimBlanks(saveDescription(*bytes))) : std::string();
-        list.push_back({name.substr(kSavePrefix.size(), 3) + "|" + description, name, bytes.has_value()});
+        const std::string description = bytes.ok() ? std::string(trimBlanks(saveDescription(*bytes))) : std::string();
+        list.push_back({name.substr(kSavePrefix.size(), 3) + "|" + description, name, bytes.ok()});
     }
     std::sort(list.begin(), list.end(), [](const SaveListEntry& a, const SaveListEntry& b) {
         return a.text != b.text ? a.text < b.text : a.fileName < b.fileName;
@@ -178,43 +178,42 @@ SaveListEntry saveListEntry(int slot, std::string_view name) {
     return {std::string(digits) + std::string(name), slotFileName(slot, ".DAT")};
 }
 
-FileResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_view saveFileName,
-                             std::span<const std::uint8_t> bytes) {
+WriteResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_view saveFileName,
+                              std::span<const std::uint8_t> bytes) {
     const std::filesystem::path backup = folder / backupFileName(saveFileName);
     switch (entryType(backup)) {
     case EntryType::Missing:
         return writeFileAtomically(backup, bytes, folder / saveFileName);
     case EntryType::RegularFile:
-        return {};
+        return Written{};
     case EntryType::Link:
     case EntryType::Other:
         break;
     }
-    return FileResult::failure({FileErrorKind::NotRegularFile, backup, {}});
+    return failure({FileErrorKind::NotRegularFile, backup, {}});
 }
 
 std::optional<FileStamp> stampOfFile(const std::filesystem::path& path) {
     const std::optional<std::filesystem::file_time_type> modified = modificationTime(path);
     auto bytes = readWholeFile(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes.ok()) return std::nullopt;
     return FileStamp{modified, std::move(*bytes)};
 }
 
 FileResult openSave(const std::filesystem::path& folder, std::string_view fileName, SaveSession& session,
                     SaveEdition& editionInUse) {
     const std::filesystem::path path = folder / fileName;
-    if (slotOfFileName(fileName) < 0) return FileResult::failure({FileErrorKind::NotFound, path, {}});
-    FileError error;
+    if (slotOfFileName(fileName) < 0) return failure({FileErrorKind::NotFound, path, {}});
     // The time before the bytes: a write in between shows as a change later.
     const std::optional<std::filesystem::file_time_type> modified = modificationTime(path);
-    auto bytes = readWholeFile(path, &error);
-    if (!bytes) return FileResult::failure(error);
+    auto bytes = readWholeFile(path);
+    if (!bytes.ok()) return failure(bytes.error());
     auto unpacked = unpackSave(*bytes, path);
     if (const auto* refused = std::get_if<FileError>(&unpacked)) {
         // A DOS save's name on a file not even of a save's length: nothing a repair could mend.
         if (refused->kind == FileErrorKind::UnknownFormat && isSaveFileName(fileName) && !fitsASave(bytes->size()))
-            return FileResult::failure({FileErrorKind::NotASave, realFileOf(path), {}});
-        return FileResult::failure(*refused);
+            return failure({FileErrorKind::NotASave, realFileOf(path), {}});
+        return failure(*refused);
     }
     const UnpackedSave& save = std::get<UnpackedSave>(unpacked);
     session.sav = decodeSave(save.bytes, save.layout);

@@ -86,8 +86,8 @@ SaveListEntry saveListEntry(int slot, std::string_view name);
 // Makes the save's one-time .BAK from `bytes` (the file as it is now) when
 // there is none; a backup name taken by a link or by anything but a regular
 // file is no backup and is refused.
-FileResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_view saveFileName,
-                             std::span<const std::uint8_t> bytes);
+WriteResult keepOneTimeBackup(const std::filesystem::path& folder, std::string_view saveFileName,
+                              std::span<const std::uint8_t> bytes);
 
 // The file as it is now (its modification time taken before its bytes);
 // nothing when it cannot be read.
@@ -102,7 +102,7 @@ FileResult openSave(const std::filesystem::path& folder, std::string_view fileNa
                     SaveEdition& editionInUse);
 
 // New game: the template goes to _SAVEnnn.TMP while the name is asked...
-FileResult writeNewGameTemplate(const std::filesystem::path& folder, int slot, std::span<const std::uint8_t> bytes);
+WriteResult writeNewGameTemplate(const std::filesystem::path& folder, int slot, std::span<const std::uint8_t> bytes);
 // ...then becomes _SAVEnnn.DAT with the name (cut to 39 characters) and a NUL at offset 0.
 FileResult finishNewGame(const std::filesystem::path& folder, int slot, std::string_view name);
 // An empty name: the temporary file is removed.
@@ -110,6 +110,6 @@ void cancelNewGame(const std::filesystem::path& folder, int slot);
 
 // Writes the chosen edition's marker into the listed file, after keeping its
 // one-time .BAK, and replaces the file atomically.
-FileResult repairEdition(const std::filesystem::path& folder, std::string_view fileName, SaveEdition edition);
+WriteResult repairEdition(const std::filesystem::path& folder, std::string_view fileName, SaveEdition edition);
 
 } // namespace tevrin

@@ -18,27 +18,26 @@ bool entryChangedOnBothSides(const Sav& written, const Sav& edited, const Sav& o
 
 // The file as it is on disk now: bytes the editor does not hold are kept from
 // this moment, not from the time of loading.
-FileResult writeFields(const std::filesystem::path& folder, std::string_view fileName,
-                       const std::optional<Sav>& written, const Sav& edited, const FieldLayout& layout,
-                       std::optional<std::size_t> readLength) {
+WriteResult writeFields(const std::filesystem::path& folder, std::string_view fileName,
+                        const std::optional<Sav>& written, const Sav& edited, const FieldLayout& layout,
+                        std::optional<std::size_t> readLength) {
     const std::filesystem::path path = folder / fileName;
-    if (FileResult writable = checkReplaceable(path); !writable.ok) return writable;
-    FileError readError;
-    auto file = readWholeFile(path, &readError);
-    if (!file) return FileResult::failure(readError);
+    if (const FileResult writable = checkReplaceable(path); !writable.ok()) return failure(writable.error());
+    auto file = readWholeFile(path);
+    if (!file.ok()) return failure(file.error());
     auto overwritable = overwritableSave(*file, path, written, edited, layout, readLength);
-    if (const auto* refused = std::get_if<FileError>(&overwritable)) return FileResult::failure(*refused);
+    if (const auto* refused = std::get_if<FileError>(&overwritable)) return failure(*refused);
     UnpackedSave& save = std::get<UnpackedSave>(overwritable);
 
     // Never overwrite a save whose one-time backup could not be made.
-    if (FileResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok) return backup;
+    if (WriteResult backup = keepOneTimeBackup(folder, fileName, *file); !backup.ok()) return backup;
 
     if (written)
         encodeChanges(save.bytes, *written, edited, save.layout);
     else
         encodeSave(save.bytes, edited, save.layout);
     const std::optional<SaveBuffer> packed = packSave(save);
-    if (!packed) return FileResult::failure({FileErrorKind::SystemError, path, "the save could not be compressed"});
+    if (!packed) return failure({FileErrorKind::SystemError, path, "the save could not be compressed"});
     return writeFileAtomically(path, *packed, {}, LinkWrite::Through, &*file);
 }
 
@@ -76,23 +75,22 @@ std::optional<std::size_t> readLengthOf(const SaveSession& session) {
     return session.onDisk->bytes.size();
 }
 
-FileResult writeSaveChanges(const std::filesystem::path& path, const std::optional<Sav>& written, const Sav& edited,
-                            const FieldLayout& layout, std::optional<std::size_t> readLength) {
-    if (written == edited) return {};
+WriteResult writeSaveChanges(const std::filesystem::path& path, const std::optional<Sav>& written, const Sav& edited,
+                             const FieldLayout& layout, std::optional<std::size_t> readLength) {
+    if (written == edited) return Written{};
     return writeFields(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
                        utf8Of(path.filename()), written, edited, layout, readLength);
 }
 
 SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options) {
     const std::filesystem::path path = folder / session.fileName;
-    if (slotOfFileName(session.fileName) < 0)
-        return {FileResult::failure({FileErrorKind::NotFound, path, {}}), {}, false};
+    if (slotOfFileName(session.fileName) < 0) return {failure({FileErrorKind::NotFound, path, {}}), {}, false};
     const bool writes = session.written != session.sav;
-    FileResult written;
+    WriteResult written = Written{};
     if (writes) {
         written = writeFields(folder, session.fileName, session.written, session.sav, layoutOf(session),
                               readLengthOf(session));
-        if (!written.ok) return {written, {}, true};
+        if (!written.ok()) return {written, {}, true};
     }
     if (session.scummvm) return {written, {}, writes};
     return {written, applyExecutablePatches(folder, options), writes};
@@ -100,10 +98,10 @@ SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSessio
 
 std::string saveReport(const SaveResult& result, const SaveSession& session) {
     const std::string name = shownFileName(session.fileName);
-    if (!result.save.ok) return "Could not save " + name + ": " + reasonAbout(result.save.error, name);
+    if (!result.save.ok()) return "Could not save " + name + ": " + reasonAbout(result.save.error(), name);
     std::string saved = "Saved " + name;
-    if (result.save.notFlushed)
-        saved += ", but it may not be on disk for good: " + reasonAbout(*result.save.notFlushed, name);
+    const std::optional<FileError>& notFlushed = result.save->notFlushed;
+    if (notFlushed) saved += ", but it may not be on disk for good: " + reasonAbout(*notFlushed, name);
     if (!result.cheats.applied) {
         const std::string reason = reasonAbout(*result.cheats.note, "");
         // Only the cheats were to change: nothing was saved.
@@ -111,7 +109,7 @@ std::string saveReport(const SaveResult& result, const SaveSession& session) {
         return saved + "; the cheats were not changed: " + reason;
     }
     if (result.cheats.note) return saved + "; " + reasonAbout(*result.cheats.note, "");
-    return result.save.notFlushed ? saved : "";
+    return notFlushed ? saved : "";
 }
 
 } // namespace tevrin

@@ -16,9 +16,9 @@
 namespace tevrin {
 
 struct SaveResult {
-    FileResult save;         // the save file itself
-    PatchResult cheats;      // MAIN.EXE, after the save was written
-    bool saveWritten = true; // false when only the cheats were to change
+    WriteResult save = Written{}; // the save file itself
+    PatchResult cheats;           // MAIN.EXE, after the save was written
+    bool saveWritten = true;      // false when only the cheats were to change
 };
 
 // Keeps the save's one-time backup, reads the file as it is on disk now, writes
@@ -40,8 +40,8 @@ SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSessio
 // ScummVM save of the game; its own header places the fields and it is packed
 // back as it was found. `readLength` is the length the file had when
 // `written` was read from it.
-FileResult writeSaveChanges(const std::filesystem::path& path, const std::optional<Sav>& written, const Sav& edited,
-                            const FieldLayout& layout, std::optional<std::size_t> readLength = std::nullopt);
+WriteResult writeSaveChanges(const std::filesystem::path& path, const std::optional<Sav>& written, const Sav& edited,
+                             const FieldLayout& layout, std::optional<std::size_t> readLength = std::nullopt);
 
 // The save in `file` (the bytes of `path` as they are now) unpacked, when it
 // can take the changes from `written` to `edited`: it must hold every changed

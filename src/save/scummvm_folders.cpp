@@ -23,7 +23,7 @@ bool isFolder(const std::filesystem::path& path) {
 
 std::optional<std::string> readText(const std::filesystem::path& path) {
     const auto bytes = readWholeFile(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes.ok()) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -134,7 +134,7 @@ SaveList scummvmSaveList(const std::filesystem::path& folder, bool absoluteNames
     for (const std::string& name : regularFileNames(folder)) {
         if (!isScummvmSaveName(name)) continue;
         const auto bytes = readWholeFile(folder / name);
-        if (!bytes) continue;
+        if (!bytes.ok()) continue;
         const auto unpacked = unpackSave(*bytes, folder / name);
         const auto* save = std::get_if<UnpackedSave>(&unpacked);
         if (save == nullptr || !save->isScummvm()) continue;

@@ -206,8 +206,8 @@ std::filesystem::path textDumpPath(const std::filesystem::path& folder, const Sa
     return folder / slotFileName(session.slot, ".TXT");
 }
 
-FileResult writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
-                         const ItemCatalogue& catalogue, const ExeOptions& options) {
+WriteResult writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
+                          const ItemCatalogue& catalogue, const ExeOptions& options) {
     const std::string text = textDump(session.sav, catalogue, options);
     return writeFileAtomically(textDumpPath(folder, session), bytesOf(text), folder / session.fileName,
                                LinkWrite::ReplaceLink);

@@ -17,7 +17,7 @@ std::string textDump(const Sav& sav, const ItemCatalogue& catalogue, const ExeOp
 std::filesystem::path textDumpPath(const std::filesystem::path& folder, const SaveSession& session);
 
 // Writes the text to textDumpPath, with the permission bits of the save it shows.
-FileResult writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
-                         const ItemCatalogue& catalogue, const ExeOptions& options);
+WriteResult writeTextDump(const std::filesystem::path& folder, const SaveSession& session,
+                          const ItemCatalogue& catalogue, const ExeOptions& options);
 
 } // namespace tevrin

@@ -56,8 +56,8 @@ protected:
     void openTemplate(std::string_view resource) {
         const auto bytes = findResource(resource);
         ASSERT_TRUE(bytes.has_value());
-        ASSERT_TRUE(writeFileAtomically(savePath(), *bytes).ok);
-        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok);
+        ASSERT_TRUE(writeFileAtomically(savePath(), *bytes).ok());
+        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok());
         enterBoard(app);
     }
 
@@ -65,7 +65,7 @@ protected:
         return folder / slotFileName(1, extension);
     }
     std::vector<std::uint8_t> fileBytes(std::string_view extension = ".DAT") const {
-        return readWholeFile(savePath(extension)).value_or(std::vector<std::uint8_t>{});
+        return readWholeFile(savePath(extension)).valueOr({});
     }
 
     // The pass's pointer and click, for calling one hotspot chain directly.

@@ -23,9 +23,9 @@ TEST(FileIo, PipesAndDevicesAreNotRead) {
     std::filesystem::create_symlink("/dev/zero", folder.path() / "zero");
     for (const char* name : {"pipe", "zero"}) {
         SCOPED_TRACE(name);
-        FileError error;
-        EXPECT_FALSE(readWholeFile(folder.path() / name, &error, 100));
-        EXPECT_EQ(error.kind, FileErrorKind::NotRegularFile);
+        const auto read = readWholeFile(folder.path() / name, 100);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().kind, FileErrorKind::NotRegularFile);
     }
 }
 
@@ -35,8 +35,8 @@ TEST(FileIo, ReplacedFilesKeepTheirModeAndNewOnesTakeTheirSources) {
     folder.write("PRIVATE", bytesOf("source"));
     std::filesystem::permissions(folder.path() / "SAVE", std::filesystem::perms(0640));
     std::filesystem::permissions(folder.path() / "PRIVATE", std::filesystem::perms(0600));
-    ASSERT_TRUE(writeFileAtomically(folder.path() / "SAVE", bytesOf("new")).ok);
-    ASSERT_TRUE(writeFileAtomically(folder.path() / "COPY", bytesOf("source"), folder.path() / "PRIVATE").ok);
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "SAVE", bytesOf("new")).ok());
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "COPY", bytesOf("source"), folder.path() / "PRIVATE").ok());
     EXPECT_EQ(modeOf(folder.path() / "SAVE"), std::filesystem::perms(0640));
     EXPECT_EQ(modeOf(folder.path() / "COPY"), std::filesystem::perms(0600));
 }
@@ -46,7 +46,7 @@ TEST(FileIo, ALinkIsWrittenThroughToItsTarget) {
     std::filesystem::create_directory(folder.path() / "real");
     folder.write("real/_SAVE001.DAT", bytesOf("old"));
     std::filesystem::create_symlink("real/_SAVE001.DAT", folder.path() / "_SAVE001.DAT");
-    ASSERT_TRUE(writeFileAtomically(folder.path() / "_SAVE001.DAT", bytesOf("new")).ok);
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "_SAVE001.DAT", bytesOf("new")).ok());
     EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "_SAVE001.DAT"));
     EXPECT_EQ(folder.read("real/_SAVE001.DAT"), std::vector<std::uint8_t>({'n', 'e', 'w'}));
 }

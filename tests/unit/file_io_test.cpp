@@ -12,7 +12,7 @@ namespace {
 TEST(FileIo, AtomicWriteReplacesTheWholeFile) {
     TempFolder folder;
     folder.write("A.DAT", bytesOf("old content that is longer"));
-    ASSERT_TRUE(writeFileAtomically(folder.path() / "A.DAT", bytesOf("new")).ok);
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "A.DAT", bytesOf("new")).ok());
     EXPECT_EQ(folder.read("A.DAT"), std::vector<std::uint8_t>({'n', 'e', 'w'}));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"A.DAT"});
 }
@@ -21,13 +21,13 @@ TEST(FileIo, FailedWriteLeavesTheTargetAndNoTemporaryFile) {
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "B.DAT");
     folder.write("B.DAT/inside", bytesOf("kept"));
-    const FileResult result = writeFileAtomically(folder.path() / "B.DAT", bytesOf("new"));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error.kind, FileErrorKind::IsFolder);
+    const WriteResult result = writeFileAtomically(folder.path() / "B.DAT", bytesOf("new"));
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, FileErrorKind::IsFolder);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"B.DAT"});
     EXPECT_EQ(folder.read("B.DAT/inside"), std::vector<std::uint8_t>({'k', 'e', 'p', 't'}));
 
-    EXPECT_EQ(writeFileAtomically(folder.path() / "missing" / "C.DAT", bytesOf("x")).error.kind,
+    EXPECT_EQ(writeFileAtomically(folder.path() / "missing" / "C.DAT", bytesOf("x")).error().kind,
               FileErrorKind::NotFound);
 }
 
@@ -40,31 +40,34 @@ TEST(FileIo, AFileWrittenMeanwhileIsNotReplaced) {
         TempFolder folder;
         const std::vector<std::uint8_t> now = changed ? std::vector<std::uint8_t>{'g', 'a', 'm', 'e'} : read;
         folder.write("A.DAT", now);
-        const FileResult result =
+        const WriteResult result =
             writeFileAtomically(folder.path() / "A.DAT", bytesOf("new"), {}, LinkWrite::Through, &read);
-        EXPECT_EQ(result.ok, !changed);
+        EXPECT_EQ(result.ok(), !changed);
         EXPECT_EQ(folder.read("A.DAT"), changed ? now : std::vector<std::uint8_t>({'n', 'e', 'w'}));
         EXPECT_EQ(folder.names(), std::vector<std::string>{"A.DAT"});
-        EXPECT_EQ(result.error.kind == FileErrorKind::ChangedMeanwhile, changed);
+        EXPECT_EQ(!result.ok() && result.error().kind == FileErrorKind::ChangedMeanwhile, changed);
     }
 }
 
 TEST(FileIo, ReadsReportWhyTheyFailed) {
     TempFolder folder;
-    FileError error;
-    EXPECT_FALSE(readWholeFile(folder.path() / "none", &error));
-    EXPECT_EQ(reasonText(error), "file not found");
-    EXPECT_FALSE(readWholeFile(folder.path(), &error));
-    EXPECT_EQ(reasonText(error), "it is a folder");
+    const auto none = readWholeFile(folder.path() / "none");
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(reasonText(none.error()), "file not found");
+    const auto inFolder = readWholeFile(folder.path());
+    ASSERT_FALSE(inFolder.ok());
+    EXPECT_EQ(reasonText(inFolder.error()), "it is a folder");
 }
 
 TEST(FileIo, FilesAreNeverReadBeyondTheirBound) {
     TempFolder folder;
     folder.write("big", std::vector<std::uint8_t>(101, 7));
-    FileError error;
-    EXPECT_FALSE(readWholeFile(folder.path() / "big", &error, 100));
-    EXPECT_EQ(error.kind, FileErrorKind::TooLarge);
-    EXPECT_EQ(readWholeFile(folder.path() / "big", nullptr, 101)->size(), 101u);
+    const auto over = readWholeFile(folder.path() / "big", 100);
+    ASSERT_FALSE(over.ok());
+    EXPECT_EQ(over.error().kind, FileErrorKind::TooLarge);
+    const auto within = readWholeFile(folder.path() / "big", 101);
+    ASSERT_TRUE(within.ok());
+    EXPECT_EQ(within->size(), 101u);
 }
 
 TEST(FileIo, PathsAreMadeFromUtf8AndListedInIt) {
@@ -74,7 +77,7 @@ TEST(FileIo, PathsAreMadeFromUtf8AndListedInIt) {
     EXPECT_EQ(utf8Of(path), name);
 
     TempFolder folder;
-    ASSERT_TRUE(writeFileAtomically(folder.path() / path, bytesOf("x")).ok);
+    ASSERT_TRUE(writeFileAtomically(folder.path() / path, bytesOf("x")).ok());
     EXPECT_EQ(regularFileNames(folder.path()), std::vector<std::string>{name});
     EXPECT_EQ(fileInFolder(folder.path(), "L\xC3\xA4NDER \xCE\xA9MEGA"), folder.path() / path);
 }
@@ -98,9 +101,9 @@ TEST(FileIo, TargetsThatMustNotBeReplacedAreRefusedUntouched) {
     };
     for (const Case& c : {Case{"READONLY", FileErrorKind::ReadOnlyFile}, Case{"LINKED", FileErrorKind::HardLinked}}) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(checkReplaceable(folder.path() / c.name).error.kind, c.kind);
-        const FileResult result = writeFileAtomically(folder.path() / c.name, bytesOf("new"));
-        EXPECT_EQ(result.error.kind, c.kind);
+        EXPECT_EQ(checkReplaceable(folder.path() / c.name).error().kind, c.kind);
+        const WriteResult result = writeFileAtomically(folder.path() / c.name, bytesOf("new"));
+        EXPECT_EQ(result.error().kind, c.kind);
         EXPECT_EQ(folder.read(c.name), std::vector<std::uint8_t>({'k', 'e', 'p', 't'}));
     }
     EXPECT_EQ(folder.read("OTHER_NAME"), std::vector<std::uint8_t>({'k', 'e', 'p', 't'}));

@@ -21,9 +21,9 @@ TEST(FileIo, PipesAndDevicesAreNotRead) {
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     for (const wchar_t* name : {L"\\\\.\\pipe\\tevrin-file-io-test", L"\\\\.\\NUL"}) {
         SCOPED_TRACE(std::filesystem::path(name).string());
-        FileError error;
-        EXPECT_FALSE(readWholeFile(name, &error, 100));
-        EXPECT_EQ(error.kind, FileErrorKind::NotRegularFile);
+        const auto read = readWholeFile(name, 100);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().kind, FileErrorKind::NotRegularFile);
     }
     CloseHandle(pipe);
 }
@@ -31,7 +31,7 @@ TEST(FileIo, PipesAndDevicesAreNotRead) {
 TEST(FileIo, ANameDifferingOnlyInCaseIsTheSameFileAndKeepsItsName) {
     TempFolder folder;
     folder.write("_save001.dat", bytesOf("old"));
-    ASSERT_TRUE(writeFileAtomically(fileInFolder(folder.path(), "_SAVE001.DAT"), bytesOf("new")).ok);
+    ASSERT_TRUE(writeFileAtomically(fileInFolder(folder.path(), "_SAVE001.DAT"), bytesOf("new")).ok());
     EXPECT_EQ(folder.names(), std::vector<std::string>{"_save001.dat"});
     EXPECT_EQ(folder.read("_SAVE001.DAT"), std::vector<std::uint8_t>({'n', 'e', 'w'}));
 }
@@ -40,7 +40,7 @@ TEST(FileIo, ANewNameNeverTakesTheFileOfANameDifferingOnlyInCase) {
     TempFolder folder;
     folder.write("_save003.dat", bytesOf("old"));
     folder.write("claim", bytesOf("new"));
-    EXPECT_EQ(renameNoReplace(folder.path() / "claim", folder.path() / "_SAVE003.DAT").error.kind,
+    EXPECT_EQ(renameNoReplace(folder.path() / "claim", folder.path() / "_SAVE003.DAT").error().kind,
               FileErrorKind::AlreadyExists);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"_save003.dat", "claim"}));
     EXPECT_EQ(folder.read("_save003.dat"), std::vector<std::uint8_t>({'o', 'l', 'd'}));
@@ -62,16 +62,16 @@ TEST(FileIo, ASaveAnotherProgramHoldsOpenIsRefusedWithWhatToDo) {
         const HANDLE held = CreateFileW(save.c_str(), GENERIC_READ | GENERIC_WRITE, c.share, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        const FileResult written = writeFileAtomically(save, bytesOf("new"));
-        FileError readError;
-        const bool read = readWholeFile(save, &readError, 100).has_value();
+        const WriteResult written = writeFileAtomically(save, bytesOf("new"));
+        const auto readBack = readWholeFile(save, 100);
+        const bool read = readBack.ok();
         CloseHandle(held);
-        EXPECT_FALSE(written.ok);
-        EXPECT_EQ(written.error.kind, FileErrorKind::InUse);
-        EXPECT_EQ(reasonText(written.error), "another program has the file open; close the game or try again");
+        EXPECT_FALSE(written.ok());
+        EXPECT_EQ(written.error().kind, FileErrorKind::InUse);
+        EXPECT_EQ(reasonText(written.error()), "another program has the file open; close the game or try again");
         EXPECT_EQ(read, c.readable);
         if (!c.readable) {
-            EXPECT_EQ(readError.kind, FileErrorKind::InUse);
+            EXPECT_EQ(readBack.error().kind, FileErrorKind::InUse);
         }
         EXPECT_EQ(folder.read("_SAVE001.DAT"), std::vector<std::uint8_t>({'o', 'l', 'd'}));
     }

@@ -103,7 +103,7 @@ TEST(SaveSet, OpeningDecodesAtTheFilesEditionAndSwitchesTheEditionInUse) {
 
     SaveSession session;
     SaveEdition inUse = SaveEdition::CD; // e.g. a CD executable beside a Disk save
-    ASSERT_TRUE(openSave(folder.path(), "_SAVE003.DAT", session, inUse).ok);
+    ASSERT_TRUE(openSave(folder.path(), "_SAVE003.DAT", session, inUse).ok());
     EXPECT_EQ(inUse, SaveEdition::Disk);
     EXPECT_EQ(session.edition, SaveEdition::Disk);
     EXPECT_EQ(session.slot, 3);
@@ -122,8 +122,8 @@ TEST(SaveSet, UnknownOrMissingFilesAreNotOpened) {
     session.sav.money = 55;
     session.slot = 9;
     SaveEdition inUse = SaveEdition::CD;
-    EXPECT_EQ(openSave(folder.path(), "_SAVE001.DAT", session, inUse).error.kind, FileErrorKind::UnknownFormat);
-    EXPECT_EQ(openSave(folder.path(), "_SAVE002.DAT", session, inUse).error.kind, FileErrorKind::NotFound);
+    EXPECT_EQ(openSave(folder.path(), "_SAVE001.DAT", session, inUse).error().kind, FileErrorKind::UnknownFormat);
+    EXPECT_EQ(openSave(folder.path(), "_SAVE002.DAT", session, inUse).error().kind, FileErrorKind::NotFound);
     EXPECT_EQ(session.sav.money, 55);
     EXPECT_EQ(session.slot, 9);
     EXPECT_EQ(inUse, SaveEdition::CD);
@@ -132,10 +132,10 @@ TEST(SaveSet, UnknownOrMissingFilesAreNotOpened) {
 TEST(NewGame, NameGoesOverTheTemplatesDescription) {
     TempFolder folder;
     const SaveBuffer templ = withDescription(makeSave(SaveEdition::Disk), "New game");
-    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 6, templ).ok);
+    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 6, templ).ok());
     EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE006.TMP"});
 
-    ASSERT_TRUE(finishNewGame(folder.path(), 6, "Ab").ok);
+    ASSERT_TRUE(finishNewGame(folder.path(), 6, "Ab").ok());
     EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE006.DAT"});
     const auto file = folder.read("_SAVE006.DAT");
     EXPECT_EQ(std::string(file.begin(), file.begin() + 9), std::string("Ab\0 game\0", 9));
@@ -146,9 +146,9 @@ TEST(NewGame, NameGoesOverTheTemplatesDescription) {
 TEST(NewGame, LongNameIsCutSoTheEditionMarkerSurvives) {
     TempFolder folder;
     const SaveBuffer templ = makeSave(SaveEdition::CD);
-    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 0, templ).ok);
+    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 0, templ).ok());
     const std::string name(255, 'N');
-    ASSERT_TRUE(finishNewGame(folder.path(), 0, name).ok);
+    ASSERT_TRUE(finishNewGame(folder.path(), 0, name).ok());
 
     const auto file = folder.read("_SAVE000.DAT");
     EXPECT_EQ(std::string(file.begin(), file.begin() + 40), std::string(39, 'N') + '\0');
@@ -159,19 +159,19 @@ TEST(NewGame, AnExistingSaveOfTheSlotIsNeverOverwritten) {
     TempFolder folder;
     const SaveBuffer existing = makeSave(SaveEdition::Disk, 7);
     folder.write("_SAVE004.DAT", existing);
-    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 4, makeSave(SaveEdition::Disk)).ok);
+    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 4, makeSave(SaveEdition::Disk)).ok());
 
     const FileResult result = finishNewGame(folder.path(), 4, "Mine");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error.kind, FileErrorKind::AlreadyExists);
-    EXPECT_EQ(result.error.path.filename(), "_SAVE004.DAT");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, FileErrorKind::AlreadyExists);
+    EXPECT_EQ(result.error().path.filename(), "_SAVE004.DAT");
     EXPECT_EQ(folder.read("_SAVE004.DAT"), existing);
     EXPECT_FALSE(folder.exists("_SAVE004.TMP"));
 }
 
 TEST(NewGame, CancellingRemovesTheTemporaryFile) {
     TempFolder folder;
-    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 2, makeSave(SaveEdition::Disk)).ok);
+    ASSERT_TRUE(writeNewGameTemplate(folder.path(), 2, makeSave(SaveEdition::Disk)).ok());
     cancelNewGame(folder.path(), 2);
     EXPECT_TRUE(folder.names().empty());
 }
@@ -188,7 +188,7 @@ TEST(Repair, WritesOnlyTheChosenMarkersAndTheFileThenOpens) {
         putText(broken, 60, std::string(15, '?')); // no marker at all
         folder.write("_SAVE008.DAT", broken);
 
-        ASSERT_TRUE(repairEdition(folder.path(), "_SAVE008.DAT", c.edition).ok);
+        ASSERT_TRUE(repairEdition(folder.path(), "_SAVE008.DAT", c.edition).ok());
         const auto repaired = folder.read("_SAVE008.DAT");
         EXPECT_EQ(differingOffsets(repaired, broken), c.markerBytes);
         EXPECT_EQ(detectEdition(repaired), c.edition);
@@ -196,7 +196,7 @@ TEST(Repair, WritesOnlyTheChosenMarkersAndTheFileThenOpens) {
 
         SaveSession session;
         SaveEdition inUse = SaveEdition::Disk;
-        EXPECT_TRUE(openSave(folder.path(), "_SAVE008.DAT", session, inUse).ok);
+        EXPECT_TRUE(openSave(folder.path(), "_SAVE008.DAT", session, inUse).ok());
     }
 }
 
@@ -227,26 +227,26 @@ TEST(Repair, OnlyAFileOfASavesLengthIsRepaired) {
         SaveSession session;
         SaveEdition inUse = SaveEdition::Disk;
         const FileResult opened = openSave(game, "_SAVE001.DAT", session, inUse);
-        const FileResult repaired = repairEdition(game, "_SAVE001.DAT", SaveEdition::Disk);
+        const WriteResult repaired = repairEdition(game, "_SAVE001.DAT", SaveEdition::Disk);
         if (c.repairable) {
-            EXPECT_EQ(opened.error.kind, FileErrorKind::UnknownFormat);
-            EXPECT_TRUE(repaired.ok);
+            EXPECT_EQ(opened.error().kind, FileErrorKind::UnknownFormat);
+            EXPECT_TRUE(repaired.ok());
             continue;
         }
-        EXPECT_EQ(opened.error.kind, FileErrorKind::NotASave);
-        EXPECT_EQ(repaired.error.kind, FileErrorKind::NotASave);
+        EXPECT_EQ(opened.error().kind, FileErrorKind::NotASave);
+        EXPECT_EQ(repaired.error().kind, FileErrorKind::NotASave);
         EXPECT_EQ(folder.read(c.linkedOut ? "notes.txt" : "game/_SAVE001.DAT"), bytes);
         EXPECT_FALSE(folder.exists("game/_SAVE001.BAK"));
-        const std::string reason = reasonAbout(opened.error, "_SAVE001.DAT");
+        const std::string reason = reasonAbout(opened.error(), "_SAVE001.DAT");
         EXPECT_EQ(reason.find("notes.txt") != std::string::npos, c.linkedOut) << reason;
     }
 }
 
 TEST(Repair, MissingFileIsReported) {
     TempFolder folder;
-    const FileResult result = repairEdition(folder.path(), "_SAVE001.DAT", SaveEdition::Disk);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error.kind, FileErrorKind::NotFound);
+    const WriteResult result = repairEdition(folder.path(), "_SAVE001.DAT", SaveEdition::Disk);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, FileErrorKind::NotFound);
     EXPECT_TRUE(folder.names().empty());
 }
 

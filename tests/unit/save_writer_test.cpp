@@ -44,17 +44,17 @@ TEST(SaveWriter, BackupIsMadeOnceAndRemadeWhenDeleted) {
     SaveSession session = openedSession(first, 1, SaveEdition::Disk);
     ExeOptions noExe;
     session.sav.money = 1;
-    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok);
+    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok());
     EXPECT_EQ(folder.read("_SAVE001.BAK"), first);
 
     session.sav.money = 2;
-    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok);
+    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok());
     EXPECT_EQ(folder.read("_SAVE001.BAK"), first);
 
     const auto beforeThird = folder.read("_SAVE001.DAT");
     std::filesystem::remove(folder.path() / "_SAVE001.BAK");
     session.sav.money = 3;
-    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok);
+    ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok());
     EXPECT_EQ(folder.read("_SAVE001.BAK"), beforeThird);
     EXPECT_EQ(wordAt(folder.read("_SAVE001.DAT"), 1113), 3);
 }
@@ -73,14 +73,15 @@ TEST(SaveWriter, KeepsTheBytesOnDiskAtSavingTimeOutsideTheFields) {
 
         session.sav.money = 0xBEEF;
         session.sav.chrName[0] = "Bob";
-        ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok);
+        ASSERT_TRUE(saveCurrentGame(folder.path(), session, noExe).save.ok());
 
         const std::size_t shift = partyShift(edition);
         const std::size_t money = 1113 + shift;
         const std::size_t name = 67 + shift;
         // Only the money word and the name's letters and NUL differ from the disk's bytes.
         std::vector<std::size_t> expected = {name, name + 1, name + 2, name + 3};
-        std::erase_if(expected, [&](std::size_t at) { return onDisk[at] == "Bob"[at - name]; });
+        std::erase_if(expected,
+                      [&](std::size_t at) { return onDisk[at] == static_cast<std::uint8_t>("Bob"[at - name]); });
         for (std::size_t at : {money, money + 1})
             if (onDisk[at] != (at == money ? 0xEF : 0xBE)) expected.push_back(at);
         EXPECT_EQ(differingOffsets(folder.read("_SAVE002.DAT"), onDisk), expected);
@@ -93,8 +94,8 @@ TEST(SaveWriter, UnreadableSaveIsReportedAndNothingIsWritten) {
     const SaveSession session = openedSession(makeSave(SaveEdition::Disk), 1, SaveEdition::Disk);
     ExeOptions options = probedWith(folder, 1, 0);
     const SaveResult result = saveCurrentGame(folder.path(), session, options);
-    EXPECT_FALSE(result.save.ok);
-    EXPECT_EQ(result.save.error.kind, FileErrorKind::NotFound);
+    EXPECT_FALSE(result.save.ok());
+    EXPECT_EQ(result.save.error().kind, FileErrorKind::NotFound);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"MAIN.EXE"});
     EXPECT_EQ(folder.read("MAIN.EXE"), hexToBytes("00 5E FC 26 89 7F 39 26 83 00"));
 }
@@ -114,10 +115,10 @@ TEST(SaveWriter, AFieldPastTheEndOfTheFileOnDiskIsRefused) {
         ExeOptions noExe;
         const SaveResult result = saveCurrentGame(folder.path(), session, noExe);
         if (length == full.size()) {
-            EXPECT_TRUE(result.save.ok);
+            EXPECT_TRUE(result.save.ok());
             continue;
         }
-        EXPECT_FALSE(result.save.ok);
+        EXPECT_FALSE(result.save.ok());
         EXPECT_EQ(saveReport(result, session),
                   "Could not save _SAVE002.DAT: the file is too short to hold the changed fields");
         EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE002.DAT"});
@@ -149,11 +150,11 @@ TEST(SaveWriter, AFileThatIsNoLongerTheSaveReadIsNotWritten) {
         session.sav.locMap = 5;
         ExeOptions noExe;
         const SaveResult result = saveCurrentGame(folder.path(), session, noExe);
-        EXPECT_FALSE(result.save.ok);
+        EXPECT_FALSE(result.save.ok());
         EXPECT_EQ(folder.read("_SAVE001.DAT"), c.onDisk);
         EXPECT_EQ(folder.names(), std::vector<std::string>{"_SAVE001.DAT"});
         if (!c.onDisk.empty()) {
-            EXPECT_EQ(result.save.error.kind, FileErrorKind::NoLongerThisSave);
+            EXPECT_EQ(result.save.error().kind, FileErrorKind::NoLongerThisSave);
             EXPECT_NE(saveReport(result, session).find("reload it"), std::string::npos);
         }
     }
@@ -184,10 +185,10 @@ TEST(SaveWriter, AnEntryTheGameChangedMeanwhileIsNeverOverwritten) {
         ExeOptions noExe;
         const SaveResult result = saveCurrentGame(folder.path(), session, noExe);
         if (c.refused) {
-            EXPECT_EQ(result.save.error.kind, FileErrorKind::EntryTaken);
+            EXPECT_EQ(result.save.error().kind, FileErrorKind::EntryTaken);
             EXPECT_EQ(folder.read("_SAVE001.DAT"), newer);
         } else {
-            ASSERT_TRUE(result.save.ok);
+            ASSERT_TRUE(result.save.ok());
             const Sav now = decodeSave(folder.read("_SAVE001.DAT"), SaveEdition::Disk);
             EXPECT_EQ(now.ODL[4], session.sav.ODL[4]);
             EXPECT_EQ(now.ODL[6], decodeSave(newer, SaveEdition::Disk).ODL[6]);
@@ -219,7 +220,7 @@ TEST(SaveWriter, AReplacedFileNotFlushedIsReportedAsSavedButNotForGood) {
     SaveSession session;
     session.fileName = "_SAVE001.DAT";
     SaveResult result;
-    result.save.notFlushed = FileError{FileErrorKind::SystemError, "/games/lol/_SAVE001.DAT", "Input/output error"};
+    result.save = Written{FileError{FileErrorKind::SystemError, "/games/lol/_SAVE001.DAT", "Input/output error"}};
     EXPECT_EQ(saveReport(result, session),
               "Saved _SAVE001.DAT, but it may not be on disk for good: Input/output error");
 }
@@ -231,7 +232,7 @@ TEST(SaveWriter, PatchesTheExecutableAfterTheSave) {
     folder.write("MAIN.EXE", hexToBytes("00 5E FC 26 89 7F 39 26 83 00"));
     ExeOptions options = probedWith(folder, 1, 0);
     const SaveResult result = saveCurrentGame(folder.path(), openedSession(file, 0, SaveEdition::Disk), options);
-    ASSERT_TRUE(result.save.ok);
+    ASSERT_TRUE(result.save.ok());
     ASSERT_TRUE(result.cheats.applied);
     EXPECT_EQ(folder.read("MAIN.EXE"), hexToBytes("00 5E FC 90 90 90 90 26 83 00"));
     EXPECT_TRUE(folder.exists("MAIN.BAK"));
@@ -254,7 +255,7 @@ TEST(SaveWriter, ABackupNameTakenByALinkOrAFolderIsNoBackup) {
         session.sav.money = 9;
         ExeOptions noExe;
         const SaveResult result = saveCurrentGame(folder.path(), session, noExe);
-        EXPECT_EQ(result.save.error.kind, FileErrorKind::NotRegularFile);
+        EXPECT_EQ(result.save.error().kind, FileErrorKind::NotRegularFile);
         EXPECT_EQ(folder.read("_SAVE001.DAT"), file);
         EXPECT_EQ(folder.read("elsewhere"), std::vector<std::uint8_t>{'x'});
     }
@@ -282,7 +283,7 @@ TEST(SaveWriter, RunAsRootTheFilesAndTheirBackupsKeepThePlayersOwnerAndMode) {
         session.sav.money = static_cast<std::uint16_t>(100 + invincible);
         ExeOptions options = probedWith(folder, invincible, 0);
         const SaveResult result = saveCurrentGame(folder.path(), session, options);
-        ASSERT_TRUE(result.save.ok);
+        ASSERT_TRUE(result.save.ok());
         ASSERT_TRUE(result.cheats.applied);
         session.written = session.sav;
         EXPECT_EQ(wordAt(folder.read("_SAVE001.DAT"), 1113), 100 + invincible);

@@ -298,13 +298,13 @@ TEST(ScummvmSave, BadFilesAreRefusedWithTheirReason) {
         session.fileName = "_SAVE001.DAT";
         SaveEdition inUse = SaveEdition::Disk;
         const FileResult opened = openSave(folder.path(), "lol-cd.004", session, inUse);
-        EXPECT_FALSE(opened.ok);
-        EXPECT_EQ(opened.error.kind, c.kind);
+        EXPECT_FALSE(opened.ok());
+        EXPECT_EQ(opened.error().kind, c.kind);
         EXPECT_EQ(session.fileName, "_SAVE001.DAT");
         // Writing refuses it: nothing written, no backup.
         Sav edited;
         edited.money = 5;
-        EXPECT_FALSE(writeSaveChanges(folder.path() / "lol-cd.004", Sav{}, edited, ScummvmLayout{}).ok);
+        EXPECT_FALSE(writeSaveChanges(folder.path() / "lol-cd.004", Sav{}, edited, ScummvmLayout{}).ok());
         EXPECT_EQ(folder.read("lol-cd.004"), file);
         EXPECT_EQ(folder.names(), std::vector<std::string>{"lol-cd.004"});
     }
@@ -322,7 +322,7 @@ TEST(ScummvmSave, SavingKeepsTheBackupAndThePacking) {
         folder.write("lol.012", original);
         SaveSession session;
         SaveEdition inUse = SaveEdition::Disk;
-        ASSERT_TRUE(openSave(folder.path(), "lol.012", session, inUse).ok);
+        ASSERT_TRUE(openSave(folder.path(), "lol.012", session, inUse).ok());
         EXPECT_EQ(inUse, SaveEdition::Disk) << "a ScummVM save does not change the edition of the game folder";
         EXPECT_EQ(session.slot, 12);
         EXPECT_EQ(session.edition, SaveEdition::CD) << "the CD's special item bits";
@@ -332,7 +332,7 @@ TEST(ScummvmSave, SavingKeepsTheBackupAndThePacking) {
         ExeOptions options;
         options.invincible = true; // asked for, yet never applied to a ScummVM save
         const SaveResult result = saveCurrentGame(folder.path(), session, options);
-        ASSERT_TRUE(result.save.ok) << reasonAbout(result.save.error, "");
+        ASSERT_TRUE(result.save.ok()) << reasonAbout(result.save.error(), "");
         EXPECT_TRUE(result.cheats.applied);
         EXPECT_FALSE(result.cheats.note);
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"lol.012", "lol.012.bak"}));

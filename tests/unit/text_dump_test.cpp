@@ -82,7 +82,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 TEST(TextDump, MatchesTheHandWrittenDumpLineByLine) {
     const std::string expected = readFixture("dump_small.txt");
     ASSERT_FALSE(expected.empty());
-    const std::string dump = textDump(smallRecord(), smallCatalogue(), {true, 1, 0});
+    const std::string dump = textDump(smallRecord(), smallCatalogue(), {true, true, false});
 
     const auto want = linesOf(expected);
     const auto got = linesOf(dump);
@@ -98,9 +98,9 @@ TEST(TextDump, IsWrittenBesideTheSavesUnderTheSlotsName) {
     session.sav = smallRecord();
     ExeOptions options;
     options.mainExeFound = true;
-    options.invincible = 1;
+    options.invincible = true;
     session.fileName = "_SAVE001.DAT";
-    ASSERT_TRUE(writeTextDump(folder.path(), session, smallCatalogue(), options).ok);
+    ASSERT_TRUE(writeTextDump(folder.path(), session, smallCatalogue(), options).ok());
     EXPECT_EQ(textDumpPath(folder.path(), session), folder.path() / "_SAVE001.TXT");
     const auto bytes = folder.read("_SAVE001.TXT");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), textDump(session.sav, smallCatalogue(), options));
@@ -129,7 +129,7 @@ TEST(TextDump, ReplacesAPlantedLinkInsteadOfWritingThroughIt) {
     session.slot = 1;
     session.sav = smallRecord();
     session.fileName = "_SAVE001.DAT";
-    ASSERT_TRUE(writeTextDump(folder.path() / "game", session, smallCatalogue(), {}).ok);
+    ASSERT_TRUE(writeTextDump(folder.path() / "game", session, smallCatalogue(), {}).ok());
     EXPECT_EQ(folder.read("profile"), kept);
     EXPECT_FALSE(std::filesystem::is_symlink(folder.path() / "game" / "_SAVE001.TXT"));
     const auto bytes = folder.read("game/_SAVE001.TXT");

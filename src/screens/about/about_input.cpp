@@ -100,11 +100,11 @@ void openWebPage(App& app, int) {
 void exportDocument(App& app, int) {
     const std::string text = aboutPlainText(aboutDocument(), kAuthorEmail);
     const std::filesystem::path path = app.gameFolder / "Tevrin.txt";
-    const FileResult written = writeFileAtomically(
+    const WriteResult written = writeFileAtomically(
         path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, {}, LinkWrite::ReplaceLink);
     std::string report;
-    if (!written.ok) {
-        report = "Could not write Tevrin.txt: " + reasonText(written.error);
+    if (!written.ok()) {
+        report = "Could not write Tevrin.txt: " + reasonText(written.error());
     } else if (const std::string notOpened = app.platform.openWithDesktop(utf8Of(path)); !notOpened.empty()) {
         report = "Wrote Tevrin.txt; could not open it: " + notOpened;
     }

@@ -21,9 +21,9 @@ void answerNewGame(App& app, int edition) {
 
 void answerRepair(App& app, int edition) {
     const SaveListEntry& entry = app.saveList[static_cast<std::size_t>(app.currentEntry)];
-    const FileResult written = repairEdition(app.gameFolder, entry.fileName, static_cast<SaveEdition>(edition));
-    if (!written.ok) {
-        showErrorPanel(app, reasonText(written.error));
+    const WriteResult written = repairEdition(app.gameFolder, entry.fileName, static_cast<SaveEdition>(edition));
+    if (!written.ok()) {
+        showErrorPanel(app, reasonText(written.error()));
         return;
     }
     openSaveEntry(app, app.currentEntry);

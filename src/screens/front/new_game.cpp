@@ -87,8 +87,8 @@ void createNewGame(App& app, SaveEdition templateEdition) {
         reportNewGameFailure(app, "The new-game template is missing.");
         return;
     }
-    if (const FileResult written = writeNewGameTemplate(folder, *slot, *bytes); !written.ok) {
-        reportNewGameFailure(app, folderFailure(app, folder, written.error));
+    if (const WriteResult written = writeNewGameTemplate(folder, *slot, *bytes); !written.ok()) {
+        reportNewGameFailure(app, folderFailure(app, folder, written.error()));
         return;
     }
     markChanged(app);
@@ -104,9 +104,9 @@ void createNewGame(App& app, SaveEdition templateEdition) {
         if (app.input.closeRequested) returnToWelcomeScreen(app);
         return;
     }
-    if (const FileResult finished = finishNewGame(folder, *slot, name); !finished.ok) {
+    if (const FileResult finished = finishNewGame(folder, *slot, name); !finished.ok()) {
         cancelNewGame(folder, *slot);
-        reportNewGameFailure(app, folderFailure(app, folder, finished.error));
+        reportNewGameFailure(app, folderFailure(app, folder, finished.error()));
         return;
     }
     if (!inGameFolder) { // the folder of the new game becomes the game folder

@@ -54,14 +54,14 @@ void openSaveEntry(App& app, int index) {
     pause(app, kOpenPauseMs);
     if (!app.platform.windowOpen()) return;
 
-    if (opened.ok) {
+    if (opened.ok()) {
         useCheatsOf(app);
         enterBoard(app); // screen 3 with the arrow pointer
-    } else if (opened.error.kind == FileErrorKind::UnknownFormat) {
+    } else if (opened.error().kind == FileErrorKind::UnknownFormat) {
         showErrorPanel(app);
     } else {
         setPointer(app, 0);
-        reportUnreadable(app, fileName, opened.error);
+        reportUnreadable(app, fileName, opened.error());
     }
 }
 

@@ -26,11 +26,11 @@ void clickReload(App& app, int) {
     const std::string fileName = session.fileName;
     const FileResult opened = openSave(app.gameFolder, fileName, session, app.editionInUse);
     app.question->origin = QuestionOrigin::Board;
-    if (opened.ok) restartHistory(app.history, snapshotOf(app));
+    if (opened.ok()) restartHistory(app.history, snapshotOf(app));
     returnFromQuestion(app);
     const std::string shown = shownFileName(fileName);
-    showMessage(app, opened.ok ? "Reloaded \"" + shown + "\" from disk: this session's changes were dropped"
-                               : "Could not reload " + shown + ": " + reasonAbout(opened.error, shown));
+    showMessage(app, opened.ok() ? "Reloaded \"" + shown + "\" from disk: this session's changes were dropped"
+                                 : "Could not reload " + shown + ": " + reasonAbout(opened.error(), shown));
 }
 
 void clickOverwrite(App& app, int) {
@@ -50,7 +50,7 @@ std::vector<std::string> changesOverNewerFile(const App& app, std::string& refus
     const SaveSession& session = app.edit.session;
     const std::filesystem::path path = app.gameFolder / session.fileName;
     const auto newer = readWholeFile(path);
-    if (!newer || !session.written) return unsavedChanges(app);
+    if (!newer.ok() || !session.written) return unsavedChanges(app);
     const FieldLayout layout = layoutOf(session);
     auto overwritable = overwritableSave(*newer, path, session.written, session.sav, layout, readLengthOf(session));
     if (const auto* refused = std::get_if<FileError>(&overwritable)) {

@@ -32,7 +32,7 @@ constexpr const Rect& kOkButton = kThreeButtons[1]; // under the middle of the p
 void readBack(App& app) {
     SaveSession& session = app.edit.session;
     const std::string fileName = session.fileName;
-    if (!openSave(app.gameFolder, fileName, session, app.editionInUse).ok) {
+    if (!openSave(app.gameFolder, fileName, session, app.editionInUse).ok()) {
         session.written = session.sav;
         session.onDisk = stampOfFile(app.gameFolder / fileName);
     }
@@ -123,11 +123,11 @@ void writeChanges(App& app, AfterSave then) {
 }
 
 void answerSaveResult(App& app, AfterSave then, const SaveResult& result) {
-    if (!result.save.ok && fileMovedOn(result.save.error.kind)) {
-        askAboutDiskChange(app, then, "Not saved: " + reasonText(result.save.error));
+    if (!result.save.ok() && fileMovedOn(result.save.error().kind)) {
+        askAboutDiskChange(app, then, "Not saved: " + reasonText(result.save.error()));
         return;
     }
-    if (result.save.ok) readBack(app);
+    if (result.save.ok()) readBack(app);
     const std::string report = saveReport(result, app.edit.session);
     if (report.empty() && then == AfterSave::CloseWindow) {
         app.platform.closeWindow();

@@ -214,7 +214,7 @@ TEST_F(AboutViewer, DumpWritesThePlainTextAndOpensIt) {
     const std::filesystem::path file = folder / "Tevrin.txt";
     ASSERT_EQ(platform.opened, std::vector<std::string>{file.string()});
     const auto bytes = readWholeFile(file);
-    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(bytes.ok());
     std::string text(bytes->begin(), bytes->end());
     EXPECT_TRUE(text.ends_with("\r\n\r\n")); // an empty line at the end
     ASSERT_NE(text.find(kAuthorEmail), std::string::npos);

@@ -39,7 +39,7 @@ protected:
     }
     // MAIN.EXE as start-up finds it.
     void startWith(const std::vector<std::uint8_t>& exe) {
-        ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok);
+        ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok());
         probeGameExecutable(folder, app.options, app.editionInUse);
         redrawBoard(app);
     }
@@ -128,14 +128,14 @@ TEST_F(BoardFilesTest, APatchThatBelongsToNoKnownCheatIsSaidNotShownAsABox) {
     EXPECT_TRUE(saved());
     EXPECT_EQ(app.help.text, "Saved _SAVE001.DAT; MAIN.EXE was patched elsewhere: restore it from the game's "
                              "install to switch the cheats off");
-    EXPECT_EQ(readWholeFile(folder / "MAIN.EXE", nullptr, kMaxExecutableBytes), kAmbiguousExe);
+    EXPECT_EQ(readWholeFile(folder / "MAIN.EXE", kMaxExecutableBytes), kAmbiguousExe);
 }
 
 // Invincibility on and MAIN.BAK unrelated: ticking infinite magic would patch
 // both look-alike places, which the next start could not tell apart. The box
 // stays off with the reason; with invincibility off it may be ticked.
 TEST_F(BoardFilesTest, ACheatTheNextStartCouldNotTellApartStaysOffWithTheReason) {
-    ASSERT_TRUE(writeFileAtomically(folder / "MAIN.BAK", std::vector<std::uint8_t>(50, 0x11)).ok);
+    ASSERT_TRUE(writeFileAtomically(folder / "MAIN.BAK", std::vector<std::uint8_t>(50, 0x11)).ok());
     startWith(executable("5E FC 90 90 90 90 26 83", "5E FC 26 89 7F 3D EB 12", "5E FC 26 01 47 3D 26 83"));
     ASSERT_TRUE(app.options.invincible);
     const auto tickMagic = [](ScriptedPlatform& p) { p.click(magicX(0), kSlotY).click(230, 212); };
@@ -149,7 +149,7 @@ TEST_F(BoardFilesTest, ACheatTheNextStartCouldNotTellApartStaysOffWithTheReason)
     EXPECT_TRUE(app.options.infinimagi);
     addCompassAndSave();
     EXPECT_TRUE(saved());
-    EXPECT_EQ(readWholeFile(folder / "MAIN.EXE", nullptr, kMaxExecutableBytes),
+    EXPECT_EQ(readWholeFile(folder / "MAIN.EXE", kMaxExecutableBytes),
               executable("5E FC 26 89 7F 39 26 83", "5E FC 90 90 90 90 EB 12", "5E FC 90 90 90 90 26 83"));
 }
 

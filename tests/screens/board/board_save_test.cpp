@@ -35,7 +35,7 @@ TEST_F(BoardSaveTest, YesWritesOnlyTheEditedFieldAndKeepsTheBackupOnce) {
     // Bytes the editor does not hold are taken from the file as it is now, not as it was loaded.
     std::vector<std::uint8_t> onDisk = fileBytes();
     onDisk[0] = 'Z';
-    ASSERT_TRUE(writeFileAtomically(savePath(), onDisk).ok);
+    ASSERT_TRUE(writeFileAtomically(savePath(), onDisk).ok());
 
     // The file changed since it was read: "SAVE" asks first, "Overwrite" writes the edit over the newer file.
     step([&](ScriptedPlatform& p) { p.click(place("COMPASS")).click(place("SAVE")); });
@@ -78,10 +78,10 @@ TEST_F(BoardSaveTest, ASaveFromTheMapIsNotedOverTheMap) {
 
 TEST_F(BoardSaveTest, NoWritesNothing) {
     const std::vector<std::uint8_t> exe = {0x5E, 0xFC, 0x26, 0x89, 0x7F, 0x39, 0x26, 0x83};
-    ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok);
+    ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok());
     probeGameExecutable(folder, app.options, app.editionInUse);
-    app.options.invincible = 1;
-    app.options.infinimagi = 1;
+    app.options.invincible = true;
+    app.options.infinimagi = true;
     const std::vector<std::uint8_t> before = fileBytes();
     addCompassAndSave(kNoX, kNoY);
     EXPECT_EQ(app.screen, Screen::Board);
@@ -112,7 +112,7 @@ TEST_F(BoardSaveTest, CheatBoxesReachOnlyTheirOwnSitesOfTheExecutable) {
                                                           {0x5E, 0xFC, 0x26, 0x89, 0x7F, 0x3D, 0xEB, 0x12},
                                                           {0x5E, 0xFC, 0x26, 0x01, 0x47, 0x3D, 0x26, 0x83}};
     for (std::size_t i = 0; i < sites.size(); ++i) std::copy(sites[i].begin(), sites[i].end(), exe.begin() + 16 * i);
-    ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok);
+    ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok());
     probeGameExecutable(folder, app.options, app.editionInUse);
     sav().chrStatus[0] = 1;
     redrawBoard(app);
@@ -180,7 +180,7 @@ TEST_F(BoardTest, DumpChordWritesTheTextDumpAndOpensIt) {
     platform.move(300, 300).keyDown(Key::Escape).press(MouseButton::Right).release(MouseButton::Right);
     run();
     const auto text = readWholeFile(savePath(".TXT"));
-    ASSERT_TRUE(text.has_value());
+    ASSERT_TRUE(text.ok());
     EXPECT_NE(std::string(text->begin(), text->end()).find("SAV.money         = 4321\r\n"), std::string::npos);
     ASSERT_EQ(platform.opened.size(), 1u);
     EXPECT_EQ(std::filesystem::path(platform.opened[0]), savePath(".TXT"));

@@ -30,15 +30,15 @@ protected:
         openTemplate("NEWSAVDI");
         sav().specialItems = app.edit.session.masks.scroll;
         sav().magSpells = {3, 5, kNoSpell, 7, kNoSpell, 200, 96};
-        ASSERT_TRUE(writeSaveChanges(savePath(), std::nullopt, sav(), SaveEdition::Disk).ok);
+        ASSERT_TRUE(writeSaveChanges(savePath(), std::nullopt, sav(), SaveEdition::Disk).ok());
         std::filesystem::remove(savePath(".BAK"));
         const std::vector<std::uint8_t> exe = {0x5E, 0xFC, 0x26, 0x89, 0x7F, 0x39, 0x26, 0x83};
-        ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok);
+        ASSERT_TRUE(writeFileAtomically(folder / "MAIN.EXE", exe).ok());
         app.options = {};
         probeGameExecutable(folder, app.options, app.editionInUse);
         app.edit.hand = {};
         app.map->helpShown = true;
-        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok);
+        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok());
         enterBoard(app);
     }
 

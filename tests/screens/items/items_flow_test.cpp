@@ -44,7 +44,7 @@ TEST_F(ItemsFlowTest, PickPlaceEquipDestroyAndSave) {
     ASSERT_EQ(file.size(), original.size());
     SaveSession reopened;
     SaveEdition edition{};
-    ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), reopened, edition).ok);
+    ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), reopened, edition).ok());
     const Sav& saved = reopened.sav;
     EXPECT_EQ(saved.chrHelmet[0], 14);
     EXPECT_EQ(fileEntry(file, 14), (OdlEntry{0xFF, 17, 0, 0, 0}));

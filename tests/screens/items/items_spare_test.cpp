@@ -89,7 +89,7 @@ TEST_F(SpareTest, SlotsSurviveOpeningAnotherSave) {
     spare(2, 1) = 18;
     const auto cd = findResource("NEWSAVCD");
     ASSERT_TRUE(cd.has_value());
-    ASSERT_TRUE(writeFileAtomically(folder / slotFileName(2, ".DAT"), *cd).ok);
+    ASSERT_TRUE(writeFileAtomically(folder / slotFileName(2, ".DAT"), *cd).ok());
     app.saveList = buildSaveList(folder);
     ASSERT_EQ(app.saveList.size(), 2u);
     openSaveEntry(app, 1); // the CD save, as from the save list

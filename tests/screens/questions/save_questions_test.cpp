@@ -235,8 +235,8 @@ TEST_F(SaveQuestionsTest, ClosingWithUnsavedWorkAsks) {
 TEST_F(SaveQuestionsTest, ASaveDroppedOnTheBoardOpensAfterTheQuestion) {
     const std::filesystem::path other = folder / "other";
     std::filesystem::create_directories(other);
-    ASSERT_TRUE(writeFileAtomically(other / "_SAVE003.DAT", fileBytes()).ok);
-    ASSERT_TRUE(writeFileAtomically(other / "NOTES.TXT", std::vector<std::uint8_t>{'n'}).ok);
+    ASSERT_TRUE(writeFileAtomically(other / "_SAVE003.DAT", fileBytes()).ok());
+    ASSERT_TRUE(writeFileAtomically(other / "NOTES.TXT", std::vector<std::uint8_t>{'n'}).ok());
     struct Case {
         const char* what;
         bool edit;
@@ -360,7 +360,7 @@ TEST_F(SaveQuestionsTest, AFileChangedOnDiskIsReloadedOrOverwrittenOnlyOnRequest
         sav().specialItems = 0;
         app.edit.session.written = sav();
         std::vector<std::uint8_t> onDisk = newerFile;
-        ASSERT_TRUE(writeFileAtomically(savePath(), onDisk).ok);
+        ASSERT_TRUE(writeFileAtomically(savePath(), onDisk).ok());
         addCompass();
         step([](ScriptedPlatform& p) { p.click(place("SAVE")); });
         ASSERT_EQ(app.screen, Screen::DiskChanged);
@@ -397,11 +397,11 @@ TEST_F(SaveQuestionsTest, AFieldPastTheEndOfTheFileIsRefusedWithAMessage) {
         const auto cut = [&](std::size_t length) {
             return std::vector<std::uint8_t>(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(length));
         };
-        ASSERT_TRUE(writeFileAtomically(savePath(), cut(c.openedLength)).ok);
-        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok);
+        ASSERT_TRUE(writeFileAtomically(savePath(), cut(c.openedLength)).ok());
+        ASSERT_TRUE(openSave(folder, slotFileName(1, ".DAT"), app.edit.session, app.editionInUse).ok());
         enterBoard(app);
         if (c.diskLength != c.openedLength) {
-            ASSERT_TRUE(writeFileAtomically(savePath(), cut(c.diskLength)).ok);
+            ASSERT_TRUE(writeFileAtomically(savePath(), cut(c.diskLength)).ok());
         }
         sav().money = 1234; // at byte 1113
 
@@ -433,11 +433,10 @@ TEST_F(SaveQuestionsTest, AFileWrittenWhileSavingBringsTheQuestionBack) {
     game.money = 777;
     std::vector<std::uint8_t> newer = original;
     encodeChanges(newer, decodeSave(original, SaveEdition::Disk), game, SaveEdition::Disk);
-    ASSERT_TRUE(writeFileAtomically(savePath(), newer).ok);
+    ASSERT_TRUE(writeFileAtomically(savePath(), newer).ok());
     const std::optional<Sav> written = app.edit.session.written;
 
-    answerSaveResult(app, AfterSave::GoBack,
-                     {FileResult::failure({FileErrorKind::ChangedMeanwhile, savePath(), {}}), {}, true});
+    answerSaveResult(app, AfterSave::GoBack, {failure({FileErrorKind::ChangedMeanwhile, savePath(), {}}), {}, true});
     step([](ScriptedPlatform&) {});
     ASSERT_EQ(app.screen, Screen::DiskChanged);
     // The reason, on two lines of the note under the question.
