@@ -1,6 +1,6 @@
 #include "save/file_error.h"
 
-#include "save/file_io.h"
+#include "save/path_text.h"
 #include "save/scummvm_layout.h"
 
 namespace tevrin {

@@ -3,6 +3,7 @@
 // operations that need the operating system are implemented once per system
 // (file_io_posix.cpp); the rest (file_io.cpp) is the same everywhere.
 
+#include "save/path_text.h"
 #include "save/result.h"
 
 #include <cstddef>
@@ -71,11 +72,6 @@ EntryType entryType(const std::filesystem::path& path);
 std::filesystem::path programFolder();
 
 // ---- The same on every system ----
-
-// Paths from the program's UTF-8 text and back. Windows keeps paths in UTF-16,
-// and std::filesystem's own conversions of std::string there do not read UTF-8.
-std::filesystem::path pathFromUtf8(std::string_view text);
-std::string utf8Of(const std::filesystem::path& path);
 
 // The file a link leads to when it lies outside the link's folder (the name
 // the player must be told); the path itself otherwise.

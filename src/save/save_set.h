@@ -2,8 +2,9 @@
 // The save files of the game folder: listing, opening, new games, repair.
 
 #include "save/file_io.h"
+#include "save/save_list.h"
+#include "save/save_names.h"
 #include "save/save_session.h"
-#include "save/thumbnail_picture.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,48 +13,6 @@
 #include <vector>
 
 namespace tevrin {
-
-// "_SAVE" + slot with at least three digits + extension (".DAT", ".BAK", ".TXT", ".TMP").
-std::string slotFileName(int slot, std::string_view extension);
-
-// The save's file name with another three-letter extension in the letter case
-// of its own: "_save002.dat" gives "_save002.bak", "_SAVE002.DAT" "_SAVE002.BAK".
-std::string siblingFileName(std::string_view saveFileName, std::string_view extension);
-
-// _SAVEnnn.DAT in any letter case, nnn three digits.
-bool isSaveFileName(std::string_view name);
-
-// ScummVM's <target>.nnn: a name, a dot and three digits.
-bool isScummvmSaveName(std::string_view name);
-
-// The slot of _SAVEnnn.DAT or <target>.nnn; -1 for another name.
-int slotOfFileName(std::string_view name);
-
-// The name to show for a listed file: its last part (a ScummVM save found
-// outside the game folder is listed by its whole path).
-std::string shownFileName(std::string_view fileName);
-
-// The one-time backup's name: _SAVEnnn.BAK in the save's letter case for a
-// DOS save; for ScummVM's <target>.nnn the whole name and ".bak", which
-// ScummVM does not take for a save.
-std::string backupFileName(std::string_view saveFileName);
-
-// The largest listed picture: the size ScummVM gives its thumbnails; a larger
-// one is shrunk to it when listed.
-inline constexpr int kListedThumbnailWidth = 160;
-inline constexpr int kListedThumbnailHeight = 100;
-
-// One listed save: the text the chooser shows and the file it was read from.
-struct SaveListEntry {
-    std::string text;     // "nnn|description"
-    std::string fileName; // the exact name in the folder
-    bool readable = true; // false: the file could not be read (its description is empty)
-    // A ScummVM save's picture of the game, at most kListedThumbnailWidth x kListedThumbnailHeight.
-    std::optional<ThumbnailPicture> thumbnail = std::nullopt;
-
-    friend bool operator==(const SaveListEntry&, const SaveListEntry&) = default;
-};
-using SaveList = std::vector<SaveListEntry>;
 
 // The description: the first 40 bytes up to the first NUL, at most 39 characters.
 std::string saveDescription(std::span<const std::uint8_t> file);

@@ -1,6 +1,7 @@
 #include "save/scummvm_folders.h"
 
 #include "save/file_io.h"
+#include "save/save_names.h"
 #include "save/unpacked_save.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // Where ScummVM keeps its saves on this system, and its Lands of Lore saves
 // in a folder.
 
-#include "save/save_set.h"
+#include "save/save_list.h"
 
 #include <filesystem>
 #include <functional>

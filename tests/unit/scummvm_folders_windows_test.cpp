@@ -1,4 +1,5 @@
 #include "save/file_io.h"
+#include "save/save_set.h"
 #include "save/scummvm_folders.h"
 #include "save_fixture.h"
 #include "scummvm_saves.h"
