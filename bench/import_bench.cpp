@@ -42,8 +42,8 @@ void BM_ImportShortKeys(benchmark::State& state) {
     for (auto _ : state) {
         const ImportResult result = importEdits(text, file, SaveEdition::Disk, cheats, catalogue);
         // Every key is refused: ten named, the rest counted in one line.
-        if (result.errors.empty()) state.SkipWithError("the unknown keys were not refused");
-        benchmark::DoNotOptimize(result.errors.data());
+        if (result.ok()) state.SkipWithError("the unknown keys were not refused");
+        benchmark::DoNotOptimize(&result);
     }
     state.SetComplexityN(state.range(0));
     state.counters["keys"] = static_cast<double>(keys);

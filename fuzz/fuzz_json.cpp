@@ -24,12 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ImportResult result = importEdits(std::string_view(reinterpret_cast<const char*>(data), size), file,
                                             SaveEdition::CD, cheats, catalogue);
-    for (const std::string& error : result.errors)
-        if (error.size() > 1000 || error.find('\n') != std::string::npos) std::abort();
-    if (!result.errors.empty()) return 0;
+    if (!result.ok()) {
+        for (const std::string& error : result.error())
+            if (error.size() > 1000 || error.find('\n') != std::string::npos) std::abort();
+        return 0;
+    }
     SaveBuffer written = file;
-    encodeChanges(written, opened, result.sav, SaveEdition::CD);
+    encodeChanges(written, opened, result->sav, SaveEdition::CD);
     if (written.size() != file.size()) std::abort();
-    if (decodeSave(written, SaveEdition::CD) != result.sav) std::abort();
+    if (decodeSave(written, SaveEdition::CD) != result->sav) std::abort();
     return 0;
 }

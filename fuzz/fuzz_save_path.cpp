@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kept != input) std::abort();
         return 0;
     }
-    if (!saved.save.ok() || !saved.cheats.applied) std::abort();
+    if (!saved.save.ok() || !saved.cheats.ok()) std::abort();
 
     const auto written = readWholeFile(folder / "_SAVE001.DAT");
     if (!written.ok() || written->size() != size) std::abort();

@@ -125,15 +125,15 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     CheatFacts cheats = cheatsBeside(save, *opened);
     const ItemCatalogue catalogue = loadCatalogue();
     const ImportResult result = importEdits(*text, opened->bytes, opened->layout, cheats, catalogue);
-    if (!result.errors.empty()) {
-        for (const std::string& error : result.errors) err << "tevrin: " << editsName << ": " << error << "\n";
+    if (!result.ok()) {
+        for (const std::string& error : result.error()) err << "tevrin: " << editsName << ": " << error << "\n";
         err << "tevrin: nothing was written to " << saveName << "\n";
         return 2;
     }
 
     const Sav before = decodeSave(opened->bytes, opened->layout);
-    const auto saveChanges = recordChanges(before, result.sav, opened->maskEdition(), catalogue);
-    const auto exeChanges = cheatChanges(cheats.options, result.options);
+    const auto saveChanges = recordChanges(before, result->sav, opened->maskEdition(), catalogue);
+    const auto exeChanges = cheatChanges(cheats.options, result->options);
     if (saveChanges.empty() && exeChanges.empty()) {
         out << "Nothing to change.\n";
         return 0;
@@ -149,7 +149,7 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     }
 
     // Each part of the list is printed once it is written.
-    const WriteResult written = writeSaveChanges(save, before, result.sav, opened->layout, opened->bytes.size());
+    const WriteResult written = writeSaveChanges(save, before, result->sav, opened->layout, opened->bytes.size());
     if (!written.ok()) {
         err << "tevrin: cannot write " << saveName << ": " << reasonAbout(written.error(), utf8Of(save.filename()))
             << "\n";
@@ -165,18 +165,17 @@ int runImport(const std::filesystem::path& edits, const std::filesystem::path& s
     }
     if (exeChanges.empty()) return 0;
     ExeOptions options = cheats.options; // keeps the sites found by the probe
-    options.invincible = result.options.invincible;
-    options.infinimagi = result.options.infinimagi;
+    options.invincible = result->options.invincible;
+    options.infinimagi = result->options.infinimagi;
     const PatchResult patched = applyExecutablePatches(folderOf(save), options);
-    if (!patched.applied) {
+    if (!patched.ok()) {
         print(exeChanges, " (not written)");
         err << "tevrin: " << (saveChanges.empty() ? "" : saveName + " was written, but ")
-            << "the cheats were not changed: " << (patched.note ? reasonAbout(*patched.note, "") : std::string())
-            << "\n";
+            << "the cheats were not changed: " << reasonAbout(patched.error(), "") << "\n";
         return 2;
     }
     print(exeChanges);
-    if (patched.note) err << "tevrin: " << reasonText(*patched.note) << "\n";
+    if (patched->note) err << "tevrin: " << reasonText(*patched->note) << "\n";
     return 0;
 }
 

@@ -52,8 +52,8 @@ public:
              const ItemCatalogue& catalogue)
         : fileSize_(file.size()), layout_(layout), edition_(maskEditionOf(layout)), cheats_(cheats),
           current_(exportSave(file, layout, std::nullopt, cheats, catalogue)) {
-        result_.sav = decodeSave(file, layout);
-        result_.options = cheats.options;
+        edits_.sav = decodeSave(file, layout);
+        edits_.options = cheats.options;
         for (JsonField& field : jsonFields(layout)) {
             const std::string pointer = field.pointer;
             fields_.emplace(pointer, std::move(field));
@@ -75,15 +75,16 @@ public:
         }
         for (std::size_t kind = 0; kind < kRefusalKinds; ++kind)
             if (counts_[kind] > kShownPerKind)
-                result_.errors.push_back("and " + withThousands(counts_[kind] - kShownPerKind) + " more " +
-                                         std::string(kRefusalNouns[kind]));
-        return std::move(result_);
+                refusals_.push_back("and " + withThousands(counts_[kind] - kShownPerKind) + " more " +
+                                    std::string(kRefusalNouns[kind]));
+        if (!refusals_.empty()) return failure(std::move(refusals_));
+        return std::move(edits_);
     }
 
 private:
     void error(Refusal kind, const std::string& pointer, const std::string& text) {
         if (++counts_[static_cast<std::size_t>(kind)] <= kShownPerKind)
-            result_.errors.push_back(pointer.empty() ? text : shownPath(pointer) + ": " + text);
+            refusals_.push_back(pointer.empty() ? text : shownPath(pointer) + ": " + text);
     }
 
     void notAllowed(const std::string& pointer, const Given& value, const std::string& allowed) {
@@ -190,7 +191,7 @@ private:
         if (absent(given, current, field.pointer)) return;
         const Given leaf = given.is_object() ? given : Given{{"value", given}};
         if (!checkKeys(leaf, current, field.pointer, editableKeys(field.kind))) return;
-        Sav& sav = result_.sav;
+        Sav& sav = edits_.sav;
         const unsigned now = field.get(sav);
         unsigned value = now;
         if (leaf.contains("value")) {
@@ -230,7 +231,7 @@ private:
 
     // As the window does it: the old item's entry is freed, a new item takes the first free entry.
     void putItem(const Given& code, const JsonField& field, unsigned ref) {
-        Sav& sav = result_.sav;
+        Sav& sav = edits_.sav;
         ItemCode newCode = 0;
         if (!code.is_null()) {
             const auto number = wholeNumber(code, field.pointer + "/code", "1..282 or null");
@@ -266,7 +267,7 @@ private:
         if (cp1252ToUtf8(name) != text || name.empty() || name.size() > 10 || control)
             return notAllowed(pointer + "/value", value, allowed);
         const std::size_t slot = static_cast<std::size_t>(pointer[7] - '0');
-        result_.sav.chrName[slot] = name;
+        edits_.sav.chrName[slot] = name;
     }
 
     void entryLeaf(const Given& given, const Json& current, const std::string& pointer) {
@@ -279,7 +280,7 @@ private:
         if (!value.is_string() || bytes.size() != 5 || bytesToHex(bytes) != text)
             return notAllowed(pointer + "/bytes", value, allowed);
         const std::size_t entry = std::stoul(pointer.substr(9));
-        std::copy(bytes.begin(), bytes.end(), result_.sav.ODL[entry - 1].begin());
+        std::copy(bytes.begin(), bytes.end(), edits_.sav.ODL[entry - 1].begin());
     }
 
     void cheatsLeaf(const Given& given, const Json& current, const std::string& pointer) {
@@ -300,12 +301,12 @@ private:
                 error(Refusal::Other, pointer + "/" + key, "cannot be switched: " + *reason);
                 continue;
             }
-            result_.options.*member = *on;
+            edits_.options.*member = *on;
         }
         // A cheat switched on that would leave MAIN.EXE in a state the next start cannot switch back.
-        if (cheatsCanBeCarried(cheats_.options, {result_.options.invincible, result_.options.infinimagi})) return;
+        if (cheatsCanBeCarried(cheats_.options, {edits_.options.invincible, edits_.options.infinimagi})) return;
         for (const auto& [key, cheat, member] : options) {
-            if (!(result_.options.*member) || cheats_.options.*member) continue;
+            if (!(edits_.options.*member) || cheats_.options.*member) continue;
             error(Refusal::Other, pointer + "/" + key,
                   "cannot be switched: " + reasonText({FileErrorKind::CheatsNotToldApart, {}, {}}));
             return;
@@ -318,7 +319,8 @@ private:
     const CheatFacts& cheats_;
     Json current_;
     std::map<std::string, JsonField> fields_;
-    ImportResult result_;
+    ImportedEdits edits_;
+    std::vector<std::string> refusals_;
     std::array<std::size_t, kRefusalKinds> counts_{};
 };
 
@@ -327,13 +329,7 @@ private:
 ImportResult importEdits(std::string_view jsonText, std::span<const std::uint8_t> file, const FieldLayout& layout,
                          const CheatFacts& cheats, const ItemCatalogue& catalogue) {
     const auto doc = parseDocument(jsonText);
-    if (!doc.error.empty()) {
-        ImportResult result;
-        result.sav = decodeSave(file, layout);
-        result.options = cheats.options;
-        result.errors.push_back("not a JSON document: " + doc.error);
-        return result;
-    }
+    if (!doc.error.empty()) return failure(std::vector<std::string>{"not a JSON document: " + doc.error});
     return Importer(file, layout, cheats, catalogue).run(doc.value);
 }
 

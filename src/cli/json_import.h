@@ -3,6 +3,7 @@
 // shape of the export, and only what it holds changes.
 
 #include "cli/save_json.h"
+#include "save/result.h"
 
 #include <string>
 #include <string_view>
@@ -10,11 +11,12 @@
 
 namespace tevrin {
 
-struct ImportResult {
-    Sav sav;                         // the edited record
-    ExeOptions options;              // the cheats after the edits
-    std::vector<std::string> errors; // one line per refused value; nothing may be written when any
+struct ImportedEdits {
+    Sav sav;            // the edited record
+    ExeOptions options; // the cheats after the edits
 };
+// The edits, or one line per refused value: nothing may be written when any is refused.
+using ImportResult = Result<ImportedEdits, std::vector<std::string>>;
 
 // `file` is the save the edits apply to (a ScummVM save unpacked), `cheats` what MAIN.EXE beside it
 // holds. Every key must be one the export writes; a changed value must lie in

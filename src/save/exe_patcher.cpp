@@ -20,10 +20,6 @@ bool anyOn(CheatState state) {
     return state.invincible || state.infinimagi;
 }
 
-PatchResult notApplied(FileError error) {
-    return {false, std::move(error)};
-}
-
 // A cheat switched on whose rows have no site at all.
 std::optional<FileError> missingSite(const ExeOptions& options, const std::filesystem::path& exePath) {
     auto empty = [&](PatchRow row) { return options.sites[static_cast<std::size_t>(row)].empty(); };
@@ -125,20 +121,20 @@ void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& option
 
 PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptions& options) {
     const CheatState wanted{options.invincible, options.infinimagi};
-    if (!options.mainExeFound) return {};
+    if (!options.mainExeFound) return Patched{};
     if (wanted == options.onDisk) {
         // Nothing to change: MAIN.EXE is left unread, but a patch nobody can switch off is told.
         const bool patchedElsewhere = options.problem && options.problem->kind == FileErrorKind::PatchedElsewhere;
-        return {true, patchedElsewhere ? options.problem : std::nullopt};
+        return Patched{patchedElsewhere ? options.problem : std::nullopt};
     }
-    if (options.problem) return notApplied(*options.problem);
+    if (options.problem) return failure(*options.problem);
 
     const std::filesystem::path exePath = fileInFolder(folder, kExeName);
-    if (const FileResult writable = checkReplaceable(exePath); !writable.ok()) return notApplied(writable.error());
+    if (const FileResult writable = checkReplaceable(exePath); !writable.ok()) return failure(writable.error());
     const auto original = readWholeFile(exePath, kMaxExecutableBytes);
-    if (!original.ok()) return notApplied(original.error());
+    if (!original.ok()) return failure(original.error());
     if (!sitesIntact(*original, options.sites) || patchedState(*original, options.sites) != options.onDisk)
-        return notApplied({FileErrorKind::ExecutableChanged, exePath, {}});
+        return failure({FileErrorKind::ExecutableChanged, exePath, {}});
 
     std::vector<std::uint8_t> exe = *original;
     setPatchState(exe, options.sites, wanted);
@@ -147,7 +143,7 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
     const SiteSearch readBack =
         pristine ? locatePatchSites(exe, std::span<const std::uint8_t>(*pristine)) : locatePatchSites(exe, {});
     if (readBack.unknownPatched || readBack.sites != options.sites)
-        return notApplied({FileErrorKind::CheatsNotToldApart, exePath, {}});
+        return failure({FileErrorKind::CheatsNotToldApart, exePath, {}});
 
     // MAIN.BAK is made once, and only from a clean executable.
     std::optional<FileError> note;
@@ -156,7 +152,7 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
             note = FileError{FileErrorKind::ExecutableAlreadyPatched, exePath, {}};
         } else if (const WriteResult backup = writeFileAtomically(folder / kBackupName, *original, exePath);
                    !backup.ok()) {
-            return notApplied(backup.error());
+            return failure(backup.error());
         } else {
             options.backup = ExeBackup::Copy;
         }
@@ -167,13 +163,13 @@ PatchResult applyExecutablePatches(const std::filesystem::path& folder, ExeOptio
     if (auto noSite = missingSite(options, exePath)) note = noSite;
     if (exe != *original) {
         if (const WriteResult written = writeFileAtomically(exePath, exe); !written.ok())
-            return notApplied(written.error());
+            return failure(written.error());
     }
     // The boxes show what the file now carries: a cheat without a site stays off.
     options.onDisk = patchedState(exe, options.sites);
     options.invincible = options.onDisk.invincible;
     options.infinimagi = options.onDisk.infinimagi;
-    return {true, note};
+    return Patched{note};
 }
 
 } // namespace tevrin

@@ -60,12 +60,13 @@ ExeOptions scummvmExeOptions();
 // (editionInUse := CD).
 void probeGameExecutable(const std::filesystem::path& folder, ExeOptions& options, SaveEdition& editionInUse);
 
-struct PatchResult {
-    bool applied = true; // MAIN.EXE carries the chosen cheats (or needed no change)
-    // The failure when not applied; otherwise something the user must know
-    // (no backup made, a cheat without a site, patched elsewhere).
+// MAIN.EXE carries the chosen cheats (or needed no change), and what the user
+// must know about it all the same: no backup made, a cheat without a site,
+// patched elsewhere.
+struct Patched {
     std::optional<FileError> note;
 };
+using PatchResult = Result<Patched>;
 
 // Makes MAIN.EXE carry exactly the chosen cheats at the sites found at
 // start-up, keeping MAIN.BAK as a one-time copy of the clean executable. When

@@ -84,15 +84,15 @@ WriteResult writeSaveChanges(const std::filesystem::path& path, const std::optio
 
 SaveResult saveCurrentGame(const std::filesystem::path& folder, const SaveSession& session, ExeOptions& options) {
     const std::filesystem::path path = folder / session.fileName;
-    if (slotOfFileName(session.fileName) < 0) return {failure({FileErrorKind::NotFound, path, {}}), {}, false};
+    if (slotOfFileName(session.fileName) < 0) return {failure({FileErrorKind::NotFound, path, {}}), Patched{}, false};
     const bool writes = session.written != session.sav;
     WriteResult written = Written{};
     if (writes) {
         written = writeFields(folder, session.fileName, session.written, session.sav, layoutOf(session),
                               readLengthOf(session));
-        if (!written.ok()) return {written, {}, true};
+        if (!written.ok()) return {written, Patched{}, true};
     }
-    if (session.scummvm) return {written, {}, writes};
+    if (session.scummvm) return {written, Patched{}, writes};
     return {written, applyExecutablePatches(folder, options), writes};
 }
 
@@ -102,13 +102,13 @@ std::string saveReport(const SaveResult& result, const SaveSession& session) {
     std::string saved = "Saved " + name;
     const std::optional<FileError>& notFlushed = result.save->notFlushed;
     if (notFlushed) saved += ", but it may not be on disk for good: " + reasonAbout(*notFlushed, name);
-    if (!result.cheats.applied) {
-        const std::string reason = reasonAbout(*result.cheats.note, "");
+    if (!result.cheats.ok()) {
+        const std::string reason = reasonAbout(result.cheats.error(), "");
         // Only the cheats were to change: nothing was saved.
         if (!result.saveWritten) return "The cheats were not changed: " + reason;
         return saved + "; the cheats were not changed: " + reason;
     }
-    if (result.cheats.note) return saved + "; " + reasonAbout(*result.cheats.note, "");
+    if (result.cheats->note) return saved + "; " + reasonAbout(*result.cheats->note, "");
     return notFlushed ? saved : "";
 }
 

@@ -16,9 +16,9 @@
 namespace tevrin {
 
 struct SaveResult {
-    WriteResult save = Written{}; // the save file itself
-    PatchResult cheats;           // MAIN.EXE, after the save was written
-    bool saveWritten = true;      // false when only the cheats were to change
+    WriteResult save = Written{};   // the save file itself
+    PatchResult cheats = Patched{}; // MAIN.EXE, after the save was written
+    bool saveWritten = true;        // false when only the cheats were to change
 };
 
 // Keeps the save's one-time backup, reads the file as it is on disk now, writes

@@ -58,8 +58,8 @@ TEST(ExePatcher, InvincibilityChangesOnlyItsOwnSiteAndKeepsABackup) {
     folder.write("MAIN.EXE", kPristine);
     ExeOptions run = probe(folder);
     const PatchResult result = save(folder, run, 1, 0);
-    ASSERT_TRUE(result.applied);
-    EXPECT_EQ(result.note, std::nullopt);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->note, std::nullopt);
 
     const auto exe = folder.read("MAIN.EXE");
     EXPECT_EQ(siteBytes(exe, kInvincibleSite), kInvincibleOn);
@@ -71,14 +71,14 @@ TEST(ExePatcher, SwitchingBothOnThenOffRestoresThePristineExecutable) {
     TempFolder folder;
     folder.write("MAIN.EXE", kPristine);
     ExeOptions run = probe(folder);
-    ASSERT_TRUE(save(folder, run, 1, 1).applied);
+    ASSERT_TRUE(save(folder, run, 1, 1).ok());
     EXPECT_EQ(folder.read("MAIN.EXE"), kBothOn);
 
     // Magic off alone must not undo invincibility through the look-alike bytes.
-    ASSERT_TRUE(save(folder, run, 1, 0).applied);
+    ASSERT_TRUE(save(folder, run, 1, 0).ok());
     EXPECT_EQ(folder.read("MAIN.EXE"), makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff));
 
-    ASSERT_TRUE(save(folder, run, 0, 0).applied);
+    ASSERT_TRUE(save(folder, run, 0, 0).ok());
     EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
     EXPECT_EQ(folder.read("MAIN.BAK"), kPristine);
 }
@@ -115,9 +115,9 @@ TEST(ExePatcher, ARestartReportsWhatTheLastSaveWrote) {
         TempFolder folder;
         folder.write("MAIN.EXE", kPristine);
         ExeOptions previous = probe(folder);
-        ASSERT_TRUE(save(folder, previous, 1, 1).applied); // a previous run
+        ASSERT_TRUE(save(folder, previous, 1, 1).ok()); // a previous run
         ExeOptions run = probe(folder);
-        ASSERT_TRUE(save(folder, run, invincible, infinimagi).applied);
+        ASSERT_TRUE(save(folder, run, invincible, infinimagi).ok());
         const auto written = folder.read("MAIN.EXE");
 
         ExeOptions restarted = probe(folder);
@@ -126,7 +126,7 @@ TEST(ExePatcher, ARestartReportsWhatTheLastSaveWrote) {
         EXPECT_EQ(restarted.infinimagi, infinimagi);
 
         // Saving again with the same options leaves the executable as it is.
-        ASSERT_TRUE(applyExecutablePatches(folder.path(), restarted).applied);
+        ASSERT_TRUE(applyExecutablePatches(folder.path(), restarted).ok());
         EXPECT_EQ(folder.read("MAIN.EXE"), written);
     }
 }
@@ -141,9 +141,9 @@ TEST(ExePatcher, NoBackupIsMadeFromAnExecutablePatchedElsewhere) {
     EXPECT_EQ(run.infinimagi, 0);
 
     const PatchResult result = save(folder, run, 0, 0);
-    EXPECT_TRUE(result.applied);
-    ASSERT_TRUE(result.note.has_value());
-    EXPECT_EQ(result.note->kind, FileErrorKind::ExecutableAlreadyPatched);
+    ASSERT_TRUE(result.ok());
+    ASSERT_TRUE(result->note.has_value());
+    EXPECT_EQ(result->note->kind, FileErrorKind::ExecutableAlreadyPatched);
     EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
     EXPECT_FALSE(folder.exists("MAIN.BAK"));
 }
@@ -167,7 +167,7 @@ TEST(ExePatcher, SitesStayAssignedAndARestartShowsWhatWasWritten) {
     };
     for (const auto& step : saves) {
         SCOPED_TRACE(std::to_string(step.invincible) + std::to_string(step.infinimagi));
-        ASSERT_TRUE(save(folder, run, step.invincible, step.infinimagi).applied);
+        ASSERT_TRUE(save(folder, run, step.invincible, step.infinimagi).ok());
         EXPECT_EQ(folder.read("MAIN.EXE"), step.exe);
         const ExeOptions restarted = probe(folder);
         EXPECT_TRUE(cheatsSwitchable(restarted));
@@ -199,14 +199,14 @@ TEST(ExePatcher, BackupPlacesTheSitesOnlyWhenItIsACopyOfTheExecutable) {
         EXPECT_EQ(cheatsSwitchable(run), c.switchable);
         if (c.switchable) {
             EXPECT_EQ(run.invincible + run.infinimagi, 2);
-            ASSERT_TRUE(save(folder, run, 0, 0).applied);
+            ASSERT_TRUE(save(folder, run, 0, 0).ok());
             EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
         } else {
             // Saving with the boxes as they are says so and leaves MAIN.EXE alone.
             const PatchResult result = applyExecutablePatches(folder.path(), run);
-            EXPECT_TRUE(result.applied);
-            ASSERT_TRUE(result.note.has_value());
-            EXPECT_EQ(result.note->kind, FileErrorKind::PatchedElsewhere);
+            ASSERT_TRUE(result.ok());
+            ASSERT_TRUE(result->note.has_value());
+            EXPECT_EQ(result->note->kind, FileErrorKind::PatchedElsewhere);
             EXPECT_EQ(cheatsUnavailableLine(run), "\"MAIN.EXE\" was patched elsewhere.");
             EXPECT_EQ(folder.read("MAIN.EXE"), kBothOn);
         }
@@ -221,12 +221,12 @@ TEST(ExePatcher, AnUnrelatedBackupIsLeftAloneAndSaid) {
     folder.write("MAIN.EXE", kPristine);
     ExeOptions run = probe(folder);
     const PatchResult on = save(folder, run, 1, 0);
-    EXPECT_TRUE(on.applied);
-    ASSERT_TRUE(on.note.has_value());
-    EXPECT_EQ(on.note->kind, FileErrorKind::BackupNotACopy);
+    ASSERT_TRUE(on.ok());
+    ASSERT_TRUE(on->note.has_value());
+    EXPECT_EQ(on->note->kind, FileErrorKind::BackupNotACopy);
     EXPECT_EQ(folder.read("MAIN.EXE"), makeExe(kInvincibleOn, kMagicFirstOff, kMagicSecondOff));
     // Within the run the sites stay assigned: off gives the executable back.
-    ASSERT_TRUE(save(folder, run, 0, 0).applied);
+    ASSERT_TRUE(save(folder, run, 0, 0).ok());
     EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
     EXPECT_EQ(folder.read("MAIN.BAK"), stale);
 }
@@ -273,10 +273,10 @@ TEST(ExePatcher, ASaveNeverLeavesCheatsARestartCannotSwitchBack) {
         EXPECT_EQ(cheatsCanBeCarried(run, wanted), c.carried);
 
         const PatchResult result = save(folder, run, c.invincible, c.infinimagi);
-        EXPECT_EQ(result.applied, c.applied);
+        EXPECT_EQ(result.ok(), c.applied);
         if (!c.applied) {
-            ASSERT_TRUE(result.note.has_value());
-            EXPECT_EQ(result.note->kind, FileErrorKind::CheatsNotToldApart);
+            ASSERT_FALSE(result.ok());
+            EXPECT_EQ(result.error().kind, FileErrorKind::CheatsNotToldApart);
             EXPECT_EQ(folder.read("MAIN.EXE"), c.exe);
             EXPECT_EQ(folder.names(), namesBefore);
             continue;
@@ -284,7 +284,7 @@ TEST(ExePatcher, ASaveNeverLeavesCheatsARestartCannotSwitchBack) {
         ExeOptions restarted = probe(folder);
         EXPECT_TRUE(cheatsSwitchable(restarted));
         EXPECT_EQ((CheatState{restarted.invincible, restarted.infinimagi}), wanted);
-        ASSERT_TRUE(save(folder, restarted, 0, 0).applied);
+        ASSERT_TRUE(save(folder, restarted, 0, 0).ok());
         EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
     }
 }
@@ -328,9 +328,9 @@ TEST(ExePatcher, UnchangedBoxesNeitherReadNorWriteTheExecutable) {
         const auto other = std::vector<std::uint8_t>(64, 0x33);
         folder.write("MAIN.EXE", other);
         const PatchResult result = save(folder, run, c.invincible, 0);
-        EXPECT_EQ(result.applied, c.applied);
+        EXPECT_EQ(result.ok(), c.applied);
         if (!c.applied) {
-            EXPECT_EQ(result.note->kind, FileErrorKind::ExecutableChanged);
+            EXPECT_EQ(result.error().kind, FileErrorKind::ExecutableChanged);
         }
         EXPECT_EQ(folder.read("MAIN.EXE"), other);
         EXPECT_FALSE(folder.exists("MAIN.BAK"));
@@ -343,8 +343,8 @@ TEST(ExePatcher, ReadOnlyExecutableIsNotChanged) {
     std::filesystem::permissions(folder.path() / "MAIN.EXE", std::filesystem::perms::owner_read);
     ExeOptions run = probe(folder);
     const PatchResult result = save(folder, run, 1, 0);
-    EXPECT_FALSE(result.applied);
-    EXPECT_EQ(result.note->kind, FileErrorKind::ReadOnlyFile);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, FileErrorKind::ReadOnlyFile);
     EXPECT_EQ(folder.read("MAIN.EXE"), kPristine);
     EXPECT_FALSE(folder.exists("MAIN.BAK"));
 }
@@ -369,9 +369,9 @@ TEST(ExePatcher, ACheatWithoutASiteIsReportedAndItsBoxGoesOff) {
         folder.write("MAIN.EXE", c.exe);
         ExeOptions run = probe(folder);
         const PatchResult result = save(folder, run, c.invincible, c.infinimagi);
-        EXPECT_TRUE(result.applied);
-        ASSERT_TRUE(result.note.has_value());
-        EXPECT_EQ(result.note->kind, c.note);
+        ASSERT_TRUE(result.ok());
+        ASSERT_TRUE(result->note.has_value());
+        EXPECT_EQ(result->note->kind, c.note);
         const ExeOptions restarted = probe(folder);
         EXPECT_EQ(run.invincible, restarted.invincible);
         EXPECT_EQ(run.infinimagi, restarted.infinimagi);
@@ -385,8 +385,8 @@ TEST(ExePatcher, MissingExecutableIsNeitherCreatedNorReported) {
     EXPECT_EQ(options.invincible + options.infinimagi, 0);
     EXPECT_EQ(cheatsUnavailableLine(options), "File \"MAIN.EXE\" not found.");
     const PatchResult result = save(folder, options, 1, 1);
-    EXPECT_TRUE(result.applied);
-    EXPECT_EQ(result.note, std::nullopt);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->note, std::nullopt);
     EXPECT_TRUE(folder.names().empty());
 }
 

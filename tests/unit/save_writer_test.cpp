@@ -207,7 +207,7 @@ TEST(SaveWriter, OnlyTheCheatsThatFailedAreNotCalledSaved) {
     SaveSession session = openedSession(file, 1, SaveEdition::Disk);
     session.written = session.sav;
     const SaveResult result = saveCurrentGame(folder.path(), session, options);
-    ASSERT_FALSE(result.cheats.applied);
+    ASSERT_FALSE(result.cheats.ok());
     EXPECT_EQ(saveReport(result, session).rfind("The cheats were not changed: ", 0), 0u) << saveReport(result, session);
     session.sav.money = 5; // with a change of the save, the save is named as written
     const SaveResult both = saveCurrentGame(folder.path(), session, options);
@@ -233,7 +233,7 @@ TEST(SaveWriter, PatchesTheExecutableAfterTheSave) {
     ExeOptions options = probedWith(folder, 1, 0);
     const SaveResult result = saveCurrentGame(folder.path(), openedSession(file, 0, SaveEdition::Disk), options);
     ASSERT_TRUE(result.save.ok());
-    ASSERT_TRUE(result.cheats.applied);
+    ASSERT_TRUE(result.cheats.ok());
     EXPECT_EQ(folder.read("MAIN.EXE"), hexToBytes("00 5E FC 90 90 90 90 26 83 00"));
     EXPECT_TRUE(folder.exists("MAIN.BAK"));
 }
@@ -284,7 +284,7 @@ TEST(SaveWriter, RunAsRootTheFilesAndTheirBackupsKeepThePlayersOwnerAndMode) {
         ExeOptions options = probedWith(folder, invincible, 0);
         const SaveResult result = saveCurrentGame(folder.path(), session, options);
         ASSERT_TRUE(result.save.ok());
-        ASSERT_TRUE(result.cheats.applied);
+        ASSERT_TRUE(result.cheats.ok());
         session.written = session.sav;
         EXPECT_EQ(wordAt(folder.read("_SAVE001.DAT"), 1113), 100 + invincible);
         EXPECT_EQ(folder.read("MAIN.EXE")[3], invincible == 1 ? 0x90 : 0x26);

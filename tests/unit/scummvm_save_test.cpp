@@ -333,8 +333,8 @@ TEST(ScummvmSave, SavingKeepsTheBackupAndThePacking) {
         options.invincible = true; // asked for, yet never applied to a ScummVM save
         const SaveResult result = saveCurrentGame(folder.path(), session, options);
         ASSERT_TRUE(result.save.ok()) << reasonAbout(result.save.error(), "");
-        EXPECT_TRUE(result.cheats.applied);
-        EXPECT_FALSE(result.cheats.note);
+        ASSERT_TRUE(result.cheats.ok());
+        EXPECT_FALSE(result.cheats->note);
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"lol.012", "lol.012.bak"}));
         EXPECT_EQ(folder.read("lol.012.bak"), original);
 

@@ -436,7 +436,8 @@ TEST_F(SaveQuestionsTest, AFileWrittenWhileSavingBringsTheQuestionBack) {
     ASSERT_TRUE(writeFileAtomically(savePath(), newer).ok());
     const std::optional<Sav> written = app.edit.session.written;
 
-    answerSaveResult(app, AfterSave::GoBack, {failure({FileErrorKind::ChangedMeanwhile, savePath(), {}}), {}, true});
+    answerSaveResult(app, AfterSave::GoBack,
+                     {failure({FileErrorKind::ChangedMeanwhile, savePath(), {}}), Patched{}, true});
     step([](ScriptedPlatform&) {});
     ASSERT_EQ(app.screen, Screen::DiskChanged);
     // The reason, on two lines of the note under the question.
