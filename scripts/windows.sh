@@ -25,60 +25,8 @@ recipe=4 # raise when the way the libraries are built changes
 
 scripts/install-deps.sh
 
-# Debian's source packages come from the same archives, suites and signing key
-# as the system's own binary packages; the entry is derived from those at run time.
-ensure_source_entries() {
-    apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:' && return
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    local f
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$f" ] || continue
-        awk 'BEGIN { RS = ""; ORS = "\n" }
-             /debian-archive-keyring/ && /(^|\n)Types:([^\n]* )?deb( |\n|$)/ {
-                 n = split($0, lines, "\n")
-                 for (i = 1; i <= n; i++) {
-                     if (lines[i] ~ /^#/) continue
-                     if (lines[i] ~ /^Types:/) lines[i] = "Types: deb-src"
-                     print lines[i]
-                 }
-                 print ""
-             }' "$f"
-    done | $sudo tee /etc/apt/sources.list.d/tevrin-deb-src.sources >/dev/null
-    if [ -f /etc/apt/sources.list ]; then
-        sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/tevrin-deb-src.list >/dev/null
-    fi
-    $sudo apt-get update -qq
-}
-
-# The newest version of a source package the archives offer.
-source_version() {
-    local best="" v
-    for v in $(apt-cache showsrc --only-source "$1" | awk '/^Version:/ { print $2 }'); do
-        if [ -z "$best" ] || dpkg --compare-versions "$v" gt "$best"; then best=$v; fi
-    done
-    [ -n "$best" ] || { echo "no source package $1" >&2; return 1; }
-    echo "$best"
-}
-
-# Unpacks source package $1 at version $2 into the current folder; prints its folder.
-# Its licence terms go into $prefix/licences.
-# A mirror that lists a newer version it cannot serve (an update's source not
-# yet there) gets the next version it offers; none at all stops the build.
-unpack_source() {
-    local version
-    for version in $2 $(apt-cache showsrc --only-source "$1" | awk '/^Version:/ { print $2 }' | sort -r -V); do
-        apt-get source -qq --only-source "$1=$version" >/dev/null 2>&1 && break
-        echo "  $1 $version: the source could not be fetched; trying an older one" >&2
-        version=
-    done
-    [ -n "$version" ] || { echo "no source of $1 could be fetched" >&2; return 1; }
-    local dir
-    dir=$(find . -mindepth 1 -maxdepth 1 -type d -name "$1-*" -print -quit)
-    mkdir -p "$prefix/licences"
-    cp "$dir/debian/copyright" "$prefix/licences/$1.txt"
-    echo "$dir"
-}
+# Debian's source packages of the libraries, the versions the Linux build links.
+source scripts/lib/debian-sources.sh
 
 # ccache speeds up a build again when it is installed; nothing needs it.
 launcher=()
@@ -110,27 +58,15 @@ cross_cmake() {
     }
 }
 
-write_pc() { # name version requires
-    local version=${2%%+*}
-    cat >"$prefix/lib/pkgconfig/$1.pc" <<EOF
-prefix=$prefix
-Name: $1
-Description: $1 built for Windows
-Version: ${version%%-*}
-Requires: $3
-Libs: -L\${prefix}/lib -l$1
-Cflags: -I\${prefix}/include/SDL2
-EOF
-}
-
 build_libraries() {
     local work
     work=$(mktemp -d "$cache/work.XXXXXX")
     trap 'rm -rf "$work"' RETURN
     cd "$work"
+    debian_sources_use "$cache/apt"
 
     local src
-    src=$(unpack_source zlib "${versions[zlib]}")
+    src=$(debian_unpack_source zlib "${versions[zlib]}" "$prefix")
     # The static library alone (Debian's source has no resource file for the
     # DLL), under the name CMake's FindZLIB looks for first, and its headers.
     cross_cmake "$src" --target=zlibstatic -DZLIB_BUILD_EXAMPLES=OFF
@@ -140,12 +76,12 @@ build_libraries() {
     mkdir -p "$prefix/lib/pkgconfig"
     cp "$src/build-windows/zlib.pc" "$prefix/lib/pkgconfig/"
 
-    src=$(unpack_source freetype "${versions[freetype]}")
+    src=$(debian_unpack_source freetype "${versions[freetype]}" "$prefix")
     # With the zlib above: its own copy would define the same functions again.
     cross_cmake "$src" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
-    src=$(unpack_source libsdl2 "${versions[libsdl2]}")
+    src=$(debian_unpack_source libsdl2 "${versions[libsdl2]}" "$prefix")
     # Only what Tevrin uses: a window with a plain framebuffer, events, timers.
     cross_cmake "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON \
         -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
@@ -154,7 +90,7 @@ build_libraries() {
         -DSDL_DIRECTX=OFF -DSDL_WASAPI=OFF -DSDL_RENDER_D3D=OFF -DSDL_LOCALE=OFF -DSDL_XINPUT=OFF \
         -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF
 
-    src=$(unpack_source libsdl2-image "${versions[libsdl2-image]}")
+    src=$(debian_unpack_source libsdl2-image "${versions[libsdl2-image]}" "$prefix")
     # Its own PNG, JPEG and GIF decoders (the pictures Tevrin holds); no other format.
     cross_cmake "$src" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_VENDORED=OFF \
         -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_BACKEND_WIC=OFF \
@@ -163,12 +99,12 @@ build_libraries() {
         -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
         -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 
-    src=$(unpack_source libsdl2-ttf "${versions[libsdl2-ttf]}")
+    src=$(debian_unpack_source libsdl2-ttf "${versions[libsdl2-ttf]}" "$prefix")
     cross_cmake "$src" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 
     # Their Windows builds install no pkg-config files; Tevrin's build looks for them.
-    write_pc SDL2_image "${versions[libsdl2-image]}" sdl2
-    write_pc SDL2_ttf "${versions[libsdl2-ttf]}" "sdl2 freetype2"
+    debian_write_pc "$prefix" SDL2_image "${versions[libsdl2-image]}" sdl2 Windows
+    debian_write_pc "$prefix" SDL2_ttf "${versions[libsdl2-ttf]}" "sdl2 freetype2" Windows
 
     # GoogleTest for the unit tests comes from Debian's googletest package.
     cp -r /usr/src/googletest googletest
@@ -185,9 +121,11 @@ build_libraries() {
     cd "$root"
 }
 
-ensure_source_entries
 declare -A versions
-for p in zlib freetype libsdl2 libsdl2-image libsdl2-ttf; do versions[$p]=$(source_version "$p"); done
+for p in zlib:zlib1g freetype:libfreetype6 libsdl2:libsdl2-2.0-0 libsdl2-image:libsdl2-image-2.0-0 \
+    libsdl2-ttf:libsdl2-ttf-2.0-0; do
+    versions[${p%%:*}]=$(debian_source_version "${p%%:*}" "${p#*:}")
+done
 for p in googletest nlohmann-json3-dev libcli11-dev; do versions[$p]=$(dpkg-query -W -f='${Version}' "$p"); done
 versions[mingw]=$($triplet-g++-posix -dumpfullversion)
 key="r$recipe"
