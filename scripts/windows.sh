@@ -82,8 +82,13 @@ build_libraries() {
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
     src=$(debian_unpack_source libsdl2 "${versions[libsdl2]}" "$prefix")
-    # Only what Tevrin uses: a window with a plain framebuffer, events, timers.
-    cross_cmake "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON \
+    # Only what Tevrin uses: a window with a plain framebuffer, events, timers. The results
+    # of SDL's configure checks for this compiler are seeded from a committed file: each
+    # check is a compiler run, and together they cost about as much as building FreeType twice.
+    local seed=()
+    [ -f "$root/packaging/windows/sdl2-checks-mingw-w64-${versions[mingw]}.cmake" ] &&
+        seed=(-C "$root/packaging/windows/sdl2-checks-mingw-w64-${versions[mingw]}.cmake")
+    cross_cmake "$src" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON \
         -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
         -DSDL_POWER=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF \
         -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
