@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that build Tevrin's libraries for another system
 # (scripts/windows.sh, scripts/web.sh) from Debian's own source packages: the
 # same versions as the system's binary packages, which the Linux build links.
@@ -13,7 +14,9 @@
 debian_sources_use() { # folder
     local dir=$1
     export APT_CONFIG=$dir/apt.conf
-    [ -s "$dir/sources.list" ] && [ -n "$(ls -A "$dir/lists" 2>/dev/null | grep -v -e lock -e partial)" ] && return
+    [ -s "$dir/sources.list" ] &&
+        [ -n "$(find "$dir/lists" -mindepth 1 -maxdepth 1 ! -name lock ! -name partial -print -quit 2>/dev/null)" ] &&
+        return
     mkdir -p "$dir/lists/partial" "$dir/cache/archives/partial" "$dir/sources.list.d"
     cat >"$APT_CONFIG" <<EOF
 Dir::Etc::SourceList "$dir/sources.list";

@@ -85,7 +85,7 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 [ "$status" -eq 2 ] || fail "the program ended with status $status after the box, not 2"
-[ ! -s box-out.txt ] && [ ! -s box-err.txt ] || fail "the error went elsewhere too: $(cat box-out.txt box-err.txt)"
+if [ -s box-out.txt ] || [ -s box-err.txt ]; then fail "the error went elsewhere too: $(cat box-out.txt box-err.txt)"; fi
 
 new_display 3840x2160
 open_empty_folder "Пусто Ω" 5
