@@ -34,68 +34,8 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # configure check and every file is one such run.
 export EMSDK_PYTHON=/usr/bin/python3
 
-# ---- Debian's source packages through a private apt configuration ----
-# Its deb-src entries come from the same archives, suites and signing key as the system's
-# own binary packages, derived at run time.
-apt_dir=$cache/apt
-export APT_CONFIG=$apt_dir/apt.conf
-private_apt() {
-    [ -s "$apt_dir/sources.list" ] && [ -n "$(ls -A "$apt_dir/lists" 2>/dev/null | grep -v -e lock -e partial)" ] && return
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
-    cat >"$APT_CONFIG" <<EOF
-Dir::Etc::SourceList "$apt_dir/sources.list";
-Dir::Etc::SourceParts "$apt_dir/sources.list.d";
-Dir::State::Lists "$apt_dir/lists";
-Dir::State::status "/var/lib/dpkg/status";
-Dir::Cache "$apt_dir/cache";
-APT::Sandbox::User "$(id -un)";
-Debug::NoLocking "true";
-EOF
-    {
-        local f
-        for f in /etc/apt/sources.list.d/*.sources; do
-            [ -e "$f" ] || continue
-            # One deb-src line per suite of each stanza signed by Debian's archive key.
-            awk 'BEGIN { RS = "" }
-                 /debian-archive-keyring/ && /(^|\n)Types:([^\n]* )?deb( |\n|$)/ {
-                     uri = ""; suites = ""; comps = ""; key = ""
-                     n = split($0, lines, "\n")
-                     for (i = 1; i <= n; i++) {
-                         if (lines[i] ~ /^URIs:/) { uri = lines[i]; sub(/^URIs:[ \t]*/, "", uri) }
-                         if (lines[i] ~ /^Suites:/) { suites = lines[i]; sub(/^Suites:[ \t]*/, "", suites) }
-                         if (lines[i] ~ /^Components:/) { comps = lines[i]; sub(/^Components:[ \t]*/, "", comps) }
-                         if (lines[i] ~ /^Signed-By:/) { key = lines[i]; sub(/^Signed-By:[ \t]*/, "", key) }
-                     }
-                     m = split(suites, s, " ")
-                     for (j = 1; j <= m; j++) printf "deb-src [signed-by=%s] %s %s %s\n", key, uri, s[j], comps
-                 }' "$f"
-        done
-        [ -f /etc/apt/sources.list ] && sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list
-    } >"$apt_dir/sources.list"
-    [ -s "$apt_dir/sources.list" ] || { echo "no Debian archive in the system's apt sources" >&2; return 1; }
-    apt-get update -qq
-}
-
-# The version of source package $1 that the system's own binary package $2 was built from:
-# the libraries for the browser are the ones the Linux build links, and the archives
-# keep that version's source beside the binary.
-source_version() {
-    local v
-    v=$(dpkg-query -W -f='${source:Version}' "$2" 2>/dev/null) || true
-    [ -n "$v" ] || { echo "the package $2 (for the source of $1) is not installed" >&2; return 1; }
-    echo "$v"
-}
-
-# Unpacks source package $1 at version $2 into the current folder; prints its folder.
-# Its licence terms go into $prefix/licences.
-unpack_source() {
-    apt-get source -qq --only-source "$1=$2" >/dev/null 2>&1 || apt-get source --only-source "$1=$2" >&2 || return 1
-    local dir
-    dir=$(find . -mindepth 1 -maxdepth 1 -type d -name "$1-*" -print -quit)
-    mkdir -p "$prefix/licences"
-    cp "$dir/debian/copyright" "$prefix/licences/$1.txt"
-    echo "$dir"
-}
+# ---- Debian's source packages of the libraries, the versions the Linux build links ----
+source scripts/lib/debian-sources.sh
 
 # ccache for Tevrin's own files, which change; the libraries are built once for each set of
 # versions, where it would only add a preprocessor run to each file.
@@ -126,19 +66,6 @@ web_cmake() {
     quietly "$log" cmake --install "$src/build-web"
 }
 
-write_pc() { # name version requires
-    local version=${2%%+*}
-    cat >"$prefix/lib/pkgconfig/$1.pc" <<EOF
-prefix=$prefix
-Name: $1
-Description: $1 built for the browser
-Version: ${version%%-*}
-Requires: $3
-Libs: -L\${prefix}/lib -l$1
-Cflags: -I\${prefix}/include/SDL2
-EOF
-}
-
 build_libraries() {
     local work
     work=$(mktemp -d "$cache/work.XXXXXX")
@@ -147,18 +74,18 @@ build_libraries() {
 
     local src
     # zlib through its own configure script: Debian's source lacks a file its CMake build wants.
-    src=$(unpack_source zlib "${versions[zlib]}")
+    src=$(debian_unpack_source zlib "${versions[zlib]}" "$prefix")
     echo "  ${src#./}"
     (cd "$src" && quietly build-web.log env CFLAGS="-O2 -DNDEBUG" nice -n 10 emconfigure ./configure --static --prefix="$prefix" &&
         quietly build-web.log nice -n 10 emmake make -j"$jobs" libz.a &&
         quietly build-web.log emmake make install)
 
-    src=$(unpack_source freetype "${versions[freetype]}")
+    src=$(debian_unpack_source freetype "${versions[freetype]}" "$prefix")
     # With the zlib above: its own bundled copy would clash with it in the program.
     web_cmake "$src" -DFT_DISABLE_ZLIB=OFF -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
-    src=$(unpack_source libsdl2 "${versions[libsdl2]}")
+    src=$(debian_unpack_source libsdl2 "${versions[libsdl2]}" "$prefix")
     # Only what Tevrin uses: a window with a plain framebuffer, events, timers. The results
     # of SDL's configure checks for this Emscripten are seeded from a committed file: they
     # are most of the cold build's time, each one a compiler run.
@@ -172,7 +99,7 @@ build_libraries() {
         -DSDL_LOCALE=OFF -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_CPUINFO=OFF \
         -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_MISC=OFF
 
-    src=$(unpack_source libsdl2-image "${versions[libsdl2-image]}")
+    src=$(debian_unpack_source libsdl2-image "${versions[libsdl2-image]}" "$prefix")
     # Its bundled stb_image reads the PNG pictures Tevrin holds; no other format, no libpng.
     web_cmake "$src" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
         -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
@@ -181,14 +108,14 @@ build_libraries() {
         -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
         -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 
-    src=$(unpack_source libsdl2-ttf "${versions[libsdl2-ttf]}")
+    src=$(debian_unpack_source libsdl2-ttf "${versions[libsdl2-ttf]}" "$prefix")
     web_cmake "$src" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
         -DSDL2TTF_HARFBUZZ=OFF
 
     # Static SDL2_image and SDL2_ttf export only "-static" CMake targets, and SDL2_image's
     # installed package asks for libpng; Tevrin's build finds them through these instead.
-    write_pc SDL2_image "${versions[libsdl2-image]}" sdl2
-    write_pc SDL2_ttf "${versions[libsdl2-ttf]}" "sdl2 freetype2"
+    debian_write_pc "$prefix" SDL2_image "${versions[libsdl2-image]}" sdl2 "the browser"
+    debian_write_pc "$prefix" SDL2_ttf "${versions[libsdl2-ttf]}" "sdl2 freetype2" "the browser"
 
     # The header-only library is the system's own package, copied with its CMake package.
     mkdir -p "$prefix/include" "$prefix/share/cmake"
@@ -204,11 +131,11 @@ build_libraries() {
 mkdir -p "$cache"
 exec 9>"$cache/.lock"
 flock 9
-private_apt
+debian_sources_use "$cache/apt"
 declare -A versions
 for p in zlib:zlib1g freetype:libfreetype6 libsdl2:libsdl2-2.0-0 libsdl2-image:libsdl2-image-2.0-0 \
     libsdl2-ttf:libsdl2-ttf-2.0-0; do
-    versions[${p%%:*}]=$(source_version "${p%%:*}" "${p#*:}")
+    versions[${p%%:*}]=$(debian_source_version "${p%%:*}" "${p#*:}")
 done
 versions[nlohmann-json3-dev]=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)
 versions[emscripten]=$(emcc -dumpversion)
