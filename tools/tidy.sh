@@ -20,7 +20,7 @@ files=()
 for file in "${changed[@]}"; do
     [ -f "$file" ] || continue
     # What only one kind of system builds is checked there.
-    case "$file" in *_windows.cpp | *_windows_test.cpp) continue ;; esac
+    case "$file" in *_windows.cpp | *_windows_test.cpp | */windows_*.cpp) continue ;; esac
     files+=("$file")
 done
 [ ${#files[@]} -eq 0 ] && exit 0

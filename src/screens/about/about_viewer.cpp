@@ -93,7 +93,8 @@ void aboutView(App& app, AboutCommand command) {
     drawPageFrame(app, top, lastTop);
     const int shown = std::min(kAboutPageLines, lineCount - top + 1);
     for (int k = 0; k < shown; ++k) {
-        drawAboutLine(app.canvas, lines[static_cast<std::size_t>(top - 1 + k)], kFirstRowY + kRowStep * k);
+        const int line = top - 1 + k;
+        drawAboutLine(app.canvas, lines[static_cast<std::size_t>(line)], kFirstRowY + kRowStep * k);
     }
     markChanged(app);
 }
