@@ -272,6 +272,8 @@ def main():
 
         origin = "http://127.0.0.1:%d" % server.server_address[1]
         driver = browser(downloads)
+        # The first frame as a player sees it: the page opened in a browser that is already running.
+        driver.get("about:blank")
         page = start(driver, origin + "/")
         print("first frame after %d ms (the program started after %d ms)"
               % tuple(page.js("return [window.tevrinFirstFrameMs, window.tevrinMainMs];")))
