@@ -154,7 +154,8 @@ TEST(RecordChanges, EachEditIsNamedInThePlayersWords) {
 
 TEST(RecordChanges, CheatsAreNamedWhenTheyChange) {
     std::vector<std::string> texts;
-    for (const RecordChange& change : cheatChanges({true, 0, 1}, {true, 1, 1})) texts.push_back(change.text);
+    for (const RecordChange& change : cheatChanges({true, false, true}, {true, true, true}))
+        texts.push_back(change.text);
     EXPECT_EQ(texts, std::vector<std::string>{"Invincible party: off → on"});
     EXPECT_TRUE(cheatChanges({true, 1, 1}, {true, 1, 1}).empty());
 }

@@ -26,6 +26,7 @@ ProgramRun runTevrin(const std::vector<std::string>& arguments, const RunSetting
     std::vector<std::string> words = {TEVRIN_BINARY};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

@@ -1,5 +1,6 @@
 #include "app/game_folder.h"
 #include "save/byte_access.h"
+#include "save/save_set.h"
 #include "save/scummvm_folders.h"
 #include "save_fixture.h"
 #include "scummvm_saves.h"

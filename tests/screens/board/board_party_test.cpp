@@ -126,7 +126,7 @@ TEST_F(BoardPartyTest, HealthPanelTogglesAndSwitchesSlots) {
 
 TEST_F(BoardPartyTest, CheatBoxesToggleOnlyWithTheExecutable) {
     for (const bool found : {false, true}) {
-        app.options = {found, 0, 0};
+        app.options = {found, false, false};
         // An executable found has both cheats' places (without them the boxes are greyed out).
         if (found)
             for (auto& site : app.options.sites) site = {16};

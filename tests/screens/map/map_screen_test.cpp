@@ -104,7 +104,8 @@ ArrowPixels arrowPixels(const std::vector<std::uint32_t>& before, const std::vec
     ArrowPixels p;
     for (int y = 0; y < Canvas::kHeight; ++y) {
         for (int x = 0; x < Canvas::kWidth; ++x) {
-            const auto i = static_cast<std::size_t>(y * Canvas::kWidth + x);
+            const int pixel = y * Canvas::kWidth + x;
+            const auto i = static_cast<std::size_t>(pixel);
             if (before[i] == after[i]) continue;
             const int dx = x - reference.x, dy = y - reference.y;
             if (dx < 0 || dx > 9 || dy < 0 || dy > 9) {

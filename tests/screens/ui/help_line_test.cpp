@@ -24,7 +24,7 @@ void setUpParty(App& app) {
     sav.magSpells = {255, 3, 255, 255, 255, 255, 255};
     sav.locMap = 3;
     app.catalogue = loadCatalogue();
-    app.options.invincible = 1;
+    app.options.invincible = true;
 }
 
 struct TextCase {
