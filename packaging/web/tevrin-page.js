@@ -213,15 +213,17 @@ function listChanged(name) {
     }
 }
 
-// Writes the changed file back into the folder the player opened, after asking; the
-// folder's own one-time backup is made first when it has none.
+// Writes the changed file back into the folder the player opened, after asking. When the
+// folder has no backup of it yet, its file as it is there now becomes that one-time backup
+// (not the page's own, which may be of another file once held under the same name).
 async function writeBack(name) {
     if (!folderHandle || isBackup(name)) return;
     if (!window.confirm("Write " + name + " back into the folder \u201c" + folderHandle.name + "\u201d?")) return;
     try {
         const backup = backupName(name);
         const hasBackup = await folderHandle.getFileHandle(backup).then(() => true, () => false);
-        if (!hasBackup && exists(SAVES + "/" + backup)) await writeInto(folderHandle, backup, FS.readFile(SAVES + "/" + backup));
+        const current = hasBackup ? null : await folderHandle.getFileHandle(name).then((h) => h.getFile(), () => null);
+        if (current) await writeInto(folderHandle, backup, new Uint8Array(await current.arrayBuffer()));
         await writeInto(folderHandle, name, FS.readFile(SAVES + "/" + name));
         say("Wrote " + name + " into " + folderHandle.name);
     } catch (e) {

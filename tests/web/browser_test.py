@@ -6,13 +6,17 @@ Opens two DOS saves, a ScummVM save (made by the tests' save maker beside LINUX_
 $TEVRIN_SCUMMVM_MAKER) and a MAIN.EXE through the page's "Open saves" control. On the first
 DOS save: adds the compass, drags the purse to its right end, turns on the invincibility
 cheat, saves with "Yes" and downloads the changed save and MAIN.EXE through the page's
-buttons; then the dump chord (Escape held, right button) downloads the text dump. After a
-reload, the ScummVM save gets the purse edit and is downloaded, and "Cancel" on the chooser
-ends the program. Each download must equal, byte for byte, what the Linux build writes for the same
-edit (`tevrin import`, `tevrin dump`); the page's copies must hold the one-time backups of
-the originals; the saves must still be there after the reload (the browser's storage); the
-page must say that the program has ended; and every request the page made must be to its
-own origin. The first frame's time is printed. With SHOTS_DIR, the page with the chooser
+buttons; then the dump chord (Escape held, right button) downloads the text dump. Then "Open
+the game's folder" opens a folder of the browser's private file system (standing in for the
+player's pick) that holds another _SAVE001.DAT: the purse edit, then the compass, each saved
+with "Yes" and written back into the folder after the page asked. After a reload, the ScummVM
+save gets the purse edit and is downloaded, and "Cancel" on the chooser ends the program.
+Each download and each save written into the folder must equal, byte for byte, what the Linux
+build writes for the same edit (`tevrin import`, `tevrin dump`); the page's copies must hold
+the one-time backups of the originals, and the folder, from its first write on, the one-time
+backup of its own original; the saves must still be there after the reload (the browser's
+storage); the page must say that the program has ended; and every request the page made must
+be to its own origin. The first frame's time is printed. With SHOTS_DIR, the page with the chooser
 and with the board is saved there as web_chooser.png and web_board.png.
 """
 
@@ -215,10 +219,71 @@ def edit_on_board(page, dos):
             before = page.frame()
             page.click(x, y)
             page.wait_changed(what, before)
+    save_with_yes(page)
+
+
+def save_with_yes(page):
     before = page.frame()
     page.click(*centre("SAVE"))
     page.wait_changed("the save question", before)
     page.click(235, 245)  # "Yes"
+
+
+FOLDER = "LOL"
+# The page's folder picker and its question, replaced: the picker gives a folder of the
+# browser's private file system (a real directory handle) filled with the given files, and
+# each question is answered "yes" and kept in window.tevrinAsked.
+PICK_FOLDER = """
+const [name, files, done] = arguments;
+(async () => {
+    const root = await navigator.storage.getDirectory();
+    await root.removeEntry(name, {recursive: true}).catch(() => {});
+    const folder = await root.getDirectoryHandle(name, {create: true});
+    for (const [file, bytes] of Object.entries(files)) {
+        const writable = await (await folder.getFileHandle(file, {create: true})).createWritable();
+        await writable.write(new Uint8Array(bytes));
+        await writable.close();
+    }
+    window.showDirectoryPicker = async () => folder;
+    window.tevrinAsked = [];
+    window.confirm = (question) => window.tevrinAsked.push(question) > 0;
+})().then(() => done(null), (e) => done(String(e)));
+"""
+READ_FOLDER = """
+const [name, done] = arguments;
+(async () => {
+    const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle(name);
+    const files = {};
+    for await (const entry of folder.values())
+        files[entry.name] = Array.from(new Uint8Array(await (await entry.getFile()).arrayBuffer()));
+    return files;
+})().then(done, (e) => done(String(e)));
+"""
+
+
+def folder_files(page):
+    files = page.driver.execute_async_script(READ_FOLDER, FOLDER)
+    if not isinstance(files, dict):
+        fail("the private folder could not be read: %s" % files)
+    return {name: bytes(data) for name, data in files.items()}
+
+
+def written_back(page, edit, expected, original):
+    """Makes the board's edit (saved with "Yes") and checks that the page asked once, then
+    wrote the save into the folder beside the folder's one-time backup of its original."""
+    page.js("arguments[0].textContent = ''; window.tevrinAsked = [];", page.driver.find_element(By.ID, "message"))
+    edit()
+    wrote = "Wrote _SAVE001.DAT into " + FOLDER
+    said = wait_until("the write-back", lambda: page.driver.find_element(By.ID, "message").text)
+    if said != wrote:
+        fail("the page said \"%s\" instead of \"%s\"" % (said, wrote))
+    asked = page.js("return window.tevrinAsked;")
+    if asked != ["Write _SAVE001.DAT back into the folder \u201c%s\u201d?" % FOLDER]:
+        fail("the page did not ask once before writing into the folder: %s" % asked)
+    files = folder_files(page)
+    expect_equal("the save written into the folder", files.get("_SAVE001.DAT", b""), expected)
+    if files.get("_SAVE001.BAK") != original:
+        fail("the folder's one-time backup is not its original save")
 
 
 def downloaded(driver, downloads, name):
@@ -266,6 +331,10 @@ def main():
         originals = {path: read(path) for path in (first, scummvm, exe)}
         dos = linux_result(tevrin, [first, exe], DOS_EDIT, work, "linux-dos")
         scummvm_expected = linux_result(tevrin, [scummvm], PURSE_EDIT, work, "linux-scummvm")["lol-cd.003"]
+        folder_save = read(put_save(work, "001", "Folder party"))
+        folder_expected = [linux_result(tevrin, [os.path.join(work, "_SAVE001.DAT")], edit, work, name)["_SAVE001.DAT"]
+                           for edit, name in ((PURSE_EDIT, "linux-folder"),
+                                              ({**PURSE_EDIT, "specialItems": {"compass": True}}, "linux-folder2"))]
         if dos["_SAVE001.DAT"] == originals[first] or dos["MAIN.EXE"] == originals[exe] \
                 or scummvm_expected == originals[scummvm]:
             fail("the Linux build's edit changed nothing")
@@ -308,10 +377,27 @@ def main():
             .context_click().key_up(Keys.ESCAPE).perform()
         expect_equal("the downloaded text dump", download_of(downloads, "_SAVE001.TXT"), dos["DUMP"])
 
+        # The game's folder through the page's own control: the save there opens on the board;
+        # each SAVE is written back after asking, the folder's backup made once, of its original.
+        error = driver.execute_async_script(PICK_FOLDER, FOLDER, {"_SAVE001.DAT": list(folder_save)})
+        if error:
+            fail("the private folder could not be filled: " + error)
+        before = page.frame()
+        driver.find_element(By.ID, "open-folder").click()
+        page.wait_changed("the folder's save on the board", before)
+        written_back(page, lambda: edit_on_board(page, dos=False), folder_expected[0], folder_save)
+
+        def add_compass():
+            before = page.frame()
+            page.click(*centre("COMPASS"))
+            page.wait_changed("the compass", before)
+            save_with_yes(page)
+        written_back(page, add_compass, folder_expected[1], folder_save)
+
         # A reload keeps the saves: the browser's storage.
         requests = requests_made(driver)
         page = start(driver, origin + "/")
-        if page.file("/saves/_SAVE001.DAT") != dos["_SAVE001.DAT"]:
+        if page.file("/saves/_SAVE001.DAT") != folder_expected[1]:
             fail("after a reload the page's copy of the save is not the saved one")
         if page.file("/saves/_SAVE002.DAT") is None:
             fail("after a reload the second save is gone")
