@@ -106,7 +106,18 @@ async function bringIn(files) {
     }
     say(taken.length === 1 ? "Opened " + taken[0] : "Opened " + taken.length + " files");
     await keep();
-    if (running) Module.ccall("tevrin_drop", null, ["string"], [taken.length === 1 ? SAVES + "/" + taken[0] : SAVES]);
+    if (running) dropIntoProgram(taken.length === 1 ? SAVES + "/" + taken[0] : SAVES);
+}
+
+// Hands the path to the program as if dropped onto its window. Called straight, not through
+// ccall: a ccall made while the program waits for its next event keeps the runtime alive
+// until the program returns, and its end would then go unannounced.
+function dropIntoProgram(path) {
+    const bytes = new TextEncoder().encode(path + "\0");
+    const at = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, at);
+    Module._tevrin_drop(at);
+    Module._free(at);
 }
 
 async function read(file) {

@@ -6,11 +6,12 @@ Opens two DOS saves, a ScummVM save (made by the tests' save maker beside LINUX_
 $TEVRIN_SCUMMVM_MAKER) and a MAIN.EXE through the page's "Open saves" control. On the first
 DOS save: adds the compass, drags the purse to its right end, turns on the invincibility
 cheat, saves with "Yes" and downloads the changed save and MAIN.EXE through the page's
-buttons; then the dump chord (Escape held, right button) downloads the text dump. Then "Open
-the game's folder" opens a folder of the browser's private file system (standing in for the
-player's pick) that holds another _SAVE001.DAT: the purse edit, then the compass, each saved
-with "Yes" and written back into the folder after the page asked. After a reload, the ScummVM
-save gets the purse edit and is downloaded, and "Cancel" on the chooser ends the program.
+buttons; then the dump chord (Escape held, right button) downloads the text dump. After a
+reload, the ScummVM save gets the purse edit and is downloaded. Then "Open the game's folder"
+opens a folder of the browser's private file system (standing in for the player's pick) that
+holds another _SAVE001.DAT, which the program opens on its board: the purse edit, then the
+compass, each saved with "Yes" and written back into the folder after the page asked. "Cancel"
+on the chooser then ends the program (a program handed files while it runs ends as any).
 Each download and each save written into the folder must equal, byte for byte, what the Linux
 build writes for the same edit (`tevrin import`, `tevrin dump`); the page's copies must hold
 the one-time backups of the originals, and the folder, from its first write on, the one-time
@@ -377,6 +378,26 @@ def main():
             .context_click().key_up(Keys.ESCAPE).perform()
         expect_equal("the downloaded text dump", download_of(downloads, "_SAVE001.TXT"), dos["DUMP"])
 
+        # A reload keeps the saves: the browser's storage.
+        requests = requests_made(driver)
+        page = start(driver, origin + "/")
+        if page.file("/saves/_SAVE001.DAT") != dos["_SAVE001.DAT"]:
+            fail("after a reload the page's copy of the save is not the saved one")
+        if page.file("/saves/_SAVE002.DAT") is None:
+            fail("after a reload the second save is gone")
+
+        # The ScummVM save: the third row of the chooser the page starts with.
+        wait_until("the chooser", lambda: page.pixel(55, 300) == CHOOSER_BACKGROUND)
+        page.wait_settled("the chooser's list")
+        before = page.frame()
+        page.click(320, 221)
+        wait_until("the board", lambda: page.pixel(55, 300) not in (CHOOSER_BACKGROUND, [0, 0, 0]))
+        page.wait_changed("the board", before)
+        edit_on_board(page, dos=False)
+        expect_equal("the downloaded ScummVM save", downloaded(driver, downloads, "lol-cd.003"), scummvm_expected)
+        if page.file("/saves/lol-cd.003.bak") != originals[scummvm]:
+            fail("the page's copy has no one-time backup of the original ScummVM save")
+
         # The game's folder through the page's own control: the save there opens on the board;
         # each SAVE is written back after asking, the folder's backup made once, of its original.
         error = driver.execute_async_script(PICK_FOLDER, FOLDER, {"_SAVE001.DAT": list(folder_save)})
@@ -393,26 +414,6 @@ def main():
             page.wait_changed("the compass", before)
             save_with_yes(page)
         written_back(page, add_compass, folder_expected[1], folder_save)
-
-        # A reload keeps the saves: the browser's storage.
-        requests = requests_made(driver)
-        page = start(driver, origin + "/")
-        if page.file("/saves/_SAVE001.DAT") != folder_expected[1]:
-            fail("after a reload the page's copy of the save is not the saved one")
-        if page.file("/saves/_SAVE002.DAT") is None:
-            fail("after a reload the second save is gone")
-
-        # The ScummVM save: the third row of the chooser the page starts with.
-        wait_until("the chooser", lambda: page.pixel(55, 300) == CHOOSER_BACKGROUND)
-        page.wait_settled("the chooser's list")
-        before = page.frame()
-        page.click(320, 221)
-        wait_until("the board", lambda: page.pixel(55, 300) not in (CHOOSER_BACKGROUND, [0, 0, 0]))
-        page.wait_changed("the board", before)
-        edit_on_board(page, dos=False)
-        expect_equal("the downloaded ScummVM save", downloaded(driver, downloads, "lol-cd.003"), scummvm_expected)
-        if page.file("/saves/lol-cd.003.bak") != originals[scummvm]:
-            fail("the page's copy has no one-time backup of the original ScummVM save")
 
         # "Cancel" on the chooser the program started with ends it: the page says so.
         before = page.frame()
