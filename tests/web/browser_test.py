@@ -275,7 +275,8 @@ def written_back(page, edit, expected, original):
     page.js("arguments[0].textContent = ''; window.tevrinAsked = [];", page.driver.find_element(By.ID, "message"))
     edit()
     wrote = "Wrote _SAVE001.DAT into " + FOLDER
-    said = wait_until("the write-back", lambda: page.driver.find_element(By.ID, "message").text)
+    said = wait_until("the write-back", lambda: (lambda text: text.startswith(("Wrote ", "Could not write ")) and text)(
+        page.driver.find_element(By.ID, "message").text))
     if said != wrote:
         fail("the page said \"%s\" instead of \"%s\"" % (said, wrote))
     asked = page.js("return window.tevrinAsked;")
