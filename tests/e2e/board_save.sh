@@ -15,8 +15,7 @@ start_program
 open_save_row 1
 
 click_and_wait $(at COMPASS) "the compass" # "ADD COMPASS"
-click_and_wait $(at MONEY) "the purse"
-drag 300 226 571 226                          # the purse bar to its right end
+fill_purse
 click_and_wait 396 330 "the companion chooser" # "ADD CHR1"
 click_and_wait 505 45 "the name box"          # Baccata
 mark

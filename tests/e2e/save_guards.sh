@@ -58,8 +58,7 @@ no_backup || fail "nothing to save, yet a backup was made"
 
 # Edits, then Ctrl+S: the change list over the question.
 click_and_wait $(at COMPASS) "the compass"
-click_and_wait $(at MONEY) "the purse"
-drag 300 226 571 226
+fill_purse
 click_and_wait 195 330 "the health panel" # "CHR0 HP"
 drag 541 200 541 38
 drag 507 200 507 100

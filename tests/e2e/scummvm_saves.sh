@@ -40,8 +40,7 @@ if [ -n "${TEVRIN_SCREENS:-}" ]; then cp "$work/scummvm-chooser.png" "$TEVRIN_SC
 
 click 320 158 # row 1: lol-cd.003
 wait_board
-click_and_wait $(at MONEY) "the purse"
-drag 300 226 571 226 # the purse bar to its right end
+fill_purse
 click_and_wait $(at SAVE) "the save question"
 click 235 245 # "Yes"
 backup_made() { [ -f "$saves/lol-cd.003.bak" ] && ! cmp -s "$saves/lol-cd.003" "$work/original.gz"; }

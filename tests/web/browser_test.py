@@ -53,6 +53,7 @@ STEP_LIMIT = 60
 PURSE_EDIT = {"format": "tevrin-save 1", "money": {"value": 32767}}
 DOS_EDIT = {**PURSE_EDIT, "specialItems": {"compass": True}, "cheats": {"invincible": True}}
 CHOOSER_BACKGROUND = [166, 89, 77]  # the chooser's backdrop at (55, 300)
+WELCOME_MENU_FACE = [174, 117, 60]  # the welcome menu's last entry at (186, 380), drawn last
 ENDED = "Tevrin has ended: reload the page to start it again."
 
 
@@ -349,7 +350,10 @@ def main():
         print("first frame after %d ms (the program started after %d ms)"
               % tuple(page.js("return [window.tevrinFirstFrameMs, window.tevrinMainMs];")))
 
-        # All four files through "Open saves": the chooser lists the three saves.
+        # All four files through "Open saves": the chooser lists the three saves. They are given
+        # once the welcome menu is drawn, as a player sees it: files handed in during the welcome
+        # picture's opening pause are stored but do not open the chooser (a known fault of the page).
+        wait_until("the welcome menu", lambda: page.pixel(186, 380) == WELCOME_MENU_FACE)
         before = page.frame()
         driver.find_element(By.ID, "files").send_keys("\n".join((first, second, scummvm, exe)))
         wait_until("the chooser", lambda: page.pixel(55, 300) == CHOOSER_BACKGROUND)

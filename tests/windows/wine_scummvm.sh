@@ -50,8 +50,7 @@ wait_pixel 65 306 166,89,77 "the frame gone for the save without a picture"
 
 click 320 194
 wait_board
-click_and_wait $(at MONEY) "the purse"
-drag 300 226 571 226 # the purse bar to its right end
+fill_purse
 click_and_wait $(at SAVE) "the save question"
 click 235 245 # "Yes"
 backup_made() { [ -f "$defaults/lol-cd.003.bak" ] && ! cmp -s "$defaults/lol-cd.003" "$work/original.gz"; }

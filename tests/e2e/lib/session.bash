@@ -139,6 +139,12 @@ wait_board() {
     wait_settled
 }
 
+# On the board: "MONEY", then the purse bar dragged to its right end (a full purse).
+fill_purse() {
+    click_and_wait $(at MONEY) "the purse"
+    drag 300 226 571 226
+}
+
 # "Load existing game" on the welcome menu, then the chooser's row 1..4, until
 # the board is drawn.
 open_save_row() { # row
