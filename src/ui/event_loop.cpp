@@ -13,10 +13,12 @@ namespace {
 
 // How long the next pump may wait for input. Held buttons and keys repeat
 // their actions every pass, so they keep the loop polling; otherwise the loop
-// sleeps until input comes or an animating screen wants its next frame.
+// sleeps until input comes or an animating screen wants its next frame. What a
+// modal wait took in but left for the loop (a drop, a key tap, a close) is
+// handled at once, not after the next input.
 int idleWait(const App& app) {
     const InputState& in = app.input;
-    if (!in.deferred.empty() || in.tapUnseen || in.closeRequested) return 0;
+    if (!in.deferred.empty() || in.tapUnseen || in.closeRequested || !in.pendingDrop.empty()) return 0;
     if (in.leftHeld || in.rightHeld || in.keyHeld != Key::None) return 1;
     return app.wakeAfterMs;
 }

@@ -53,7 +53,6 @@ STEP_LIMIT = 60
 PURSE_EDIT = {"format": "tevrin-save 1", "money": {"value": 32767}}
 DOS_EDIT = {**PURSE_EDIT, "specialItems": {"compass": True}, "cheats": {"invincible": True}}
 CHOOSER_BACKGROUND = [166, 89, 77]  # the chooser's backdrop at (55, 300)
-WELCOME_MENU_FACE = [174, 117, 60]  # the welcome menu's last entry at (186, 380), drawn last
 ENDED = "Tevrin has ended: reload the page to start it again."
 
 
@@ -350,10 +349,8 @@ def main():
         print("first frame after %d ms (the program started after %d ms)"
               % tuple(page.js("return [window.tevrinFirstFrameMs, window.tevrinMainMs];")))
 
-        # All four files through "Open saves": the chooser lists the three saves. They are given
-        # once the welcome menu is drawn, as a player sees it: files handed in during the welcome
-        # picture's opening pause are stored but do not open the chooser (a known fault of the page).
-        wait_until("the welcome menu", lambda: page.pixel(186, 380) == WELCOME_MENU_FACE)
+        # All four files through "Open saves" as soon as the first frame is up (at low load, during
+        # the welcome picture's opening pause): the chooser lists the three saves.
         before = page.frame()
         driver.find_element(By.ID, "files").send_keys("\n".join((first, second, scummvm, exe)))
         wait_until("the chooser", lambda: page.pixel(55, 300) == CHOOSER_BACKGROUND)

@@ -6,6 +6,7 @@
 #include "ui/event_loop.h"
 #include "ui/hotspot.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,11 +23,12 @@ struct Seen {
     bool leftHeld;
     bool rightHeld;
     Key key;
+    std::string dropped;
 };
 std::vector<Seen>* seen = nullptr;
 
 void recordPass(App& app) {
-    seen->push_back({app.input.click, app.input.leftHeld, app.input.rightHeld, app.input.keyHeld});
+    seen->push_back({app.input.click, app.input.leftHeld, app.input.rightHeld, app.input.keyHeld, app.input.dropped});
 }
 
 struct LoopTest : ::testing::Test {
@@ -131,6 +133,16 @@ TEST_F(LoopTest, PressesDuringAPauseAreConsumedByIt) {
         EXPECT_FALSE(passes[0].rightHeld) << c.what;
         runEventLoop(t.app);
     }
+}
+
+TEST_F(LoopTest, ADropDuringAPauseIsTakenByTheNextPassWithoutFurtherInput) {
+    // The player's next input comes a minute later, or never.
+    t.platform.wait(10).drop("/games/lol").wait(60'000);
+    pause(t.app, 100);
+    runPass(t.app);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].dropped, "/games/lol");
+    EXPECT_LT(t.platform.clock, 1000u);
 }
 
 TEST_F(LoopTest, TheSecondPressOfADoubleClickStartedOnAnotherScreenIsDropped) {
