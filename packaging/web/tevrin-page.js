@@ -16,8 +16,10 @@ const message = document.getElementById("message");
 const changed = document.getElementById("changed");
 
 let folderHandle = null;            // the folder opened with the File System Access API
+const notWrittenBack = new Map();   // a file of the program's the folder lacks -> why it could not be written
 let stored = false;                 // SAVES is kept in the browser's storage
 let running = false;
+let written = Promise.resolve();    // the files the program wrote, taken one after another
 
 // ---- The first frame: when the program first puts its picture on the canvas ----
 window.tevrinFirstFrameMs = null;
@@ -53,6 +55,18 @@ canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
 function say(text) {
     message.textContent = text;
+}
+
+// Says `text` about the file `name` the program wrote, then why the folder lacks each other
+// file it could not take: a failed write-back stays in sight until that file is written there.
+function sayAboutWritten(text, name) {
+    const failures = [...notWrittenBack].filter(([other]) => other !== name).map(([, why]) => why);
+    say([text, ...failures].join(" \u00b7 "));
+}
+
+function openedFolder(handle) {
+    folderHandle = handle;
+    notWrittenBack.clear();
 }
 
 // A plain file name of the folder, or null (no path, no "..", no half-written file).
@@ -153,7 +167,7 @@ document.getElementById("open-folder").addEventListener("click", async () => {
         const file = await entry.getFile();
         if (fromFolder(file, entry.name)) files.push(await read(file));
     }
-    folderHandle = handle;
+    openedFolder(handle);
     await bringIn(files);
 });
 document.getElementById("folder").addEventListener("change", async (event) => {
@@ -161,7 +175,7 @@ document.getElementById("folder").addEventListener("change", async (event) => {
     const files = [...event.target.files].filter((f) => f.webkitRelativePath.split("/").length === 2 &&
                                                         fromFolder(f, f.name));
     event.target.value = "";
-    folderHandle = null;
+    openedFolder(null);
     await bringIn(await Promise.all(files.map(read)));
 });
 
@@ -194,7 +208,7 @@ document.addEventListener("drop", async (event) => {
             if (file) files.push(await read(file));
         }
     }
-    folderHandle = null;
+    openedFolder(null);
     await bringIn(files);
 });
 
@@ -236,9 +250,11 @@ async function writeBack(name) {
         const current = hasBackup ? null : await folderHandle.getFileHandle(name).then((h) => h.getFile(), () => null);
         if (current) await writeInto(folderHandle, backup, new Uint8Array(await current.arrayBuffer()));
         await writeInto(folderHandle, name, FS.readFile(SAVES + "/" + name));
-        say("Wrote " + name + " into " + folderHandle.name);
+        notWrittenBack.delete(name);
+        sayAboutWritten("Wrote " + name + " into " + folderHandle.name, name);
     } catch (e) {
-        say("Could not write " + name + " into " + folderHandle.name + ": " + e.message);
+        notWrittenBack.set(name, "Could not write " + name + " into " + folderHandle.name + ": " + e.message);
+        sayAboutWritten(notWrittenBack.get(name), name);
     }
 }
 
@@ -247,6 +263,14 @@ async function writeInto(folder, name, bytes) {
     const writable = await handle.createWritable();
     await writable.write(bytes);
     await writable.close();
+}
+
+async function takeWritten(name) {
+    await keep();
+    if (isBackup(name)) return;
+    listChanged(name);
+    sayAboutWritten("Changed " + name + ": download it with its button", name);
+    await writeBack(name);
 }
 
 // ---- The program ----
@@ -263,16 +287,13 @@ var Module = {
     arguments: [SAVES],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    // Each file the program wrote in full (the program's SAVE, its cheats, its dumps).
-    fileWritten: async (path) => {
+    // Each file the program wrote in full (the program's SAVE, its cheats, its dumps), taken
+    // after those before it: written back in the order the program wrote them.
+    fileWritten: (path) => {
         if (!path.startsWith(SAVES + "/")) return;
         const name = path.slice(SAVES.length + 1);
         if (plainName(name) === null || !exists(path)) return; // a temporary file, since renamed
-        await keep();
-        if (isBackup(name)) return;
-        listChanged(name);
-        say("Changed " + name + ": download it with its button");
-        await writeBack(name);
+        written = written.then(() => takeWritten(name)).catch((error) => console.error(error));
     },
     // A file the program opens for the player (a text dump, About's DUMP): downloaded.
     offerFile: (path) => {

@@ -9,15 +9,19 @@ cheat, saves with "Yes" and downloads the changed save and MAIN.EXE through the 
 buttons; then the dump chord (Escape held, right button) downloads the text dump. After a
 reload, the ScummVM save gets the purse edit and is downloaded. Then "Open the game's folder"
 opens a folder of the browser's private file system (standing in for the player's pick) that
-holds another _SAVE001.DAT, which the program opens on its board: the purse edit, then the
-compass, each saved with "Yes" and written back into the folder after the page asked. "Cancel"
-on the chooser then ends the program (a program handed files while it runs ends as any).
-Each download and each save written into the folder must equal, byte for byte, what the Linux
+holds another _SAVE001.DAT and a MAIN.EXE; the program shows the chooser, the save is opened:
+the purse edit, then the compass and the invincibility cheat, then both switched off again
+while the folder refuses to have its save written; each saved with "Yes", each changed file
+written back into the folder after the page asked. "Cancel" on the chooser then ends the program
+(a program handed files while it runs ends as any).
+Each download and each file written into the folder must equal, byte for byte, what the Linux
 build writes for the same edit (`tevrin import`, `tevrin dump`); the page's copies must hold
 the one-time backups of the originals, and the folder, from its first write on, the one-time
-backup of its own original; the saves must still be there after the reload (the browser's
-storage); the page must say that the program has ended; and every request the page made must
-be to its own origin. The first frame's time is printed. With SHOTS_DIR, the page with the chooser
+backups of its own originals; a file the folder refused must be left as it was there, the page
+must say so (also when another file was written back after it) and still offer the changed
+file for download; the saves must still be there after the reload (the browser's storage); the
+page must say that the program has ended; and every request the page made must be to its own
+origin. The first frame's time is printed. With SHOTS_DIR, the page with the chooser
 and with the board is saved there as web_chooser.png and web_board.png.
 """
 
@@ -52,6 +56,7 @@ STEP_LIMIT = 60
 # full; on the DOS save also the compass and the invincibility cheat, which patches MAIN.EXE.
 PURSE_EDIT = {"format": "tevrin-save 1", "money": {"value": 32767}}
 DOS_EDIT = {**PURSE_EDIT, "specialItems": {"compass": True}, "cheats": {"invincible": True}}
+SWITCHED_OFF = {"format": "tevrin-save 1", "specialItems": {"compass": False}, "cheats": {"invincible": False}}
 CHOOSER_BACKGROUND = [166, 89, 77]  # the chooser's backdrop at (55, 300)
 ENDED = "Tevrin has ended: reload the page to start it again."
 
@@ -106,6 +111,11 @@ def linux_result(tevrin, files, edit, work, name):
     result = {n: read(os.path.join(folder, n)) for n in os.listdir(folder)}
     result["DUMP"] = subprocess.run([tevrin, "dump", target], check=True, stdout=subprocess.PIPE).stdout
     return result
+
+
+def folder_of(result):
+    """The folder's files of linux_result's result."""
+    return {name: data for name, data in result.items() if name != "DUMP"}
 
 
 def serve(folder):
@@ -206,20 +216,43 @@ def scummvm_maker(tevrin):
     return maker
 
 
+def click_each(page, *places):
+    """Clicks each (what, x, y) in turn, each time until the board shows the change."""
+    for what, x, y in places:
+        before = page.frame()
+        page.click(x, y)
+        page.wait_changed(what, before)
+
+
+def named(name):
+    return (name.lower(), *centre(name))
+
+
+HEALTH_PANEL = ("the health panel", 195, 330)
+INVINCIBILITY = ("the invincibility box", 230, 205)
+
+
+def open_row(page, y):
+    """Opens the chooser's row at height y on the board."""
+    before = page.frame()
+    page.click(320, y)
+    wait_until("the board", lambda: page.pixel(55, 300) not in (CHOOSER_BACKGROUND, [0, 0, 0]))
+    page.wait_changed("the board", before)
+
+
 def edit_on_board(page, dos):
     """PURSE_EDIT, or with `dos` DOS_EDIT, on the board, saved with "Yes"."""
-    for name in ("COMPASS", "MONEY") if dos else ("MONEY",):
-        before = page.frame()
-        page.click(*centre(name))
-        page.wait_changed(name.lower(), before)
+    click_each(page, *map(named, ("COMPASS", "MONEY") if dos else ("MONEY",)))
     before = page.frame()
     page.drag(300, 226, 571, 226)  # the purse bar to its right end
     page.wait_changed("the purse", before)
     if dos:
-        for what, x, y in (("the health panel", 195, 330), ("the invincibility box", 230, 205)):
-            before = page.frame()
-            page.click(x, y)
-            page.wait_changed(what, before)
+        click_each(page, HEALTH_PANEL, INVINCIBILITY)
+    save_with_yes(page)
+
+
+def switch_compass_and_invincibility(page):
+    click_each(page, named("COMPASS"), HEALTH_PANEL, INVINCIBILITY)
     save_with_yes(page)
 
 
@@ -231,11 +264,14 @@ def save_with_yes(page):
 
 
 FOLDER = "LOL"
+REFUSAL = "this file is read-only"
 # The page's folder picker and its question, replaced: the picker gives a folder of the
 # browser's private file system (a real directory handle) filled with the given files, and
-# each question is answered "yes" and kept in window.tevrinAsked.
+# each question is answered "yes" and kept in window.tevrinAsked. Each message the page shows
+# is kept in window.tevrinSaid, and from then on a file named window.tevrinRefused cannot be
+# opened for writing.
 PICK_FOLDER = """
-const [name, files, done] = arguments;
+const [name, files, refusal, done] = arguments;
 (async () => {
     const root = await navigator.storage.getDirectory();
     await root.removeEntry(name, {recursive: true}).catch(() => {});
@@ -248,6 +284,16 @@ const [name, files, done] = arguments;
     window.showDirectoryPicker = async () => folder;
     window.tevrinAsked = [];
     window.confirm = (question) => window.tevrinAsked.push(question) > 0;
+    window.tevrinSaid = [];
+    new MutationObserver((changes) => changes.forEach((change) => change.addedNodes.forEach(
+        (node) => window.tevrinSaid.push(node.textContent)))).observe(document.getElementById("message"),
+                                                                       {childList: true});
+    const createWritable = FileSystemFileHandle.prototype.createWritable;
+    FileSystemFileHandle.prototype.createWritable = function (...args) {
+        if (this.name === window.tevrinRefused)
+            return Promise.reject(new DOMException(refusal, "NoModificationAllowedError"));
+        return createWritable.apply(this, args);
+    };
 })().then(() => done(null), (e) => done(String(e)));
 """
 READ_FOLDER = """
@@ -269,23 +315,26 @@ def folder_files(page):
     return {name: bytes(data) for name, data in files.items()}
 
 
-def written_back(page, edit, expected, original):
-    """Makes the board's edit (saved with "Yes") and checks that the page asked once, then
-    wrote the save into the folder beside the folder's one-time backup of its original."""
-    page.js("arguments[0].textContent = ''; window.tevrinAsked = [];", page.driver.find_element(By.ID, "message"))
+def written_back(page, edit, names, wanted, expected):
+    """Makes the board's edit (saved with "Yes") and checks that the page asked once before
+    writing back each of the files `names` (in the order the program writes them), said `wanted`
+    when done, and left the folder holding `expected`."""
+    page.js("window.tevrinSaid = []; window.tevrinAsked = [];")
     edit()
-    wrote = "Wrote _SAVE001.DAT into " + FOLDER
-    said = wait_until("the write-back", lambda: (lambda text: text.startswith(("Wrote ", "Could not write ")) and text)(
-        page.driver.find_element(By.ID, "message").text))
-    if said != wrote:
-        fail("the page said \"%s\" instead of \"%s\"" % (said, wrote))
+
+    def told(name):
+        return ("Wrote %s into " % name, "Could not write %s into " % name)
+    wait_until("the write-back", lambda: (lambda said: all(any(t in s for s in said for t in told(n))
+                                                           for n in names))(page.js("return window.tevrinSaid;")))
+    said = page.driver.find_element(By.ID, "message").text
+    if said != wanted:
+        fail("the page said \"%s\" instead of \"%s\"" % (said, wanted))
     asked = page.js("return window.tevrinAsked;")
-    if asked != ["Write _SAVE001.DAT back into the folder \u201c%s\u201d?" % FOLDER]:
-        fail("the page did not ask once before writing into the folder: %s" % asked)
+    if asked != ["Write %s back into the folder \u201c%s\u201d?" % (n, FOLDER) for n in names]:
+        fail("the page did not ask once before each write into the folder: %s" % asked)
     files = folder_files(page)
-    expect_equal("the save written into the folder", files.get("_SAVE001.DAT", b""), expected)
-    if files.get("_SAVE001.BAK") != original:
-        fail("the folder's one-time backup is not its original save")
+    for name in sorted(set(files) | set(expected)):
+        expect_equal("the folder's " + name, files.get(name, b""), expected.get(name, b""))
 
 
 def downloaded(driver, downloads, name):
@@ -333,12 +382,17 @@ def main():
         originals = {path: read(path) for path in (first, scummvm, exe)}
         dos = linux_result(tevrin, [first, exe], DOS_EDIT, work, "linux-dos")
         scummvm_expected = linux_result(tevrin, [scummvm], PURSE_EDIT, work, "linux-scummvm")["lol-cd.003"]
-        folder_save = read(put_save(work, "001", "Folder party"))
-        folder_expected = [linux_result(tevrin, [os.path.join(work, "_SAVE001.DAT")], edit, work, name)["_SAVE001.DAT"]
-                           for edit, name in ((PURSE_EDIT, "linux-folder"),
-                                              ({**PURSE_EDIT, "specialItems": {"compass": True}}, "linux-folder2"))]
+        # The game's folder after each SAVE there, as the Linux build leaves it: the purse edit,
+        # then also the compass and the invincibility cheat, then those two switched off again.
+        folder_save = put_save(work, "001", "Folder party")
+        in_folder = {"_SAVE001.DAT": read(folder_save), "MAIN.EXE": originals[exe]}
+        purse, cheat = (linux_result(tevrin, [folder_save, exe], edit, work, name)
+                        for edit, name in ((PURSE_EDIT, "linux-folder1"), (DOS_EDIT, "linux-folder2")))
+        switched_off = linux_result(tevrin, [os.path.join(work, "linux-folder2", name) for name in
+                                             ("_SAVE001.DAT", "_SAVE001.BAK", "MAIN.EXE", "MAIN.BAK")],
+                                    SWITCHED_OFF, work, "linux-folder3")
         if dos["_SAVE001.DAT"] == originals[first] or dos["MAIN.EXE"] == originals[exe] \
-                or scummvm_expected == originals[scummvm]:
+                or scummvm_expected == originals[scummvm] or switched_off["_SAVE001.DAT"] == cheat["_SAVE001.DAT"]:
             fail("the Linux build's edit changed nothing")
 
         origin = "http://127.0.0.1:%d" % server.server_address[1]
@@ -358,10 +412,7 @@ def main():
         if shots:
             driver.save_screenshot(os.path.join(shots, "web_chooser.png"))
 
-        before = page.frame()
-        page.click(320, 158)  # the first row
-        wait_until("the board", lambda: page.pixel(55, 300) not in (CHOOSER_BACKGROUND, [0, 0, 0]))
-        page.wait_changed("the board", before)
+        open_row(page, 158)  # the first row
         if shots:
             driver.save_screenshot(os.path.join(shots, "web_board.png"))
 
@@ -391,31 +442,36 @@ def main():
         # The ScummVM save: the third row of the chooser the page starts with.
         wait_until("the chooser", lambda: page.pixel(55, 300) == CHOOSER_BACKGROUND)
         page.wait_settled("the chooser's list")
-        before = page.frame()
-        page.click(320, 221)
-        wait_until("the board", lambda: page.pixel(55, 300) not in (CHOOSER_BACKGROUND, [0, 0, 0]))
-        page.wait_changed("the board", before)
+        open_row(page, 221)
         edit_on_board(page, dos=False)
         expect_equal("the downloaded ScummVM save", downloaded(driver, downloads, "lol-cd.003"), scummvm_expected)
         if page.file("/saves/lol-cd.003.bak") != originals[scummvm]:
             fail("the page's copy has no one-time backup of the original ScummVM save")
 
-        # The game's folder through the page's own control: the save there opens on the board;
-        # each SAVE is written back after asking, the folder's backup made once, of its original.
-        error = driver.execute_async_script(PICK_FOLDER, FOLDER, {"_SAVE001.DAT": list(folder_save)})
+        # The game's folder through the page's own control: its save, opened from the chooser,
+        # and MAIN.EXE are written back after asking at each SAVE that changes them, each
+        # backed up once, from its original there. A save the folder refuses stays as it was
+        # there; the page says so, also after MAIN.EXE is written back, and still offers the
+        # changed save.
+        error = driver.execute_async_script(PICK_FOLDER, FOLDER, {n: list(b) for n, b in in_folder.items()}, REFUSAL)
         if error:
             fail("the private folder could not be filled: " + error)
-        before = page.frame()
         driver.find_element(By.ID, "open-folder").click()
-        page.wait_changed("the folder's save on the board", before)
-        written_back(page, lambda: edit_on_board(page, dos=False), folder_expected[0], folder_save)
-
-        def add_compass():
-            before = page.frame()
-            page.click(*centre("COMPASS"))
-            page.wait_changed("the compass", before)
-            save_with_yes(page)
-        written_back(page, add_compass, folder_expected[1], folder_save)
+        wait_until("the chooser", lambda: page.pixel(55, 300) == CHOOSER_BACKGROUND)
+        page.wait_settled("the chooser's list")
+        open_row(page, 158)
+        both = list(in_folder)  # the save, then MAIN.EXE: the order the program writes them
+        wrote = "Wrote %s into " + FOLDER
+        written_back(page, lambda: edit_on_board(page, dos=False), both[:1], wrote % both[0], folder_of(purse))
+        written_back(page, lambda: switch_compass_and_invincibility(page), both, wrote % both[1], folder_of(cheat))
+        page.js("window.tevrinRefused = '_SAVE001.DAT';")
+        written_back(page, lambda: switch_compass_and_invincibility(page), both,
+                     wrote % "MAIN.EXE" + " \u00b7 Could not write _SAVE001.DAT into %s: %s" % (FOLDER, REFUSAL),
+                     {**folder_of(switched_off), "_SAVE001.DAT": cheat["_SAVE001.DAT"]})
+        if page.file("/saves/_SAVE001.DAT") != switched_off["_SAVE001.DAT"]:
+            fail("the page's copy of the save the folder refused is not the changed one")
+        expect_equal("the downloaded save the folder refused", downloaded(driver, downloads, "_SAVE001.DAT"),
+                     switched_off["_SAVE001.DAT"])
 
         # "Cancel" on the chooser the program started with ends it: the page says so.
         before = page.frame()
