@@ -1,7 +1,8 @@
 // The page around Tevrin in the browser: it brings the player's saves into the program's
 // folder (SAVES), keeps that folder in the browser's storage, offers each file the program
-// writes for download (and, for a folder opened with the File System Access API, writes it
-// back there after asking), and scales the 640 x 400 picture by whole numbers.
+// writes for download (and, when it is a file of a folder opened with the File System Access
+// API or a new one, writes it there after asking), and scales the 640 x 400 picture by whole
+// numbers.
 // Nothing leaves the player's machine: the page loads only its own files.
 "use strict";
 
@@ -17,6 +18,7 @@ const changed = document.getElementById("changed");
 
 let folderHandle = null;            // the folder opened with the File System Access API
 const notWrittenBack = new Map();   // a file of the program's the folder lacks -> why it could not be written
+const fromElsewhere = new Set();    // files of the page's copy that are not the folder's own
 let stored = false;                 // SAVES is kept in the browser's storage
 let running = false;
 let written = Promise.resolve();    // the files the program wrote, taken one after another
@@ -64,9 +66,15 @@ function sayAboutWritten(text, name) {
     say([text, ...failures].join(" \u00b7 "));
 }
 
-function openedFolder(handle) {
+// The folder the page's files now come from, with the names of its own files: the page's
+// other files are never written "back" there.
+function openedFolder(handle, own = []) {
     folderHandle = handle;
     notWrittenBack.clear();
+    fromElsewhere.clear();
+    if (!handle) return;
+    for (const name of FS.readdir(SAVES))
+        if (plainName(name) !== null && !own.includes(name)) fromElsewhere.add(name);
 }
 
 // A plain file name of the folder, or null (no path, no "..", no half-written file).
@@ -105,14 +113,20 @@ function keep() {
 
 // ---- Bringing files in ----
 // files: [{name, bytes}] written into SAVES, then shown to the program like a drop onto
-// its window: one file opens that save, several show the folder's saves.
-async function bringIn(files) {
+// its window: one file opens that save, several show the folder's saves. Unless they are the
+// opened folder's own, they are never written "back" into that folder, and a failed write-back
+// of a file they replace is no longer the page's to offer.
+async function bringIn(files, folderOwn = false) {
     const taken = [];
     for (const file of files) {
         const name = plainName(file.name);
         if (name === null || file.bytes.length > MAX_FILE) continue;
         FS.writeFile(SAVES + "/" + name, file.bytes);
         taken.push(name);
+        if (!folderOwn) {
+            fromElsewhere.add(name);
+            notWrittenBack.delete(name);
+        }
     }
     if (taken.length === 0) {
         say("No file to open.");
@@ -167,8 +181,8 @@ document.getElementById("open-folder").addEventListener("click", async () => {
         const file = await entry.getFile();
         if (fromFolder(file, entry.name)) files.push(await read(file));
     }
-    openedFolder(handle);
-    await bringIn(files);
+    openedFolder(handle, files.map((file) => file.name));
+    await bringIn(files, true);
 });
 document.getElementById("folder").addEventListener("change", async (event) => {
     // Only the folder's own files, not those of its subfolders.
@@ -208,7 +222,6 @@ document.addEventListener("drop", async (event) => {
             if (file) files.push(await read(file));
         }
     }
-    openedFolder(null);
     await bringIn(files);
 });
 
@@ -242,7 +255,7 @@ function listChanged(name) {
 // folder has no backup of it yet, its file as it is there now becomes that one-time backup
 // (not the page's own, which may be of another file once held under the same name).
 async function writeBack(name) {
-    if (!folderHandle || isBackup(name)) return;
+    if (!folderHandle || isBackup(name) || fromElsewhere.has(name)) return;
     if (!window.confirm("Write " + name + " back into the folder \u201c" + folderHandle.name + "\u201d?")) return;
     try {
         const backup = backupName(name);

@@ -12,17 +12,20 @@ opens a folder of the browser's private file system (standing in for the player'
 holds another _SAVE001.DAT and a MAIN.EXE; the program shows the chooser, the save is opened:
 the purse edit, then the compass and the invincibility cheat, then both switched off again
 while the folder refuses to have its save written; each saved with "Yes", each changed file
-written back into the folder after the page asked. "Cancel" on the chooser then ends the program
-(a program handed files while it runs ends as any).
+written back into the folder after the page asked. Then the compass is added to a save brought
+in through "Open saves" under the folder's save's name, and to _SAVE002.DAT, which the page held
+before the folder was opened: neither is written into the folder. "Cancel" on the chooser then
+ends the program (a program handed files while it runs ends as any).
 Each download and each file written into the folder must equal, byte for byte, what the Linux
 build writes for the same edit (`tevrin import`, `tevrin dump`); the page's copies must hold
 the one-time backups of the originals, and the folder, from its first write on, the one-time
 backups of its own originals; a file the folder refused must be left as it was there, the page
 must say so (also when another file was written back after it) and still offer the changed
-file for download; the saves must still be there after the reload (the browser's storage); the
-page must say that the program has ended; and every request the page made must be to its own
-origin. The first frame's time is printed. With SHOTS_DIR, the page with the chooser
-and with the board is saved there as web_chooser.png and web_board.png.
+file for download; the page must not ask to write "back" a file that is not the folder's own
+(nor still name a refused save it no longer has); the saves must still be there after the
+reload (the browser's storage); the page must say that the program has ended; and every request
+the page made must be to its own origin. The first frame's time is printed. With SHOTS_DIR, the
+page with the chooser and with the board is saved there as web_chooser.png and web_board.png.
 """
 
 import functools
@@ -337,6 +340,24 @@ def written_back(page, edit, names, wanted, expected):
         expect_equal("the folder's " + name, files.get(name, b""), expected.get(name, b""))
 
 
+def not_written_back(page, name, expected):
+    """Adds the compass to the save `name` on the board, saves with "Yes" and checks that the
+    page, without asking, said only that it changed and left the folder holding `expected`."""
+    page.js("window.tevrinSaid = []; window.tevrinAsked = [];")
+    click_each(page, named("COMPASS"))
+    save_with_yes(page)
+    changed = "Changed %s: download it with its button" % name
+    wait_until("the page's message about " + name,
+               lambda: any(s.startswith(changed) for s in page.js("return window.tevrinSaid;")))
+    said = page.driver.find_element(By.ID, "message").text
+    if said != changed:
+        fail("the page said \"%s\" instead of \"%s\"" % (said, changed))
+    if page.js("return window.tevrinAsked;"):
+        fail("the page asked to write %s, not the folder's own, into the folder" % name)
+    if folder_files(page) != expected:
+        fail("the folder changed when %s, not the folder's own, was saved" % name)
+
+
 def downloaded(driver, downloads, name):
     """Clicks the page's button for the changed file and returns the downloaded bytes."""
     button = wait_until(name + "'s button", lambda: driver.find_elements(
@@ -465,13 +486,27 @@ def main():
         written_back(page, lambda: edit_on_board(page, dos=False), both[:1], wrote % both[0], folder_of(purse))
         written_back(page, lambda: switch_compass_and_invincibility(page), both, wrote % both[1], folder_of(cheat))
         page.js("window.tevrinRefused = '_SAVE001.DAT';")
+        last = {**folder_of(switched_off), "_SAVE001.DAT": cheat["_SAVE001.DAT"]}
         written_back(page, lambda: switch_compass_and_invincibility(page), both,
                      wrote % "MAIN.EXE" + " \u00b7 Could not write _SAVE001.DAT into %s: %s" % (FOLDER, REFUSAL),
-                     {**folder_of(switched_off), "_SAVE001.DAT": cheat["_SAVE001.DAT"]})
+                     last)
         if page.file("/saves/_SAVE001.DAT") != switched_off["_SAVE001.DAT"]:
             fail("the page's copy of the save the folder refused is not the changed one")
         expect_equal("the downloaded save the folder refused", downloaded(driver, downloads, "_SAVE001.DAT"),
                      switched_off["_SAVE001.DAT"])
+
+        # The page's other files are not written "back" into the folder: a save brought in under
+        # the name of the folder's save (the page then no longer has the save the folder refused,
+        # and stops naming it), and one it held before the folder was opened.
+        before = page.frame()
+        driver.find_element(By.ID, "files").send_keys(first)
+        page.wait_changed("the save brought in on the board", before)
+        not_written_back(page, "_SAVE001.DAT", last)
+        before = page.frame()
+        page.click(*centre("OTHER SAVE"))
+        page.wait_changed("the chooser", before)
+        open_row(page, 190)  # the second row: _SAVE002.DAT
+        not_written_back(page, "_SAVE002.DAT", last)
 
         # "Cancel" on the chooser the program started with ends it: the page says so.
         before = page.frame()
