@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every command the stages need is there, the code's format and lint and
 # that the generated resources match their generators; builds Tevrin twice
-# (Release, and with AddressSanitizer + UndefinedBehaviorSanitizer) with warnings
+# (Release with g++, and with AddressSanitizer + UndefinedBehaviorSanitizer with
+# clang, the quicker compiler of the two at -O0) with warnings
 # as errors and runs every test in both, checks the installed files of the
 # Release build, runs each fuzz target for a short, bounded time, and cross-builds
 # Tevrin.exe and runs its unit tests and one window session under Wine, and
