@@ -51,11 +51,11 @@ FileError systemError(int code, const std::filesystem::path& path) {
     return {kind, path, std::strerror(code)};
 }
 
-Failure<FileError> failure(int code, const std::filesystem::path& path) {
+Failure<FileError> ioFailure(int code, const std::filesystem::path& path) {
     return {systemError(code, path)};
 }
 
-Failure<FileError> failure(FileErrorKind kind, const std::filesystem::path& path) {
+Failure<FileError> ioFailure(FileErrorKind kind, const std::filesystem::path& path) {
     return {{kind, path, {}}};
 }
 
@@ -99,20 +99,20 @@ Result<std::filesystem::path> writtenFile(const std::filesystem::path& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
     char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr) return failure(errno, path);
+    if (::realpath(path.c_str(), resolved) == nullptr) return ioFailure(errno, path);
     return std::filesystem::path(resolved);
 }
 
 // A refusal for an existing file that must not be replaced; ok otherwise.
 FileResult replaceable(const std::filesystem::path& path, const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) return failure(FileErrorKind::IsFolder, path);
-    if (!S_ISREG(info.st_mode)) return failure(FileErrorKind::NotRegularFile, path);
-    if (info.st_nlink > 1) return failure(FileErrorKind::HardLinked, path);
+    if (S_ISDIR(info.st_mode)) return ioFailure(FileErrorKind::IsFolder, path);
+    if (!S_ISREG(info.st_mode)) return ioFailure(FileErrorKind::NotRegularFile, path);
+    if (info.st_nlink > 1) return ioFailure(FileErrorKind::HardLinked, path);
     // Root may write anything, but a file without any write bit was made read-only on purpose.
-    if ((info.st_mode & 0222) == 0) return failure(FileErrorKind::ReadOnlyFile, path);
+    if ((info.st_mode & 0222) == 0) return ioFailure(FileErrorKind::ReadOnlyFile, path);
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-        if (errno == EACCES) return failure(FileErrorKind::ReadOnlyFile, path);
-        if (errno == EROFS) return failure(errno, path);
+        if (errno == EACCES) return ioFailure(FileErrorKind::ReadOnlyFile, path);
+        if (errno == EROFS) return ioFailure(errno, path);
     }
     return {};
 }
@@ -131,8 +131,8 @@ Ownership ownershipOf(const struct stat& info) {
 FileResult syncFolder(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) return failure(errno, folder);
-    if (::fsync(dir.get()) != 0 && errno != EINVAL) return failure(errno, file);
+    if (dir.get() < 0) return ioFailure(errno, folder);
+    if (::fsync(dir.get()) != 0 && errno != EINVAL) return ioFailure(errno, file);
     return {};
 }
 
@@ -182,7 +182,7 @@ FileResult checkReplaceable(const std::filesystem::path& path) {
     const auto target = writtenFile(path);
     if (!target.ok()) return failure(target.error());
     struct stat info {};
-    if (::stat(target->c_str(), &info) != 0) return errno == ENOENT ? FileResult{} : failure(errno, path);
+    if (::stat(target->c_str(), &info) != 0) return errno == ENOENT ? FileResult{} : ioFailure(errno, path);
     const FileResult result = replaceable(*target, info);
     if (!result.ok()) return failure(FileError{result.error().kind, path, result.error().systemReason});
     return {};
@@ -205,7 +205,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<con
             return failure(FileError{result.error().kind, path, result.error().systemReason});
         wanted = ownershipOf(info);
     } else if (found != ENOENT) {
-        return failure(found, path);
+        return ioFailure(found, path);
     } else if (!likeFile.empty() && ::stat(likeFile.c_str(), &info) == 0) {
         wanted = ownershipOf(info);
     }
@@ -213,7 +213,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<con
     std::string temp = target.string() + std::string(kTemporaryMarker) + "XXXXXX";
     FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
     // The file may be writable, but nothing new may be made beside it.
-    if (fd.get() < 0) return errno == EACCES ? failure(FileErrorKind::ReadOnlyFolder, path) : failure(errno, path);
+    if (fd.get() < 0) return errno == EACCES ? ioFailure(FileErrorKind::ReadOnlyFolder, path) : ioFailure(errno, path);
 
     int error = 0;
     auto fails = [&](bool ok) {
@@ -235,12 +235,12 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<con
     // flush above is the long wait in which it could come).
     if (error == 0 && onDisk && readWholeFile(target) != *onDisk) {
         ::unlink(temp.c_str());
-        return failure(FileErrorKind::ChangedMeanwhile, path);
+        return ioFailure(FileErrorKind::ChangedMeanwhile, path);
     }
     if (error == 0) fails(::rename(temp.c_str(), target.c_str()) == 0);
     if (error != 0) {
         ::unlink(temp.c_str());
-        return failure(error, path);
+        return ioFailure(error, path);
     }
     // The rename itself must reach the disk too; the file is replaced either way.
     Written replaced;
@@ -252,12 +252,12 @@ FileResult renameNoReplace(const std::filesystem::path& from, const std::filesys
 #ifndef __EMSCRIPTEN__ // the browser's C library has no renameat2
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return announced(syncFolder(to), to);
-    if (errno != EINVAL && errno != ENOSYS) return failure(errno, errno == EEXIST ? to : from);
+    if (errno != EINVAL && errno != ENOSYS) return ioFailure(errno, errno == EEXIST ? to : from);
 #endif
     // File systems without the no-replace rename: check, then rename.
     struct stat info {};
-    if (::lstat(to.c_str(), &info) == 0) return failure(EEXIST, to);
-    if (::rename(from.c_str(), to.c_str()) != 0) return failure(errno, from);
+    if (::lstat(to.c_str(), &info) == 0) return ioFailure(EEXIST, to);
+    if (::rename(from.c_str(), to.c_str()) != 0) return ioFailure(errno, from);
     return announced(syncFolder(to), to);
 }
 

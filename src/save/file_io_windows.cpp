@@ -69,11 +69,11 @@ FileError systemError(DWORD code, const std::filesystem::path& path) {
     return {kind, path, messageOf(code)};
 }
 
-Failure<FileError> failure(DWORD code, const std::filesystem::path& path) {
+Failure<FileError> ioFailure(DWORD code, const std::filesystem::path& path) {
     return {systemError(code, path)};
 }
 
-Failure<FileError> failure(FileErrorKind kind, const std::filesystem::path& path) {
+Failure<FileError> ioFailure(FileErrorKind kind, const std::filesystem::path& path) {
     return {{kind, path, {}}};
 }
 
@@ -138,18 +138,18 @@ Result<std::filesystem::path> writtenFile(const std::filesystem::path& path) {
 
 // A refusal for an existing file that must not be replaced; ok otherwise.
 FileResult replaceable(const std::filesystem::path& path, DWORD attributes) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return failure(FileErrorKind::IsFolder, path);
-    if (attributes & FILE_ATTRIBUTE_READONLY) return failure(FileErrorKind::ReadOnlyFile, path);
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ioFailure(FileErrorKind::IsFolder, path);
+    if (attributes & FILE_ATTRIBUTE_READONLY) return ioFailure(FileErrorKind::ReadOnlyFile, path);
     // Opening it for writing changes nothing but says whether this user may.
     Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file.valid()) {
         const DWORD code = GetLastError();
-        return code == ERROR_ACCESS_DENIED ? failure(FileErrorKind::ReadOnlyFile, path) : failure(code, path);
+        return code == ERROR_ACCESS_DENIED ? ioFailure(FileErrorKind::ReadOnlyFile, path) : ioFailure(code, path);
     }
-    if (GetFileType(file.get()) != FILE_TYPE_DISK) return failure(FileErrorKind::NotRegularFile, path);
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return ioFailure(FileErrorKind::NotRegularFile, path);
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileInformationByHandle(file.get(), &info) && info.nNumberOfLinks > 1)
-        return failure(FileErrorKind::HardLinked, path);
+        return ioFailure(FileErrorKind::HardLinked, path);
     return {};
 }
 
@@ -210,7 +210,7 @@ FileResult checkReplaceable(const std::filesystem::path& path) {
     const DWORD attributes = GetFileAttributesW(target->c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD code = GetLastError();
-        return code == ERROR_FILE_NOT_FOUND ? FileResult{} : failure(code, path);
+        return code == ERROR_FILE_NOT_FOUND ? FileResult{} : ioFailure(code, path);
     }
     const FileResult result = replaceable(*target, attributes);
     if (!result.ok()) return failure(FileError{result.error().kind, path, result.error().systemReason});
@@ -234,7 +234,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<con
             if (const FileResult result = replaceable(target, attributes); !result.ok())
                 return failure(FileError{result.error().kind, path, result.error().systemReason});
         } else if (const DWORD code = GetLastError(); code != ERROR_FILE_NOT_FOUND) {
-            return failure(code, path);
+            return ioFailure(code, path);
         }
     }
 
@@ -243,7 +243,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<con
     // The file may be writable, but nothing new may be made beside it.
     if (!temp) {
         const DWORD code = GetLastError();
-        return code == ERROR_ACCESS_DENIED ? failure(FileErrorKind::ReadOnlyFolder, path) : failure(code, path);
+        return code == ERROR_ACCESS_DENIED ? ioFailure(FileErrorKind::ReadOnlyFolder, path) : ioFailure(code, path);
     }
     Handle file(handle);
 
@@ -253,13 +253,13 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::span<con
     // Another program's write since `onDisk` was read is never replaced.
     if (error == 0 && onDisk && readWholeFile(target) != *onDisk) {
         DeleteFileW(temp->c_str());
-        return failure(FileErrorKind::ChangedMeanwhile, path);
+        return ioFailure(FileErrorKind::ChangedMeanwhile, path);
     }
     if (error == 0 && !MoveFileExW(temp->c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         error = replaceError(GetLastError(), target);
     if (error != 0) {
         DeleteFileW(temp->c_str());
-        return failure(error, path);
+        return ioFailure(error, path);
     }
     return Written{};
 }
@@ -268,7 +268,7 @@ FileResult renameNoReplace(const std::filesystem::path& from, const std::filesys
     // Without MOVEFILE_REPLACE_EXISTING an existing `to` is never replaced.
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
     const DWORD code = GetLastError();
-    return failure(code, code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS ? to : from);
+    return ioFailure(code, code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS ? to : from);
 }
 
 EntryType entryType(const std::filesystem::path& path) {
